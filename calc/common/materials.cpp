@@ -1,0 +1,19 @@
+#include "materials.h"
+
+#include "numbers.h"
+
+namespace kestrum {
+
+double lookupMaterial(std::span<const Material> items, std::string_view text)
+{
+    for (const Material& m : items)
+        if (m.item == text) return m.value;
+    return 0;
+}
+
+float lookupMaterialSingle(std::span<const Material> items, std::string_view text)
+{
+    return static_cast<float>(lookupMaterial(items, text));
+}
+
+}  // namespace kestrum

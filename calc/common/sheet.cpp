@@ -1,0 +1,68 @@
+#include "sheet.h"
+
+#include <stdexcept>
+
+namespace kestrum {
+
+void press(Sheet& sheet, Handler handler)
+{
+    try {
+        handler(sheet);
+    } catch (const Fault& f) {
+        sheet.fault(f.kind());
+    }
+}
+
+MemorySheet::MemorySheet(const FormSpec& form) : form_(form)
+{
+    for (const Control& c : form.controls) {
+        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox) {
+            names_.push_back(c.name);
+            design_.emplace_back(c.text);
+        }
+    }
+    texts_ = design_;
+}
+
+std::size_t MemorySheet::indexOf(std::string_view box) const
+{
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == box) return i;
+    throw std::out_of_range(std::string(form_.name) + " has no box " + std::string(box));
+}
+
+bool MemorySheet::has(std::string_view box) const
+{
+    for (auto n : names_)
+        if (n == box) return true;
+    return false;
+}
+
+std::string MemorySheet::text(std::string_view box) const { return texts_[indexOf(box)]; }
+
+void MemorySheet::setText(std::string_view box, std::string text)
+{
+    const auto i = indexOf(box);
+    effects_.push_back({Effect::Kind::Text, std::string(names_[i]), text});
+    texts_[i] = std::move(text);
+}
+
+void MemorySheet::message(std::string_view text)
+{
+    effects_.push_back({Effect::Kind::Message, {}, std::string(text)});
+}
+
+void MemorySheet::fault(FaultKind kind)
+{
+    effects_.push_back({Effect::Kind::Fault, {}, std::string(faultName(kind))});
+}
+
+void MemorySheet::type(std::string_view box, std::string text) { texts_[indexOf(box)] = std::move(text); }
+
+void MemorySheet::restore()
+{
+    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = design_[i];
+    effects_.clear();
+}
+
+}  // namespace kestrum

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fault.h"
+#include "form.h"
+
+namespace kestrum {
+
+// All that a handler sees of its window: the texts of its boxes (and of
+// Combo1), and the message box. The window, the command line and the tests
+// each provide one.
+class Sheet {
+public:
+    virtual ~Sheet() = default;
+    virtual std::string text(std::string_view box) const = 0;
+    virtual void setText(std::string_view box, std::string text) = 0;
+    virtual void message(std::string_view text) = 0;
+    // The press ended at a fault; the user is told.
+    virtual void fault(FaultKind kind) = 0;
+
+    bool isEmpty(std::string_view box) const { return text(box).empty(); }
+};
+
+// Runs one handler to its end. This is the one place a fault is caught.
+void press(Sheet& sheet, Handler handler);
+
+// One thing a press did, in the order it did it.
+struct Effect {
+    enum class Kind { Text, Message, Fault };
+    Kind kind;
+    std::string name;  // the box, for Kind::Text
+    std::string text;  // the box's new text, the message, or the fault's name
+};
+
+// A sheet without a window: the form's boxes in memory, starting from their
+// design contents. A name the form does not have throws std::out_of_range,
+// so a misspelt box fails loudly instead of writing nowhere.
+class MemorySheet : public Sheet {
+public:
+    explicit MemorySheet(const FormSpec& form);
+
+    std::string text(std::string_view box) const override;
+    void setText(std::string_view box, std::string text) override;
+    void message(std::string_view text) override;
+    void fault(FaultKind kind) override;
+
+    // Sets a box without recording an effect, as a user's typing does.
+    void type(std::string_view box, std::string text);
+    bool has(std::string_view box) const;
+    // Back to the design contents, with no effects recorded.
+    void restore();
+
+    const std::vector<Effect>& effects() const { return effects_; }
+    void clearEffects() { effects_.clear(); }
+    const FormSpec& form() const { return form_; }
+
+private:
+    std::size_t indexOf(std::string_view box) const;
+
+    const FormSpec& form_;
+    std::vector<std::string_view> names_;
+    std::vector<std::string> design_;
+    std::vector<std::string> texts_;
+    std::vector<Effect> effects_;
+};
+
+}  // namespace kestrum

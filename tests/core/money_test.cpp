@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/fault.h"
+#include "common/money.h"
+
+using namespace kestrum;
+
+struct ConvertCase {
+    double value;
+    std::int64_t units;
+};
+
+class MoneyFromDouble : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(MoneyFromDouble, RoundsHalvesToEven)
+{
+    EXPECT_EQ(Money::fromDouble(GetParam().value).units(), GetParam().units) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyFromDouble,
+                         testing::Values(ConvertCase{0.013333333, 133}, ConvertCase{0.00005, 0},
+                                         ConvertCase{0.00025, 2}, ConvertCase{-0.00025, -2},
+                                         // 0.00015 x 10000 is just below a half in doubles.
+                                         ConvertCase{0.00015, 1}, ConvertCase{0.00035, 4}, ConvertCase{2.5, 25000},
+                                         ConvertCase{33.333333, 333333}, ConvertCase{-1.23456, -12346},
+                                         ConvertCase{922337203685477.0, 9223372036854769664},
+                                         ConvertCase{-922337203685477.5808, INT64_MIN}));
+
+TEST(MoneyRange, OutOfRangeIsAnOverflow)
+{
+    for (double v : {922337203685477.6, 1e300, -922337203685478.0}) {
+        try {
+            Money::fromDouble(v);
+            ADD_FAILURE() << v;
+        } catch (const Fault& f) {
+            EXPECT_EQ(f.kind(), FaultKind::Overflow);
+        }
+    }
+    try {
+        Money::fromDouble(HUGE_VAL);
+        ADD_FAILURE();
+    } catch (const Fault& f) {
+        EXPECT_EQ(f.kind(), FaultKind::FloatingPoint);
+    }
+}
+
+TEST(MoneyArithmetic, ExactWithCheckedRange)
+{
+    EXPECT_EQ((Money::fromUnits(133) + Money::fromUnits(390)).units(), 523);
+    EXPECT_EQ((Money::fromUnits(450000) * 60).units(), 27000000);
+    EXPECT_EQ((Money::fromUnits(-5) * 60).units(), -300);
+    EXPECT_EQ(Money::fromUnits(612).toDouble(), 0.0612);
+    EXPECT_THROW(Money::fromUnits(INT64_MAX) + Money::fromUnits(1), Fault);
+    EXPECT_THROW(Money::fromUnits(INT64_MIN) + Money::fromUnits(-1), Fault);
+    EXPECT_THROW(Money::fromUnits(INT64_MAX / 59) * 60, Fault);
+    EXPECT_NO_THROW(Money::fromUnits(INT64_MAX / 60) * 60);
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "calc_test_support.h"
+#include "weight/round_wire.h"
+
+using namespace kestrum;
+using kestrum::testing::pressWith;
+using kestrum::testing::Effects;
+using kestrum::testing::text;
+using kestrum::testing::message;
+using kestrum::testing::fault;
+
+struct WeightCase {
+    const char* material;
+    const char* d;
+    const char* D;
+    const char* n;
+    const char* L;
+    const char* shown;
+};
+
+class RoundWireWeight : public ::testing::TestWithParam<WeightCase> {};
+
+TEST_P(RoundWireWeight, ShowsTheWeight)
+{
+    const auto& c = GetParam();
+    auto effects = pressWith(round_wire::form, {{"Combo1", c.material},
+                                                {"Text1(0)", c.d},
+                                                {"Text1(1)", c.D},
+                                                {"Text1(2)", c.n},
+                                                {"Text1(3)", c.L}});
+    EXPECT_EQ(effects, Effects{text("Text5", c.shown)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, RoundWireWeight,
+    ::testing::Values(WeightCase{"不锈钢线SUS304", "2", "", "", "100", "2.4819"},
+                      WeightCase{"碳钢线SWC", "2", "20", "10", "0", "13.9458"},
+                      WeightCase{"琴钢线SWP", "1.5", "12", "8.5", "30", "4.3057"},
+                      WeightCase{"纯铜线CU", "2", "20", "", "50", "1.3980"},
+                      WeightCase{"碳钢线SWC", "2", "", "10", "0", "-1.5495"},
+                      WeightCase{"不锈钢线SUS304", "2", "", "", "0", "0.0000"},
+                      WeightCase{"不锈钢线", "2", "20", "10", "100", "0.0000"},
+                      WeightCase{"碳钢线SWC ", "2", "20", "10", "0", "0.0000"},
+                      // Text that is not a number reads as its leading number.
+                      WeightCase{"碳钢线SWC", "2mm", "20 ", "1 0", "abc", "13.9458"}));
+
+TEST(RoundWire, EmptyWireDiameterShowsTheMessageOnly)
+{
+    auto effects = pressWith(round_wire::form, {{"Text1(0)", ""}, {"Text1(1)", "20"}, {"Text1(2)", "10"}});
+    EXPECT_EQ(effects, Effects{message("请输入线经！")});
+}
+
+TEST(RoundWire, BlanksCountAsFilled)
+{
+    // A box holding a blank is filled: no message, and it reads as 0.
+    auto effects = pressWith(round_wire::form, {{"Text1(0)", " "}, {"Text1(1)", "20"}, {"Text1(2)", "10"}});
+    EXPECT_EQ(effects, Effects{text("Text5", "0.0000")});
+}
+
+TEST(RoundWire, OverflowingSingleIsAFaultBeforeTheResult)
+{
+    // The coil length overflows single precision.
+    auto effects = pressWith(round_wire::form, {{"Text1(0)", "1e20"}, {"Text1(1)", "1e30"}, {"Text1(2)", "1e30"}});
+    EXPECT_EQ(effects, Effects{fault("floating-point")});
+    // A box too large for a single faults as it is read, before the empty test.
+    effects = pressWith(round_wire::form, {{"Text1(0)", ""}, {"Text1(1)", "1e39"}});
+    EXPECT_EQ(effects, Effects{fault("floating-point")});
+    effects = pressWith(round_wire::form, {{"Text1(0)", "1e999"}});
+    EXPECT_EQ(effects, Effects{fault("overflow")});
+    // Straight wire whose weight is beyond single range.
+    effects = pressWith(round_wire::form, {{"Text1(0)", "1e18"}, {"Text1(3)", "1e10"}});
+    EXPECT_EQ(effects, Effects{fault("floating-point")});
+}
+
+TEST(RoundWire, ResetThenPressAsksForTheWireDiameter)
+{
+    MemorySheet sheet(round_wire::form);
+    sheet.type("Text1(0)", "2");
+    sheet.type("Text1(3)", "7");
+    sheet.type("Text5", "13.9458");
+    sheet.type("Combo1", "铝线AL");
+    press(sheet, round_wire::Command4_Click);
+    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+                                        text("Text1(3)", "0"), text("Text5", "")}));
+    EXPECT_EQ(sheet.text("Combo1"), "铝线AL");
+    sheet.clearEffects();
+    press(sheet, round_wire::Command1_Click);
+    EXPECT_EQ(sheet.effects(), Effects{message("请输入线经！")});
+}
+
+TEST(RoundWire, DesignContents)
+{
+    MemorySheet sheet(round_wire::form);
+    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
+    EXPECT_EQ(sheet.text("Text1(3)"), "0");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text5"}) EXPECT_EQ(sheet.text(box), "") << box;
+    EXPECT_THROW(sheet.text("Text1(4)"), std::out_of_range);
+}
