@@ -1,0 +1,270 @@
+// springcalc batch: one press per CSV row, streamed from standard input to
+// standard output with memory that does not grow with the number of rows.
+
+#include <csv.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "common/sheet.h"
+
+namespace kestrum::cli {
+namespace {
+
+bool validUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+void appendField(std::string& out, std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+int noSpace(unsigned char) { return 0; }
+
+class Batch {
+public:
+    Batch(const FormSpec& form, std::FILE* out, std::FILE* err) : form_(form), sheet_(form), out_(out), err_(err)
+    {
+        init();
+    }
+    ~Batch()
+    {
+        flush();
+        csv_free(&parser_);
+    }
+
+    int feed(std::FILE* in)
+    {
+        char* line = nullptr;
+        std::size_t capacity = 0;
+        ssize_t length = 0;
+        while (usage_.empty() && (length = getline(&line, &capacity, in)) > 0) {
+            ++lineNo_;
+            if (atRecordStart_ && !(length == 1 && line[0] == '\n') && !(length == 2 && line[0] == '\r')) {
+                recordStart_ = lineNo_;
+                atRecordStart_ = false;
+            }
+            const auto used = csv_parse(&parser_, line, static_cast<std::size_t>(length), onField, onRecord, this);
+            if (used != static_cast<std::size_t>(length)) parseFailed();
+        }
+        std::free(line);
+        if (usage_.empty() && csv_fini(&parser_, onField, onRecord, this) != 0) parseFailed();
+        if (usage_.empty() && !haveHeader_) usage_ = "no header line on standard input";
+        flush();
+        if (!usage_.empty()) throw UsageError{usage_};
+        return status_;
+    }
+
+private:
+    void init()
+    {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        // Blanks are part of a box's text: keep them.
+        csv_set_space_func(&parser_, noSpace);
+    }
+
+    static void onField(void* s, std::size_t len, void* self)
+    {
+        auto& b = *static_cast<Batch*>(self);
+        // Keep what a row can use; count the rest so the row can be refused.
+        const std::size_t keep = b.haveHeader_ ? b.columns_.size() : kMaxHeaderColumns;
+        if (b.count_ < keep) {
+            if (b.fields_.size() <= b.count_) b.fields_.emplace_back();
+            b.fields_[b.count_].assign(static_cast<const char*>(s), len);
+        }
+        ++b.count_;
+    }
+
+    static void onRecord(int, void* self)
+    {
+        auto& b = *static_cast<Batch*>(self);
+        if (b.haveHeader_) b.row();
+        else b.header();
+        b.count_ = 0;
+        b.atRecordStart_ = true;
+    }
+
+    void skip(const std::string& why)
+    {
+        std::fprintf(err_, "springcalc: line %ld: %s; row skipped\n", recordStart_, why.c_str());
+        status_ = kRowsSkipped;
+    }
+
+    void parseFailed()
+    {
+        if (!haveHeader_) {
+            usage_ = "line " + std::to_string(recordStart_) + ": malformed quoting in the header";
+            return;
+        }
+        skip("malformed quoting");
+        // Start afresh with the next line.
+        csv_free(&parser_);
+        init();
+        count_ = 0;
+        atRecordStart_ = true;
+    }
+
+    void header()
+    {
+        const std::string where = "line " + std::to_string(recordStart_) + ": ";
+        if (count_ > kMaxHeaderColumns) {
+            usage_ = where + "header has " + std::to_string(count_) + " columns, more than " +
+                     std::string(form_.name) + " has boxes";
+            return;
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::string& name = fields_[i];
+            if (!validUtf8(name)) {
+                usage_ = where + "header is not valid UTF-8";
+                return;
+            }
+            if (!isSettable(form_, name)) {
+                usage_ = where + "unknown column '" + name + "' for " + std::string(form_.name);
+                return;
+            }
+            for (std::size_t j = 0; j < i; ++j)
+                if (fields_[j] == name) {
+                    usage_ = where + "column '" + name + "' appears twice";
+                    return;
+                }
+        }
+        columns_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(count_));
+        haveHeader_ = true;
+
+        std::string& o = buffer_;
+        for (const std::string& c : columns_) {
+            appendField(o, c);
+            o += ',';
+        }
+        for (const Field& f : form_.readouts) {
+            std::string name(f.name);
+            for (const std::string& c : columns_)
+                if (c == f.name) name += " after";
+            appendField(o, name);
+            o += ',';
+        }
+        o += "message,fault\n";
+    }
+
+    void row()
+    {
+        if (count_ != columns_.size()) {
+            skip("expected " + std::to_string(columns_.size()) + " fields, found " + std::to_string(count_));
+            return;
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (!validUtf8(fields_[i])) {
+                skip("field " + std::to_string(i + 1) + " is not valid UTF-8");
+                return;
+            }
+        }
+        sheet_.restore();
+        for (std::size_t i = 0; i < count_; ++i) sheet_.type(columns_[i], fields_[i]);
+        press(sheet_, form_.calculate);
+
+        std::string& o = buffer_;
+        for (std::size_t i = 0; i < count_; ++i) {
+            appendField(o, fields_[i]);
+            o += ',';
+        }
+        for (const Field& f : form_.readouts) {
+            appendField(o, sheet_.text(f.name));
+            o += ',';
+        }
+        std::string messages;
+        std::string_view fault;
+        for (const Effect& e : sheet_.effects()) {
+            if (e.kind == Effect::Kind::Message) {
+                if (!messages.empty()) messages += " | ";
+                messages += e.text;
+            } else if (e.kind == Effect::Kind::Fault) {
+                fault = e.text;
+            }
+        }
+        appendField(o, messages);
+        o += ',';
+        o += fault;
+        o += '\n';
+        if (o.size() > kFlushAt) flush();
+    }
+
+    void flush()
+    {
+        if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+        buffer_.clear();
+    }
+
+    static constexpr std::size_t kMaxHeaderColumns = 64;
+    static constexpr std::size_t kFlushAt = 1 << 16;
+
+    const FormSpec& form_;
+    MemorySheet sheet_;
+    std::FILE* out_;
+    std::FILE* err_;
+    csv_parser parser_{};
+    std::vector<std::string> columns_;
+    std::vector<std::string> fields_;
+    std::size_t count_ = 0;
+    bool haveHeader_ = false;
+    long lineNo_ = 0;
+    long recordStart_ = 0;
+    bool atRecordStart_ = true;
+    int status_ = kOk;
+    std::string usage_;
+    std::string buffer_;
+};
+
+}  // namespace
+
+int batch(const FormSpec& form, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    Batch b(form, out, err);
+    return b.feed(in);
+}
+
+}  // namespace kestrum::cli

@@ -1,0 +1,65 @@
+#include "commands.h"
+
+#include "common/sheet.h"
+#include "registry.h"
+
+namespace kestrum::cli {
+
+const FormSpec& formNamed(std::string_view nameOrAlias)
+{
+    if (const FormSpec* form = findForm(nameOrAlias)) return *form;
+    throw UsageError{"unknown form '" + std::string(nameOrAlias) + "' (springcalc list shows them)"};
+}
+
+bool isSettable(const FormSpec& form, std::string_view name)
+{
+    if (name == "Combo1") return form.materials != nullptr;
+    for (const Field& f : form.inputs)
+        if (f.name == name) return true;
+    for (const Field& f : form.readouts)
+        if (f.name == name) return true;
+    return false;
+}
+
+void list(std::ostream& out)
+{
+    for (const FormSpec* form : allForms()) out << form->name << '\t' << form->alias << '\t' << form->caption << '\n';
+}
+
+void describe(const FormSpec& form, std::ostream& out)
+{
+    out << "form\t" << form.name << '\t' << form.alias << '\t' << form.caption << '\n';
+    for (const Field& f : form.inputs) {
+        const Control* c = findControl(form, f.name);
+        out << "input\t" << f.name << '\t' << f.label << '\t' << f.unit << '\t' << (c ? c->text : "") << '\n';
+    }
+    if (form.materials) {
+        for (const Material& m : form.materials->items) out << "material\t" << m.item << '\n';
+        out << "material-at-open\t" << form.materials->atOpen << '\n';
+    }
+    for (const Field& f : form.readouts) out << "readout\t" << f.name << '\t' << f.label << '\t' << f.unit << '\n';
+}
+
+void run(const FormSpec& form, const std::vector<std::string>& assignments, std::ostream& out)
+{
+    MemorySheet sheet(form);
+    for (const std::string& a : assignments) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) throw UsageError{"malformed argument '" + a + "': expected NAME=TEXT"};
+        const std::string name = a.substr(0, eq);
+        if (!isSettable(form, name))
+            throw UsageError{"unknown name '" + name + "' for " + std::string(form.name) +
+                             " (springcalc describe " + std::string(form.alias) + " lists them)"};
+        sheet.type(name, a.substr(eq + 1));
+    }
+    press(sheet, form.calculate);
+    for (const Effect& e : sheet.effects()) {
+        switch (e.kind) {
+        case Effect::Kind::Text: out << e.name << '\t' << e.text << '\n'; break;
+        case Effect::Kind::Message: out << "message\t" << e.text << '\n'; break;
+        case Effect::Kind::Fault: out << "fault\t" << e.text << '\n'; break;
+        }
+    }
+}
+
+}  // namespace kestrum::cli
