@@ -4,6 +4,7 @@
 #include <csv.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ namespace {
 bool validUtf8(std::string_view s)
 {
     std::size_t i = 0;
+    // Most fields are ASCII: pass eight bytes at a time while they are.
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = 0;
@@ -52,7 +58,14 @@ bool validUtf8(std::string_view s)
 
 void appendField(std::string& out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool plain = true;
+    for (char c : field) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
         out += field;
         return;
     }
@@ -89,6 +102,11 @@ public:
                 recordStart_ = lineNo_;
                 atRecordStart_ = false;
             }
+            const std::string_view text(line, static_cast<std::size_t>(length));
+            if (atLineStart() && text.find('"') == std::string_view::npos) {
+                splitPlainLine(text);
+                continue;
+            }
             const auto used = csv_parse(&parser_, line, static_cast<std::size_t>(length), onField, onRecord, this);
             if (used != static_cast<std::size_t>(length)) parseFailed();
         }
@@ -106,6 +124,24 @@ private:
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
         // Blanks are part of a box's text: keep them.
         csv_set_space_func(&parser_, noSpace);
+    }
+
+    // Nothing of a record is pending in the parser.
+    bool atLineStart() const { return atRecordStart_ || recordStart_ == lineNo_; }
+
+    // A line without a quote is a whole record of plain fields separated by
+    // commas: split it directly, the parser would do the same byte by byte.
+    void splitPlainLine(std::string_view text)
+    {
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        if (text.empty()) return;  // a blank line is no record
+        for (;;) {
+            const auto comma = text.find(',');
+            onField(const_cast<char*>(text.data()), std::min(comma, text.size()), this);
+            if (comma == std::string_view::npos) break;
+            text.remove_prefix(comma + 1);
+        }
+        onRecord('\n', this);
     }
 
     static void onField(void* s, std::size_t len, void* self)
@@ -174,6 +210,8 @@ private:
                 }
         }
         columns_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(count_));
+        for (const std::string& c : columns_) columnBoxes_.push_back(sheet_.indexOf(c));
+        for (const Field& f : form_.readouts) readoutBoxes_.push_back(sheet_.indexOf(f.name));
         haveHeader_ = true;
 
         std::string& o = buffer_;
@@ -204,7 +242,7 @@ private:
             }
         }
         sheet_.restore();
-        for (std::size_t i = 0; i < count_; ++i) sheet_.type(columns_[i], fields_[i]);
+        for (std::size_t i = 0; i < count_; ++i) sheet_.typeAt(columnBoxes_[i], fields_[i]);
         press(sheet_, form_.calculate);
 
         std::string& o = buffer_;
@@ -212,8 +250,8 @@ private:
             appendField(o, fields_[i]);
             o += ',';
         }
-        for (const Field& f : form_.readouts) {
-            appendField(o, sheet_.text(f.name));
+        for (std::size_t box : readoutBoxes_) {
+            appendField(o, sheet_.textAt(box));
             o += ',';
         }
         std::string messages;
@@ -248,6 +286,8 @@ private:
     std::FILE* err_;
     csv_parser parser_{};
     std::vector<std::string> columns_;
+    std::vector<std::size_t> columnBoxes_;
+    std::vector<std::size_t> readoutBoxes_;
     std::vector<std::string> fields_;
     std::size_t count_ = 0;
     bool haveHeader_ = false;

@@ -52,10 +52,44 @@ double readRadix(Cursor& in, int base)
     return value;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The usual box holds a plain number with no blanks inside: read it in one
+// go. Returns false when the text needs the careful walk below.
+bool readPlainNumber(std::string_view text, double& value)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t start = i;
+    bool digit = false;
+    for (; i < n && isDigit(text[i]); ++i) digit = true;
+    if (i < n && text[i] == '.')
+        for (++i; i < n && isDigit(text[i]); ++i) digit = true;
+    if (!digit) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j >= n || !isDigit(text[j])) return false;
+        for (; j < n && isDigit(text[j]); ++j) {
+        }
+        i = j;
+    }
+    // What follows might still continue the number (a blank, a second point, an exponent).
+    if (i < n && (isBlank(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E')) return false;
+    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, value);
+    if (ec != std::errc() || end != text.data() + i) return false;
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 double readNumber(std::string_view text)
 {
+    if (double value = 0; readPlainNumber(text, value)) return value;
+
     Cursor in(text);
     if (in.peek() == '&') {
         in.next();

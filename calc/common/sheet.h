@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,14 @@ public:
     void fault(FaultKind kind) override;
 
     // Sets a box without recording an effect, as a user's typing does.
-    void type(std::string_view box, std::string text);
+    void type(std::string_view box, std::string_view text);
     bool has(std::string_view box) const;
+
+    // The same by position, for callers that look a name up once and then
+    // touch the box for every row.
+    std::size_t indexOf(std::string_view box) const;
+    void typeAt(std::size_t index, std::string_view text) { texts_[index].assign(text); }
+    const std::string& textAt(std::size_t index) const { return texts_[index]; }
     // Back to the design contents, with no effects recorded.
     void restore();
 
@@ -58,10 +65,10 @@ public:
     const FormSpec& form() const { return form_; }
 
 private:
-    std::size_t indexOf(std::string_view box) const;
 
     const FormSpec& form_;
     std::vector<std::string_view> names_;
+    std::vector<std::uint64_t> keys_;  // of names_, so a lookup compares one word per box
     std::vector<std::string> design_;
     std::vector<std::string> texts_;
     std::vector<Effect> effects_;

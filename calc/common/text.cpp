@@ -1,40 +1,47 @@
 #include "text.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace kestrum {
 namespace {
 
-// A value reduced to `count` significant decimal digits: digits d1..dn with
-// the decimal point after d1, times 10^exponent.
+// A value's significant decimal digits d1..dn, with the decimal point after
+// d1, times 10^exponent. Fixed storage: this runs once per shown box.
 struct Significant {
-    std::string digits;
+    static constexpr int kMax = 40;
+    char digits[kMax] = {};
+    int count = 0;
     int exponent = 0;
+
+    std::string_view view() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
 // Splits to_chars' scientific output "d.ddde+XX" into digits and exponent.
-void splitScientific(std::string_view text, std::string& digits, int& exponent)
+template <typename Out>
+void splitScientific(std::string_view text, Out& digits, int& count, int& exponent)
 {
     const auto e = text.find('e');
-    digits.clear();
+    count = 0;
     for (char c : text.substr(0, e))
-        if (c != '.') digits += c;
-    exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+        if (c != '.') digits[count++] = c;
+    int x = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), x);
+    exponent = x;
 }
 
-bool roundUpDigits(std::string& digits)  // returns true on a carry out of the top
+bool roundUpDigits(char* digits, int count)  // true on a carry out of the top digit
 {
-    for (auto i = digits.size(); i-- > 0;) {
+    for (int i = count; i-- > 0;) {
         if (digits[i] != '9') {
             ++digits[i];
             return false;
         }
         digits[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
     return true;
 }
 
@@ -44,35 +51,62 @@ Significant reduce(double value, int count)
 {
     Significant s;
     value = std::fabs(value);
+    s.count = count;
     if (value == 0) {
-        s.digits.assign(static_cast<std::size_t>(count), '0');
+        std::fill(s.digits, s.digits + count, '0');
         return s;
     }
     constexpr int kGuard = 10;
-    std::array<char, 64> buf{};
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
-                           count - 1 + kGuard);
-    std::string all;
-    splitScientific({buf.data(), r.ptr}, all, s.exponent);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, count - 1 + kGuard);
+    char all[Significant::kMax];
+    int allCount = 0;
+    splitScientific({buf, r.ptr}, all, allCount, s.exponent);
 
-    const std::string_view tail = std::string_view(all).substr(static_cast<std::size_t>(count));
+    const std::string_view tail(all + count, static_cast<std::size_t>(allCount - count));
     bool up = tail[0] >= '5';
     if (tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string_view::npos) {
         // The guard digits cannot tell a true half from a value rounded up to
         // one: look at every digit of the binary value (at most 767 for a double).
         std::string exact(1200, '\0');
-        auto x = std::to_chars(exact.data(), exact.data() + exact.size(), value,
-                               std::chars_format::scientific, 1100);
-        std::string digits;
-        int exponent = 0;
-        splitScientific({exact.data(), x.ptr}, digits, exponent);
+        const auto x = std::to_chars(exact.data(), exact.data() + exact.size(), value,
+                                     std::chars_format::scientific, 1100);
+        std::string digits(1200, '\0');
+        int n = 0;
+        splitScientific({exact.data(), x.ptr}, digits, n, s.exponent);
         up = digits[static_cast<std::size_t>(count)] >= '5';
-        all = digits;
-        s.exponent = exponent;
+        std::copy(digits.begin(), digits.begin() + count, all);
     }
-    s.digits = all.substr(0, static_cast<std::size_t>(count));
-    if (up && roundUpDigits(s.digits)) {
-        s.digits.pop_back();
+    std::copy(all, all + count, s.digits);
+    if (up && roundUpDigits(s.digits, count)) {
+        // 9.99..95 became 10.0..0: one more power of ten, same digit count.
+        s.digits[0] = '1';
+        ++s.exponent;
+    }
+    return s;
+}
+
+// The same for a single, to 7 digits, from its shortest round-trip text: that
+// text and the exact value lie on the same side of every 8-digit half unless
+// the text is the half itself, which only the exact digits can settle.
+Significant reduceSingle(float value)
+{
+    constexpr int kCount = 7;
+    value = std::fabs(value);
+    // Subnormals carry fewer digits than 7 in their shortest text.
+    if (value < std::numeric_limits<float>::min()) return reduce(value, kCount);
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    Significant s;
+    char all[Significant::kMax];
+    int allCount = 0;
+    splitScientific({buf, r.ptr}, all, allCount, s.exponent);
+    if (allCount > kCount && all[kCount] == '5' && allCount == kCount + 1) return reduce(value, kCount);
+    const bool up = allCount > kCount && all[kCount] >= '5';
+    s.count = kCount;
+    for (int i = 0; i < kCount; ++i) s.digits[i] = i < allCount ? all[i] : '0';
+    if (up && roundUpDigits(s.digits, kCount)) {
+        s.digits[0] = '1';
         ++s.exponent;
     }
     return s;
@@ -81,38 +115,26 @@ Significant reduce(double value, int count)
 // Writes an exact digit string with a fixed number of decimals, halves away from zero.
 std::string fixed(bool negative, const Significant& s, int decimals)
 {
+    // Lay the digits out at their places: [whole . fraction], then round at
+    // the last kept decimal.
     const int intCount = s.exponent + 1;
-    std::string whole;
-    std::string fraction;
-    if (intCount > 0) {
-        const auto n = static_cast<std::size_t>(intCount);
-        whole = s.digits.substr(0, n);
-        if (whole.size() < n) whole.append(n - whole.size(), '0');
-        if (s.digits.size() > n) fraction = s.digits.substr(n);
-    } else {
-        whole = "0";
-        fraction.assign(static_cast<std::size_t>(-intCount), '0');
-        fraction += s.digits;
-    }
-    const auto keep = static_cast<std::size_t>(decimals);
-    bool up = fraction.size() > keep && fraction[keep] >= '5';
-    if (fraction.size() > keep) fraction.resize(keep);
-    fraction.append(keep - fraction.size(), '0');
-    if (up) {
-        std::string all = whole + fraction;
-        roundUpDigits(all);
-        whole = all.substr(0, all.size() - keep);
-        fraction = all.substr(all.size() - keep);
-    }
-    // Leading zeros come only from a zero-padded whole part; keep one.
-    const auto first = whole.find_first_not_of('0');
-    whole = first == std::string::npos ? "0" : whole.substr(first);
+    const int wholeCount = intCount > 0 ? intCount : 1;
     std::string out;
-    out.reserve(whole.size() + keep + 2);
+    out.reserve(static_cast<std::size_t>(wholeCount + decimals + 3));
     if (negative) out += '-';
-    out += whole;
-    out += '.';
-    out += fraction;
+    const std::size_t start = out.size();
+    // Place p (0 = first whole digit) holds digit index p - (wholeCount - intCount).
+    const int shift = wholeCount - intCount;
+    auto digitAt = [&](int place) {
+        const int i = place - shift;
+        return i >= 0 && i < s.count ? s.digits[i] : '0';
+    };
+    for (int p = 0; p < wholeCount + decimals; ++p) out += digitAt(p);
+    if (digitAt(wholeCount + decimals) >= '5') {
+        char* first = out.data() + start;
+        if (roundUpDigits(first, wholeCount + decimals)) out.insert(start, 1, '1');
+    }
+    out.insert(out.size() - static_cast<std::size_t>(decimals), 1, '.');
     return out;
 }
 
@@ -126,7 +148,7 @@ int decimalsOf(std::string_view pattern)
 
 std::string format(float value, std::string_view pattern)
 {
-    return fixed(value < 0, reduce(value, 7), decimalsOf(pattern));
+    return fixed(value < 0, reduceSingle(value), decimalsOf(pattern));
 }
 
 std::string format(double value, std::string_view pattern)
@@ -140,43 +162,45 @@ std::string format(Money value, std::string_view pattern)
     // Negate in unsigned arithmetic so the most negative value has a magnitude too.
     const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     Significant s;
-    s.digits = std::to_string(magnitude);
-    s.exponent = static_cast<int>(s.digits.size()) - 1 - 4;
+    const auto r = std::to_chars(s.digits, s.digits + Significant::kMax, magnitude);
+    s.count = static_cast<int>(r.ptr - s.digits);
+    s.exponent = s.count - 1 - 4;
     return fixed(units < 0, s, decimalsOf(pattern));
 }
 
 std::string plainSingle(float value)
 {
     if (value == 0) return "0";
-    Significant s = reduce(value, 7);
-    const auto last = s.digits.find_last_not_of('0');
-    s.digits.resize(last + 1);
+    const Significant reduced = reduceSingle(value);
+    std::string_view digits = reduced.view();
+    digits = digits.substr(0, digits.find_last_not_of('0') + 1);
+    const int exponent = reduced.exponent;
     std::string out = value < 0 ? "-" : "";
-    if (s.exponent >= -4 && s.exponent < 7) {
-        if (s.exponent >= 0) {
-            const auto n = static_cast<std::size_t>(s.exponent + 1);
-            if (s.digits.size() <= n) {
-                out += s.digits;
-                out.append(n - s.digits.size(), '0');
+    if (exponent >= -4 && exponent < 7) {
+        if (exponent >= 0) {
+            const auto n = static_cast<std::size_t>(exponent + 1);
+            if (digits.size() <= n) {
+                out += digits;
+                out.append(n - digits.size(), '0');
             } else {
-                out += s.digits.substr(0, n);
+                out += digits.substr(0, n);
                 out += '.';
-                out += s.digits.substr(n);
+                out += digits.substr(n);
             }
         } else {
             out += "0.";
-            out.append(static_cast<std::size_t>(-s.exponent - 1), '0');
-            out += s.digits;
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
         }
         return out;
     }
-    out += s.digits[0];
-    if (s.digits.size() > 1) {
+    out += digits[0];
+    if (digits.size() > 1) {
         out += '.';
-        out += s.digits.substr(1);
+        out += digits.substr(1);
     }
-    out += s.exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(s.exponent);
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
     if (magnitude < 10) out += '0';
     out += std::to_string(magnitude);
     return out;

@@ -4,6 +4,8 @@
 
 using namespace kestrum;
 
+namespace {
+
 TEST(MaterialLookup, WholeTextMustMatchExactly)
 {
     struct Case {
@@ -38,3 +40,5 @@ TEST(MaterialLookup, FirstEqualItemWins)
     const Material twice[] = {{"A", 1}, {"A", 2}};
     EXPECT_EQ(lookupMaterial(twice, "A"), 1);
 }
+
+}  // namespace

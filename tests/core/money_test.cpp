@@ -7,6 +7,8 @@
 
 using namespace kestrum;
 
+namespace {
+
 struct ConvertCase {
     double value;
     std::int64_t units;
@@ -57,3 +59,5 @@ TEST(MoneyArithmetic, ExactWithCheckedRange)
     EXPECT_THROW(Money::fromUnits(INT64_MAX / 59) * 60, Fault);
     EXPECT_NO_THROW(Money::fromUnits(INT64_MAX / 60) * 60);
 }
+
+}  // namespace

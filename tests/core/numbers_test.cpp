@@ -8,6 +8,8 @@
 
 using namespace kestrum;
 
+namespace {
+
 struct ReadCase {
     const char* text;
     double value;
@@ -75,3 +77,5 @@ TEST(ToDouble, FaultsOnInfinityAndNan)
     EXPECT_THROW(toDouble(-HUGE_VAL), Fault);
     EXPECT_THROW(toDouble(std::nan("")), Fault);
 }
+
+}  // namespace

@@ -10,6 +10,8 @@ using kestrum::testing::text;
 using kestrum::testing::message;
 using kestrum::testing::fault;
 
+namespace {
+
 struct WeightCase {
     const char* material;
     const char* d;
@@ -97,3 +99,5 @@ TEST(RoundWire, DesignContents)
     for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text5"}) EXPECT_EQ(sheet.text(box), "") << box;
     EXPECT_THROW(sheet.text("Text1(4)"), std::out_of_range);
 }
+
+}  // namespace

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "common/text.h"
 
 using namespace kestrum;
+
+namespace {
 
 struct SingleCase {
     float value;
@@ -112,3 +118,52 @@ TEST(ReadBack, ParsesToTheNearestSingle)
         EXPECT_EQ(plainSingle(readBack(shown)), shown);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Seven significant digits of a single, rounded half away from zero, from
+// its exact binary expansion: the slow, obviously right way.
+std::string sevenDigitsByHand(float v)
+{
+    char buf[200];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::scientific, 150);
+    std::string digits;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    std::string kept = digits.substr(0, 7);
+    if (digits[7] >= '5') {
+        int i = 6;
+        for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) kept[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) return "1000000";  // carried into the next power of ten
+        ++kept[static_cast<std::size_t>(i)];
+    }
+    return kept;
+}
+
+TEST(SinglePatternSweep, AgreesWithTheExactDigitsAcrossManySingles)
+{
+    // Every single in [1, 10) and [1000, 10000) at a stride: seven digits show in full.
+    struct Range {
+        float from, to;
+        const char* pattern;
+    } ranges[] = {{1.0f, 10.0f, "0.000000"}, {1000.0f, 10000.0f, "0.000"}};
+    for (const auto& range : ranges) {
+        std::uint32_t bits = std::bit_cast<std::uint32_t>(range.from);
+        const std::uint32_t end = std::bit_cast<std::uint32_t>(range.to);
+        int checked = 0;
+        for (; bits < end; bits += 37) {
+            const float v = std::bit_cast<float>(bits);
+            std::string shown = format(v, range.pattern);
+            shown.erase(std::remove(shown.begin(), shown.end(), '.'), shown.end());
+            const std::string expected = sevenDigitsByHand(v);
+            if (expected == "1000000") continue;  // 9.9999995 and the like: one more integer digit
+            ASSERT_EQ(shown, expected) << v;
+            ++checked;
+        }
+        EXPECT_GT(checked, 100000);
+    }
+}
+
+}  // namespace
