@@ -1,0 +1,156 @@
+#include "quotation.h"
+
+#include "common/money.h"
+#include "common/numbers.h"
+#include "common/text.h"
+
+namespace kestrum::quotation {
+
+void Command11_Click(Sheet& sheet)
+{
+    if (sheet.isEmpty("Text19(0)")) {
+        sheet.message("请输入机器成本！");
+        return;
+    }
+    if (sheet.isEmpty("Text19(1)")) {
+        sheet.message("请输入材料成本！");
+        return;
+    }
+    if (sheet.isEmpty("Text19(2)")) {
+        sheet.message("请输入电镀成本！");
+        return;
+    }
+    if (sheet.isEmpty("Text19(3)")) {
+        sheet.message("请输入生产速度！");
+        return;
+    }
+    if (sheet.isEmpty("Text19(4)")) {
+        sheet.message("请输入弹簧单重！");
+        return;
+    }
+    if (sheet.isEmpty("Text19(5)")) {
+        sheet.message("请输入应缴税率！");
+        return;
+    }
+
+    // Every input is held to four decimals as it is read.
+    const Money A = Money::fromDouble(readNumber(sheet.text("Text19(0)")));  // machine, 元/hour
+    const Money B = Money::fromDouble(readNumber(sheet.text("Text19(1)")));  // material, 元/kg
+    const Money P = Money::fromDouble(readNumber(sheet.text("Text19(2)")));  // plating, 元/kg
+    const Money S = Money::fromDouble(readNumber(sheet.text("Text19(3)")));  // springs/minute
+    const Money W = Money::fromDouble(readNumber(sheet.text("Text19(4)")));  // g/spring
+    const Money T = Money::fromDouble(readNumber(sheet.text("Text19(5)")));  // tax, %
+
+    const Money H = S * 60;                                          // springs/hour
+    const Money Cm = Money::fromDouble(A.toDouble() / H.toDouble());  // machine cost per spring
+    const Money Cw = Money::fromDouble(W.toDouble() * ((B + P).toDouble() / 1000));  // material and plating per spring
+    // The two parts are each held to four decimals before they are added.
+    const Money C = Cw + Cm;
+    const Money Q = Money::fromDouble((T.toDouble() * 0.01 + 1) * C.toDouble());
+
+    sheet.setText("Text24", format(Q, "0.0000"));
+}
+
+void Command1_Click(Sheet& sheet)
+{
+    sheet.setText("Text19(0)", "");
+    sheet.setText("Text19(1)", "");
+    sheet.setText("Text19(2)", "");
+    sheet.setText("Text19(3)", "");
+    sheet.setText("Text19(4)", "");
+    sheet.setText("Text19(5)", "");
+    sheet.setText("Text24", "");
+}
+
+namespace {
+
+using enum ControlKind;
+using enum ContactRole;
+
+constexpr Control kControls[] = {
+    // The two buttons stand on the window above the frames.
+    {.kind = Button, .name = "Command1", .text = "重置", .rect = {3000, 240, 855, 375}},
+    {.kind = Button, .name = "Command2", .text = "退出", .rect = {4080, 240, 855, 375}},
+
+    {.kind = Frame, .name = "Frame7", .text = "价格估算", .rect = {360, 600, 5175, 5055}},
+    {.kind = Label, .name = "Label40", .text = "机器成本：", .rect = {480, 480, 1335, 255}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text19(0)", .rect = {1920, 480, 1935, 270}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label47", .text = "元／小时", .rect = {3960, 480, 975, 255}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label41", .text = "材料成本：", .rect = {480, 960, 1335, 255}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text19(1)", .rect = {1920, 960, 1935, 270}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label48", .text = "元／公斤", .rect = {3960, 960, 975, 255}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label42", .text = "电镀成本：", .rect = {480, 1440, 1335, 255}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text19(2)", .rect = {1920, 1440, 1935, 270}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label49", .text = "元／公斤", .rect = {3960, 1440, 975, 255}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label43", .text = "生产速度：", .rect = {480, 1920, 1335, 255}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text19(3)", .rect = {1920, 1920, 1935, 270}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label50", .text = "个／分钟", .rect = {3960, 1920, 975, 255}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label44", .text = "弹簧单重：", .rect = {480, 2400, 1335, 255}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text19(4)", .rect = {1920, 2400, 1935, 270}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label51", .text = "克／个", .rect = {3960, 2400, 975, 255}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label45", .text = "应缴税率：", .rect = {480, 3120, 1335, 255}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text19(5)", .rect = {1920, 3120, 1095, 270}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label52", .text = "%", .rect = {3120, 3120, 375, 255}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label46", .text = "该弹簧的价格：", .rect = {480, 3840, 1575, 255}, .parent = "Frame7"},
+    {.kind = Button, .name = "Command11", .text = "=", .rect = {480, 4200, 855, 375}, .parent = "Frame7"},
+    {.kind = TextBox, .name = "Text24", .rect = {1320, 4200, 2655, 375}, .parent = "Frame7"},
+    {.kind = Label, .name = "Label53", .text = "元／个", .rect = {4080, 4200, 735, 255}, .parent = "Frame7"},
+
+    {.kind = Frame, .name = "Frame1", .rect = {5640, 600, 2775, 5055}},
+    contactLabel(Slogan, "Label18", 360, 240, "Frame1"),
+    {.kind = PictureBox, .name = "Picture1", .rect = {240, 840, 2415, 1335}, .parent = "Frame1",
+     .picture = "three-coil-springs"},
+    contactLabel(WebCaption, "Label19", 240, 2400, "Frame1", 1575, 255),
+    contactLabel(WebLink, "Label20", 720, 2640, "Frame1"),
+    contactLabel(MailCaption, "Label21", 240, 3000, "Frame1"),
+    contactLabel(MailLink, "Label22", 720, 3240, "Frame1"),
+    contactLabel(Messaging, "Label23", 720, 3480, "Frame1"),
+    contactLabel(Telephone, "Label24", 720, 3720, "Frame1"),
+    contactLabel(Date, "Label25", 960, 4200, "Frame1"),
+    contactLabel(Place, "Label26", 960, 4560, "Frame1"),
+};
+
+constexpr std::string_view kTabOrder[] = {
+    "Command11", "Text19(0)", "Text24",    "Picture1",  "Text19(1)", "Text19(2)",
+    "Text19(3)", "Text19(4)", "Text19(5)", "Command1",  "Command2",
+};
+
+constexpr Field kInputs[] = {
+    {"Text19(0)", "机器成本：", "元／小时"}, {"Text19(1)", "材料成本：", "元／公斤"},
+    {"Text19(2)", "电镀成本：", "元／公斤"}, {"Text19(3)", "生产速度：", "个／分钟"},
+    {"Text19(4)", "弹簧单重：", "克／个"},   {"Text19(5)", "应缴税率：", "%"},
+};
+
+constexpr Field kReadouts[] = {
+    {"Text24", "该弹簧的价格：", "元／个"},
+};
+
+constexpr Link kLinks[] = {
+    {"Label20", LinkKind::HomePage},
+    {"Label22", LinkKind::MailTo},
+};
+
+}  // namespace
+
+const FormSpec form{
+    .name = "Form7",
+    .alias = "quotation",
+    .caption = "弹簧报价",
+    .clientWidth = 8565,
+    .clientHeight = 5775,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+    .focusAtOpen = "Command11",
+    .inputArray = "Text19",
+    .inputs = kInputs,
+    .readouts = kReadouts,
+    .defaultButton = "Command11",
+    .resetButton = "Command1",
+    .exitButton = "Command2",
+    .materials = nullptr,
+    .links = kLinks,
+    .calculate = Command11_Click,
+    .reset = Command1_Click,
+};
+
+}  // namespace kestrum::quotation
