@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "calc_test_support.h"
+#include "weight/clock_spring.h"
+
+using namespace kestrum;
+using kestrum::testing::Effects;
+using kestrum::testing::fault;
+using kestrum::testing::message;
+using kestrum::testing::pressWith;
+using kestrum::testing::text;
+
+namespace {
+
+struct ClockCase {
+    const char* material;
+    const char* b;
+    const char* D;
+    const char* t;
+    const char* n;
+    const char* L;
+    const char* shown;
+};
+
+class ClockSpringWeight : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockSpringWeight, ShowsTheWeightWithThreeDecimals)
+{
+    const auto& c = GetParam();
+    auto effects = pressWith(clock_spring::form, {{"Combo1", c.material},
+                                                  {"Text1(0)", c.b},
+                                                  {"Text1(1)", c.D},
+                                                  {"Text1(2)", c.t},
+                                                  {"Text1(3)", c.n},
+                                                  {"Text1(4)", c.L}});
+    EXPECT_EQ(effects, Effects{text("Text13", c.shown)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ClockSpringWeight,
+    ::testing::Values(ClockCase{"碳钢线SWC", "10", "", "0.5", "", "1000", "39.250"},  // a straight strip
+                      ClockCase{"碳钢线SWC", "10", "50", "0.5", "8", "100", "52.755"},
+                      ClockCase{"不锈钢线SUS304", "6", "30", "0.3", "10", "0", "13.268"},
+                      ClockCase{"铁线SUM", "20", "80", "1", "5", "50", "203.193"},
+                      // Coils empty: the coil part is 0, through the coiled formula.
+                      ClockCase{"碳钢线SWC", "10", "50", "0.5", "", "100", "3.925"},
+                      // Outer diameter empty: D - t is negative.
+                      ClockCase{"碳钢线SWC", "10", "", "0.5", "8", "0", "-0.493"},
+                      ClockCase{"碳钢线SWC", "10", "", "0.5", "", "0", "0.000"},
+                      ClockCase{"纯铜线", "10", "50", "0.5", "8", "100", "0.000"},
+                      ClockCase{"碳钢线SWC", "1 0", "50mm", "0.5", "8,5", "100", "52.755"}));
+
+TEST(ClockSpring, WidthIsAskedBeforeThickness)
+{
+    EXPECT_EQ(pressWith(clock_spring::form, {{"Text1(1)", "50"}, {"Text1(3)", "8"}}),
+              Effects{message("请输入线材宽度！")});
+    EXPECT_EQ(pressWith(clock_spring::form, {{"Text1(0)", "10"}, {"Text1(1)", "50"}, {"Text1(3)", "8"}}),
+              Effects{message("请输入线材厚度！")});
+    EXPECT_EQ(pressWith(clock_spring::form, {{"Text1(2)", "0.5"}, {"Text13", "52.755"}}),
+              Effects{message("请输入线材宽度！")});
+}
+
+TEST(ClockSpring, FaultsEndThePressBeforeTheResult)
+{
+    // The boxes are read, as singles, before the width is tested.
+    EXPECT_EQ(pressWith(clock_spring::form, {{"Text1(4)", "1e39"}}), Effects{fault("floating-point")});
+    EXPECT_EQ(pressWith(clock_spring::form, {{"Text1(4)", "1e999"}}), Effects{fault("overflow")});
+    // A straight strip beyond single range.
+    EXPECT_EQ(pressWith(clock_spring::form, {{"Text1(0)", "1e20"}, {"Text1(2)", "1e20"}, {"Text1(4)", "1e10"}}),
+              Effects{fault("floating-point")});
+    // A coiled one.
+    EXPECT_EQ(pressWith(clock_spring::form,
+                        {{"Text1(0)", "1e15"}, {"Text1(1)", "1e15"}, {"Text1(2)", "1e5"}, {"Text1(3)", "1e10"}}),
+              Effects{fault("floating-point")});
+}
+
+TEST(ClockSpring, ResetClearsInOrderThenAsksForTheWidth)
+{
+    MemorySheet sheet(clock_spring::form);
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text13"}) sheet.type(box, "7");
+    sheet.type("Combo1", "铁线SUM");
+    press(sheet, clock_spring::Command7_Click);
+    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+                                        text("Text1(3)", ""), text("Text1(4)", "0"), text("Text13", "")}));
+    EXPECT_EQ(sheet.text("Combo1"), "铁线SUM");
+    sheet.clearEffects();
+    press(sheet, clock_spring::Command10_Click);
+    EXPECT_EQ(sheet.effects(), Effects{message("请输入线材宽度！")});
+}
+
+TEST(ClockSpring, DesignContents)
+{
+    MemorySheet sheet(clock_spring::form);
+    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
+    EXPECT_EQ(sheet.text("Text1(4)"), "0");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) EXPECT_EQ(sheet.text(box), "") << box;
+    ASSERT_NE(clock_spring::form.materials, nullptr);
+    EXPECT_EQ(clock_spring::form.materials->items.size(), 6u);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "calc_test_support.h"
+#include "weight/die_spring.h"
+
+using namespace kestrum;
+using kestrum::testing::Effects;
+using kestrum::testing::fault;
+using kestrum::testing::message;
+using kestrum::testing::pressWith;
+using kestrum::testing::text;
+
+namespace {
+
+struct DieCase {
+    const char* material;
+    const char* b;
+    const char* D;
+    const char* t;
+    const char* n;
+    const char* shown;
+};
+
+class DieSpringWeight : public ::testing::TestWithParam<DieCase> {};
+
+TEST_P(DieSpringWeight, ShowsTheWeightWithThreeDecimals)
+{
+    const auto& c = GetParam();
+    auto effects = pressWith(die_spring::form, {{"Combo1", c.material},
+                                                {"Text1(0)", c.b},
+                                                {"Text1(1)", c.D},
+                                                {"Text1(2)", c.t},
+                                                {"Text1(3)", c.n}});
+    EXPECT_EQ(effects, Effects{text("Text13", c.shown)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, DieSpringWeight,
+    ::testing::Values(DieCase{"碳钢线SWC", "4", "25", "2.5", "10", "51.789"},
+                      DieCase{"不锈钢线SUS304", "6", "40", "3.5", "8", "141.764"},
+                      DieCase{"琴钢线SWP", "3", "20", "2", "12", "30.186"},
+                      // Materials the other weight windows list are no match here.
+                      DieCase{"纯铜线CU", "4", "25", "2.5", "10", "0.000"},
+                      DieCase{"铁线SUM", "4", "25", "2.5", "10", "0.000"},
+                      DieCase{"铝线AL", "4", "25", "2.5", "10", "0.000"},
+                      // No straight-wire case: empty coils give 0, an empty outer diameter a negative weight.
+                      DieCase{"碳钢线SWC", "4", "25", "2.5", "", "0.000"},
+                      DieCase{"碳钢线SWC", "4", "", "2.5", "10", "-9.865"},
+                      DieCase{"碳钢线SWC", " 4", "2 5", "2.5mm", "10abc", "51.789"}));
+
+TEST(DieSpring, WidthIsAskedBeforeThickness)
+{
+    EXPECT_EQ(pressWith(die_spring::form, {{"Text1(1)", "25"}, {"Text1(3)", "10"}}),
+              Effects{message("请输入线材宽度！")});
+    EXPECT_EQ(pressWith(die_spring::form, {{"Text1(0)", "4"}, {"Text1(1)", "25"}, {"Text1(3)", "10"}}),
+              Effects{message("请输入线材厚度！")});
+    EXPECT_EQ(pressWith(die_spring::form, {{"Text1(2)", "2.5"}, {"Text13", "51.789"}}),
+              Effects{message("请输入线材宽度！")});
+}
+
+TEST(DieSpring, FaultsEndThePressBeforeTheResult)
+{
+    // The boxes are read, as singles, before the width is tested.
+    EXPECT_EQ(pressWith(die_spring::form, {{"Text1(3)", "-1e39"}}), Effects{fault("floating-point")});
+    EXPECT_EQ(pressWith(die_spring::form, {{"Text1(1)", "1e400"}}), Effects{fault("overflow")});
+    EXPECT_EQ(pressWith(die_spring::form,
+                        {{"Text1(0)", "1e10"}, {"Text1(1)", "1e20"}, {"Text1(2)", "1e10"}, {"Text1(3)", "1e5"}}),
+              Effects{fault("floating-point")});
+}
+
+TEST(DieSpring, ResetClearsInOrderThenAsksForTheWidth)
+{
+    MemorySheet sheet(die_spring::form);
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) sheet.type(box, "7");
+    sheet.type("Combo1", "琴钢线SWP");
+    press(sheet, die_spring::Command7_Click);
+    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+                                        text("Text1(3)", ""), text("Text13", "")}));
+    EXPECT_EQ(sheet.text("Combo1"), "琴钢线SWP");
+    sheet.clearEffects();
+    press(sheet, die_spring::Command10_Click);
+    EXPECT_EQ(sheet.effects(), Effects{message("请输入线材宽度！")});
+}
+
+TEST(DieSpring, DesignContents)
+{
+    MemorySheet sheet(die_spring::form);
+    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) EXPECT_EQ(sheet.text(box), "") << box;
+    EXPECT_THROW(sheet.text("Text1(4)"), std::out_of_range);
+
+    // Three steels only, and the window opens on "退出" with no contact links.
+    ASSERT_NE(die_spring::form.materials, nullptr);
+    const auto& items = die_spring::form.materials->items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].item, "碳钢线SWC");
+    EXPECT_EQ(items[1].item, "琴钢线SWP");
+    EXPECT_EQ(items[2].item, "不锈钢线SUS304");
+    EXPECT_EQ(die_spring::form.focusAtOpen, "Command6(0)");
+    EXPECT_TRUE(die_spring::form.links.empty());
+}
+
+}  // namespace
