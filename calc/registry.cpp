@@ -1,6 +1,16 @@
 #include "registry.h"
 
+#include "design/compression.h"
+#include "design/conical.h"
+#include "design/extension.h"
+#include "design/torsion.h"
+#include "quote/quotation.h"
+#include "units/unit_conversion.h"
+#include "weight/clock_spring.h"
+#include "weight/die_spring.h"
+#include "weight/hollow_round.h"
 #include "weight/round_wire.h"
+#include "weight/serpentine.h"
 
 namespace kestrum {
 namespace {
@@ -8,6 +18,16 @@ namespace {
 // One line per calculator, in design-name order.
 const FormSpec* const kForms[] = {
     &round_wire::form,
+    &hollow_round::form,
+    &serpentine::form,
+    &clock_spring::form,
+    &die_spring::form,
+    &quotation::form,
+    &compression::form,
+    &torsion::form,
+    &extension::form,
+    &unit_conversion::form,
+    &conical::form,
 };
 
 }  // namespace
