@@ -135,6 +135,8 @@ private:
     {
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
         if (text.empty()) return;  // a blank line is no record
+        // One check for the whole line spares one per field.
+        fieldsValid_ = validUtf8(text);
         for (;;) {
             const auto comma = text.find(',');
             onField(const_cast<char*>(text.data()), std::min(comma, text.size()), this);
@@ -142,6 +144,7 @@ private:
             text.remove_prefix(comma + 1);
         }
         onRecord('\n', this);
+        fieldsValid_ = false;
     }
 
     static void onField(void* s, std::size_t len, void* self)
@@ -235,7 +238,7 @@ private:
             skip("expected " + std::to_string(columns_.size()) + " fields, found " + std::to_string(count_));
             return;
         }
-        for (std::size_t i = 0; i < count_; ++i) {
+        for (std::size_t i = 0; i < count_ && !fieldsValid_; ++i) {
             if (!validUtf8(fields_[i])) {
                 skip("field " + std::to_string(i + 1) + " is not valid UTF-8");
                 return;
@@ -291,6 +294,7 @@ private:
     std::vector<std::string> fields_;
     std::size_t count_ = 0;
     bool haveHeader_ = false;
+    bool fieldsValid_ = false;  // the current record's fields are known to be UTF-8
     long lineNo_ = 0;
     long recordStart_ = 0;
     bool atRecordStart_ = true;
