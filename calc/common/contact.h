@@ -7,18 +7,18 @@ namespace kestrum::contact {
 // The maker's contact details, shown in the contact panels and the help
 // window. Every web link opens kHomePage and every mail link writes to
 // kMailAddress, whatever a label's own text shows.
-inline constexpr std::string_view kHomePage = "https://kestrum.example/";
-inline constexpr std::string_view kMailAddress = "springs@kestrum.example";
-inline constexpr std::string_view kMailTarget = "mailto:springs@kestrum.example";
+inline constexpr std::string_view kHomePage = "https://ks.example/";
+inline constexpr std::string_view kMailAddress = "mail@ks.example";
+inline constexpr std::string_view kMailTarget = "mailto:mail@ks.example";
 
 inline constexpr std::string_view kSlogan = "精心设计，用心制造每一只弹簧";
 inline constexpr std::string_view kWebCaption = "访问作者主页：";
-inline constexpr std::string_view kWebLinkText = "kestrum.example";
-inline constexpr std::string_view kMailCaption = "有问题请联系作者：";
-inline constexpr std::string_view kMailLinkText = "springs@kestrum.example";
+inline constexpr std::string_view kWebLinkText = "ks.example";
+inline constexpr std::string_view kMailCaption = "请联系作者：";
+inline constexpr std::string_view kMailLinkText = "mail@ks.example";
 inline constexpr std::string_view kMessaging = "QQ：12345678";
-inline constexpr std::string_view kTelephone = "电话：000-0000000";
+inline constexpr std::string_view kTelephone = "电话：555-0100";
 inline constexpr std::string_view kDateLine = "2007.03";
-inline constexpr std::string_view kPlaceLine = "中国·示例市";
+inline constexpr std::string_view kPlaceLine = "示例市";
 
 }  // namespace kestrum::contact

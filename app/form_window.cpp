@@ -1,0 +1,94 @@
+#include "form_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "form_widgets.h"
+#include "key_conventions.h"
+#include "qt_text.h"
+#include "widget_sheet.h"
+#include "window_builder.h"
+
+namespace kestrum {
+
+FormWindow::FormWindow(const FormSpec& form, Services services, QWidget* parent)
+    : QWidget(parent), form_(form), services_(services)
+{
+    buildControls(*this, form_);
+    connectButtons();
+    connectLinks();
+    installKeyConventions();
+}
+
+QWidget* FormWindow::control(std::string_view name) const
+{
+    if (name.empty()) return nullptr;
+    return findChild<QWidget*>(toQString(name));
+}
+
+void FormWindow::connectButtons()
+{
+    if (auto* button = qobject_cast<QPushButton*>(control(form_.defaultButton))) {
+        button->setDefault(true);
+        connect(button, &QPushButton::clicked, this, [this] { run(form_.calculate); });
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control(form_.resetButton)))
+        connect(button, &QPushButton::clicked, this, [this] { run(form_.reset); });
+    if (auto* button = qobject_cast<QPushButton*>(control(form_.exitButton)))
+        connect(button, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FormWindow::connectLinks()
+{
+    for (const Link& link : form_.links) {
+        auto* label = qobject_cast<TextLabel*>(control(link.label));
+        if (!label) continue;
+        label->setCursor(Qt::PointingHandCursor);
+        Shell& shell = services_.shell;
+        if (link.kind == LinkKind::HomePage)
+            connect(label, &TextLabel::clicked, this, [&shell] { shell.openHomePage(); });
+        else
+            connect(label, &TextLabel::clicked, this, [&shell] { shell.openMailTo(); });
+    }
+}
+
+void FormWindow::installKeyConventions()
+{
+    std::vector<QLineEdit*> inputArray;
+    for (const Field& field : form_.inputs)
+        if (auto* box = qobject_cast<QLineEdit*>(control(field.name))) inputArray.push_back(box);
+
+    auto* keys =
+        new KeyConventions(qobject_cast<QPushButton*>(control(form_.defaultButton)), std::move(inputArray), this);
+    for (const Control& c : form_.controls) {
+        QWidget* widget = control(c.name);
+        if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
+        keys->watch(*widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) keys->watch(*combo->lineEdit());
+    }
+}
+
+void FormWindow::run(Handler handler)
+{
+    if (!handler) return;
+    WidgetSheet sheet(*this, services_.messages);
+    try {
+        press(sheet, handler);
+    } catch (const std::out_of_range& e) {
+        // A table naming a box its window lacks: a fault of the program, not
+        // of the input. The window stays usable.
+        qCritical("%s", e.what());
+    }
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (focusPlaced_) return;
+    focusPlaced_ = true;
+    if (QWidget* first = control(form_.focusAtOpen)) first->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kestrum

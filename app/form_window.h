@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include "common/form.h"
+#include "services.h"
+
+namespace kestrum {
+
+// A window built from its table, with the behaviour every such window
+// shares: the default, reset and exit buttons, the keys of KeyConventions,
+// the link labels and the focus at open. A calculator window is nothing else.
+class FormWindow final : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(const FormSpec& form, Services services, QWidget* parent = nullptr);
+
+    const FormSpec& form() const { return form_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectButtons();
+    void connectLinks();
+    void installKeyConventions();
+    void run(Handler handler);
+    QWidget* control(std::string_view name) const;
+
+    const FormSpec& form_;
+    Services services_;
+    bool focusPlaced_ = false;
+};
+
+}  // namespace kestrum

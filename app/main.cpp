@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "fonts.h"
+#include "main_window.h"
+#include "main_window_art.h"
+#include "window_registry.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kestrum::installFontSubstitutions();
+    QApplication::setWindowIcon(kestrum::art::applicationIcon());
+
+    kestrum::QtMessageBoxes messages;
+    kestrum::DesktopShell shell;
+    kestrum::WindowRegistry windows({messages, shell});
+
+    // The main window discards itself when closed; the program ends when its
+    // last window, main or not, has been closed.
+    auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
+    mainWindow->show();
+    return app.exec();
+}

@@ -1,0 +1,297 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <string_view>
+
+#include "fonts.h"
+#include "form_widgets.h"
+#include "main_window_art.h"
+#include "uiconfig.h"
+#include "window_registry.h"
+
+namespace kestrum {
+namespace {
+
+using namespace ui::main_window;
+
+// The client area: the landscape drawn unscaled from its top-left corner,
+// and the toolbar kept across its full width.
+class Backdrop final : public QWidget {
+public:
+    explicit Backdrop(QWidget* parent) : QWidget(parent), landscape_(art::landscape()) {}
+    void setTopBar(QWidget* bar) { topBar_ = bar; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.drawImage(0, 0, landscape_);
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (topBar_) topBar_->setGeometry(0, 0, width(), ui::px(kToolbarHeight));
+    }
+
+private:
+    QImage landscape_;
+    QWidget* topBar_ = nullptr;
+};
+
+enum class Entry { Menu, Item, Separator, Command };
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    Entry kind;
+    void (MainWindow::*handler)();
+};
+
+// The menu bar from left to right; an item belongs to the menu above it.
+constexpr MenuEntry kMenuBar[] = {
+    {"zljs", "重量计算", Entry::Menu, nullptr},
+    {"ybth", "一般弹簧", Entry::Item, &MainWindow::ybth_Click},
+    {"hgg", "-", Entry::Separator, nullptr},
+    {"zkyl", "中空圆料", Entry::Item, &MainWindow::zkyl_Click},
+    {"sxth", "蛇形弹簧", Entry::Item, &MainWindow::sxth_Click},
+    {"hg", "-", Entry::Separator, nullptr},
+    {"ftwj", "发条蜗卷", Entry::Item, &MainWindow::ftwj_Click},
+    {"mjth", "模具弹簧", Entry::Item, &MainWindow::mjth_Click},
+    {"bj", "弹簧报价", Entry::Command, &MainWindow::bj_Click},
+    {"sj", "弹簧设计", Entry::Menu, nullptr},
+    {"ylth", "压力弹簧", Entry::Item, &MainWindow::ylth_Click},
+    {"txth", "塔形弹簧计算", Entry::Item, &MainWindow::txth_Click},
+    {"llth", "拉力弹簧", Entry::Item, &MainWindow::llth_Click},
+    {"nlth", "扭力弹簧", Entry::Item, &MainWindow::nlth_Click},
+    {"about", "使用说明", Entry::Command, &MainWindow::about_Click},
+    {"exit", "退出", Entry::Command, &MainWindow::exit_Click},
+};
+
+// The window each toolbar button opens, by index; button 12 starts the
+// desktop calculator program instead.
+constexpr std::string_view kToolbarTargets[kToolbarButtons + 1] = {
+    {},      "Form2",  "Form3", "Form4",  "Form5",  "Form6", "Form7",
+    "Form8", "Form13", "Form9", "Form10", "Form11", {},      "Form12",
+};
+constexpr int kCalculatorButton = 12;
+
+// The user's time format, as the desktop shows a time of day: Qt's long
+// format without the time zone.
+QString userTimeFormat(const QLocale& locale)
+{
+    QString format;
+    bool quoted = false;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) continue;
+        format += c;
+    }
+    return format.trimmed();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowRegistry& windows, Services services, QWidget* parent)
+    : QMainWindow(parent), windows_(windows), services_(services), bannerLeft_(kBannerLeft)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(ui::kAppTitle));
+    setWindowIcon(art::applicationIcon());
+
+    createBackdrop();
+    createActions();
+    createMenus();
+    createToolBar();
+    createLabels();
+    createTimer();
+
+    resize(ui::px(kClientWidth), ui::px(kClientHeight) + menuBar()->sizeHint().height());
+}
+
+void MainWindow::createBackdrop()
+{
+    backdrop_ = new Backdrop(this);
+    setCentralWidget(backdrop_);
+}
+
+void MainWindow::createActions()
+{
+    for (const MenuEntry& entry : kMenuBar) {
+        if (entry.kind != Entry::Item && entry.kind != Entry::Command) continue;
+        auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+        action->setObjectName(QString::fromUtf8(entry.name));
+        connect(action, &QAction::triggered, this, entry.handler);
+        menuActions_ << action;
+    }
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* menu = nullptr;
+    auto actions = menuActions_.cbegin();
+    for (const MenuEntry& entry : kMenuBar) {
+        switch (entry.kind) {
+            case Entry::Menu:
+                menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+                menu->setObjectName(QString::fromUtf8(entry.name));
+                break;
+            case Entry::Separator:
+                menu->addSeparator()->setObjectName(QString::fromUtf8(entry.name));
+                break;
+            case Entry::Item:
+                menu->addAction(*actions++);
+                break;
+            case Entry::Command:
+                menuBar()->addAction(*actions++);
+                menu = nullptr;
+                break;
+        }
+    }
+}
+
+void MainWindow::createToolBar()
+{
+    toolbar_ = new QToolBar(backdrop_);
+    toolbar_->setObjectName(QStringLiteral("Toolbar2"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setAutoFillBackground(true);
+    toolbar_->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    QList<QPixmap> imageList;  // ImageList1
+    for (int picture = 1; picture <= kToolbarPictures; ++picture) imageList << art::toolbarPicture(picture);
+
+    for (int index = 1; index <= kToolbarButtons; ++index) {
+        QAction* button = toolbar_->addAction(QIcon(imageList[index - 1]), QString());
+        button->setObjectName(QStringLiteral("Button%1").arg(index));
+        if (index == 1) button->setToolTip(QString::fromUtf8(kFirstButtonTip));
+        connect(button, &QAction::triggered, this, [this, index] { Toolbar2_ButtonClick(index); });
+    }
+    static_cast<Backdrop*>(backdrop_)->setTopBar(toolbar_);
+}
+
+void MainWindow::createLabels()
+{
+    clock_ = new TextLabel(QString(), backdrop_);
+    clock_->setObjectName(QStringLiteral("lblshow"));
+    clock_->setFont(toQFont({ui::kSongTi, kWindowFontPoints, false, true, false}));
+    clock_->setGeometry(ui::px(kClockLeft), ui::px(kClockTop), ui::px(kClockWidth), ui::px(kClockHeight));
+
+    banner_ = new TextLabel(QString::fromUtf8(kBannerText), backdrop_);
+    banner_->setObjectName(QStringLiteral("Label1"));
+    banner_->setFont(toQFont({ui::kSongTi, kWindowFontPoints, true, false, false}));
+    QPalette palette = banner_->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    banner_->setPalette(palette);
+    banner_->resize(banner_->fittedSize());
+    placeBanner();
+}
+
+void MainWindow::createTimer()
+{
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTimerIntervalMs);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    timer_->start();
+}
+
+void MainWindow::placeBanner()
+{
+    banner_->move(ui::px(bannerLeft_), ui::px(kBannerTop));
+}
+
+void MainWindow::Timer1_Timer()
+{
+    timer_->setInterval(kTimerIntervalMs);
+    if (bannerLeft_ < 0) {
+        // Back to the right edge, read afresh: the whole window's width, borders included.
+        bannerLeft_ = frameGeometry().width() * ui::kTwipsPerPixel;
+        placeBanner();
+        return;
+    }
+    bannerLeft_ -= kBannerStep;
+    placeBanner();
+
+    const QFont current = clock_->font();
+    clock_->setFont(toQFont({ui::kSongTi, kClockPoints, current.bold(), current.italic(), current.underline()}));
+    const QLocale locale = QLocale::system();
+    clock_->setText(QString::fromUtf8(kClockPrefix) + locale.toString(QDate::currentDate(), QLocale::ShortFormat) +
+                    QLatin1Char('/') + locale.toString(QTime::currentTime(), userTimeFormat(locale)));
+}
+
+void MainWindow::Toolbar2_ButtonClick(int index)
+{
+    if (index < 1 || index > kToolbarButtons) return;
+    if (index == kCalculatorButton) {
+        startCalculatorProgram();
+        return;
+    }
+    windows_.show(kToolbarTargets[index]);
+}
+
+void MainWindow::startCalculatorProgram()
+{
+    if (!services_.shell.startCalculatorProgram())
+        services_.messages.show(this, QString::fromUtf8(kCalculatorStartFailedText));
+}
+
+void MainWindow::ybth_Click()
+{
+    windows_.show("Form2");
+}
+void MainWindow::zkyl_Click()
+{
+    windows_.show("Form3");
+}
+void MainWindow::sxth_Click()
+{
+    windows_.show("Form4");
+}
+void MainWindow::ftwj_Click()
+{
+    windows_.show("Form5");
+}
+void MainWindow::mjth_Click()
+{
+    windows_.show("Form6");
+}
+void MainWindow::bj_Click()
+{
+    windows_.show("Form7");
+}
+void MainWindow::ylth_Click()
+{
+    windows_.show("Form8");
+}
+void MainWindow::txth_Click()
+{
+    windows_.show("Form13");
+}
+void MainWindow::llth_Click()
+{
+    windows_.show("Form10");
+}
+void MainWindow::nlth_Click()
+{
+    windows_.show("Form9");
+}
+void MainWindow::about_Click()
+{
+    windows_.show("Form11");
+}
+void MainWindow::exit_Click()
+{
+    close();
+}
+
+}  // namespace kestrum

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "services.h"
+
+class QTimer;
+class QToolBar;
+
+namespace kestrum {
+
+class TextLabel;
+class WindowRegistry;
+
+// Form1, the window the program starts with: a menu bar and a toolbar that
+// open the other windows, over a landscape a red welcome banner scrolling
+// from right to left, and a clock line, both moved by one timer.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(WindowRegistry& windows, Services services, QWidget* parent = nullptr);
+
+    // Menu items.
+    void ybth_Click();
+    void zkyl_Click();
+    void sxth_Click();
+    void ftwj_Click();
+    void mjth_Click();
+    void bj_Click();
+    void ylth_Click();
+    void txth_Click();
+    void llth_Click();
+    void nlth_Click();
+    void about_Click();
+    void exit_Click();
+
+    // A toolbar button by its index, 1 to 13; any other index does nothing.
+    void Toolbar2_ButtonClick(int index);
+
+    // Every 100 ms: the banner one step to the left, or back to the right edge
+    // once it has left on the left; then the clock line.
+    void Timer1_Timer();
+
+    // Where the banner's left edge stands, in twips.
+    int bannerLeft() const { return bannerLeft_; }
+
+private:
+    void createBackdrop();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createLabels();
+    void createTimer();
+
+    void placeBanner();
+    void startCalculatorProgram();
+
+    WindowRegistry& windows_;
+    Services services_;
+    QWidget* backdrop_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    TextLabel* banner_ = nullptr;  // Label1
+    TextLabel* clock_ = nullptr;   // lblshow
+    QTimer* timer_ = nullptr;      // Timer1
+    int bannerLeft_ = 0;
+    QList<QAction*> menuActions_;
+};
+
+}  // namespace kestrum

@@ -1,0 +1,75 @@
+#pragma once
+
+// The desktop program's fixed values, in one place.
+namespace kestrum::ui {
+
+// Positions and sizes are kept in twips, 1/1440 inch; Qt scales pixels for
+// high-DPI screens, so 15 twips make one device-independent pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+// To the nearest pixel; with an odd divisor there are no ties.
+constexpr int px(int twips)
+{
+    const int half = kTwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((half - twips) / kTwipsPerPixel);
+}
+static_assert(px(15) == 1 && px(7) == 0 && px(8) == 1 && px(-20) == -1 && px(-23) == -2);
+
+// The product title and its version: the main window's caption, and the
+// title every message box carries.
+inline constexpr char kAppTitle[] = "Kestrum弹簧设计计算软件V2007";
+
+// The designs ask for 宋体; where it is missing the nearest Song-style face stands in.
+inline constexpr char kSongTi[] = "宋体";
+inline constexpr const char* kSongTiStandIns[] = {"SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC"};
+
+// Lines of a label follow each other one em apart, and the baseline sits
+// this far below a line's top, as in 宋体; a wide-spaced stand-in would
+// otherwise push a two-line label's second line out of its box.
+inline constexpr double kBaselineEm = 0.88;
+
+inline constexpr char kFloatingPointFaultText[] = "计算出错：浮点运算错误，计算已停止。";
+inline constexpr char kOverflowFaultText[] = "计算出错：数值溢出，计算已停止。";
+
+namespace main_window {
+
+inline constexpr int kClientWidth = 15240;   // twips
+inline constexpr int kClientHeight = 10785;  // twips
+inline constexpr int kToolbarHeight = 480;   // twips
+inline constexpr int kToolbarPicture = 20;   // pixels, square
+inline constexpr int kToolbarPictures = 14;  // in the image list
+inline constexpr int kToolbarButtons = 13;
+inline constexpr char kFirstButtonTip[] = "圆柱截面弹簧重量计算";
+
+inline constexpr int kBackgroundWidth = 1024;  // pixels
+inline constexpr int kBackgroundHeight = 768;
+
+// The window's own font, which the clock line starts with.
+inline constexpr double kWindowFontPoints = 21.75;
+
+inline constexpr char kBannerText[] = "欢迎使用Kestrum弹簧软件！";
+inline constexpr int kBannerLeft = 1080;  // twips, at creation
+inline constexpr int kBannerTop = 7560;
+inline constexpr int kBannerStep = 100;  // twips to the left per tick
+
+// The clock line's designed place (120, 240) lies under the toolbar; it sits
+// just below the toolbar instead, so it can be read.
+inline constexpr int kClockLeft = 120;
+inline constexpr int kClockTop = 540;
+inline constexpr int kClockWidth = 6015;
+inline constexpr int kClockHeight = 375;
+inline constexpr double kClockPoints = 14;
+inline constexpr char kClockPrefix[] = "当前时间为：";
+
+inline constexpr int kTimerIntervalMs = 100;
+
+#ifdef _WIN32
+inline constexpr char kCalculatorProgram[] = "calc.exe";
+#else
+inline constexpr char kCalculatorProgram[] = "calc";
+#endif
+inline constexpr char kCalculatorStartFailedText[] = "无法启动计算器程序！";
+
+}  // namespace main_window
+
+}  // namespace kestrum::ui

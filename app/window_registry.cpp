@@ -1,0 +1,43 @@
+#include "window_registry.h"
+
+#include "form_window.h"
+#include "help_form.h"
+#include "registry.h"
+
+namespace kestrum {
+
+const FormSpec* windowTable(std::string_view formName)
+{
+    if (formName == help::form().name) return &help::form();
+    const FormSpec* form = findForm(formName);
+    // By design name only: the command line's aliases are not window names.
+    return form && form->name == formName ? form : nullptr;
+}
+
+WindowRegistry::WindowRegistry(Services services) : services_(services) {}
+
+QWidget* WindowRegistry::find(std::string_view formName) const
+{
+    const auto it = open_.find(formName);
+    return it == open_.end() ? nullptr : it->second.data();
+}
+
+QWidget* WindowRegistry::show(std::string_view formName)
+{
+    if (QWidget* window = find(formName)) {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    const FormSpec* table = windowTable(formName);
+    if (!table) return nullptr;
+    auto* window = new FormWindow(*table, services_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open_[std::string(formName)] = window;
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace kestrum

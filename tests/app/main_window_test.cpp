@@ -1,0 +1,343 @@
+// The main window: its timer, menu bar and toolbar, and closing it.
+
+#include "main_window.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+
+#include "fonts.h"
+#include "form_widgets.h"
+#include "registry.h"
+#include "test_support.h"
+#include "uiconfig.h"
+#include "window_registry.h"
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    RecordingMessageBoxes messages_;
+    RecordingShell shell_;
+    std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<ModalWatch> modalWatch_;
+    QPointer<MainWindow> main_;
+
+    // The timer is stopped so that the test alone decides when it ticks.
+    MainWindow* openMain(Shell& shell)
+    {
+        main_ = new MainWindow(*windows_, Services{messages_, shell});
+        main_->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        main_->show();
+        if (!QTest::qWaitForWindowActive(main_)) return nullptr;
+        return main_;
+    }
+
+    QAction* toolbarButton(int index)
+    {
+        return main_->findChild<QToolBar*>(QStringLiteral("Toolbar2"))
+            ->findChild<QAction*>(QStringLiteral("Button%1").arg(index));
+    }
+
+    void click(QAction* action)
+    {
+        QWidget* button = main_->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->widgetForAction(action);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init()
+    {
+        messages_.shown.clear();
+        shell_ = RecordingShell{};
+        windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
+        modalWatch_ = std::make_unique<ModalWatch>();
+    }
+
+    void cleanup()
+    {
+        closeAllWindows();
+        QVERIFY2(!modalWatch_->seen, "a real modal box opened");
+    }
+
+    void opensAsDesigned()
+    {
+        QVERIFY(openMain(shell_));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Kestrum弹簧设计计算软件V2007"));
+        QCOMPARE(main_->centralWidget()->size(), QSize(1016, 719));
+        QVERIFY(!main_->windowIcon().isNull());
+        QCOMPARE(main_->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
+        auto* toolbar = main_->findChild<QToolBar*>(QStringLiteral("Toolbar2"));
+        QCOMPARE(toolbar->geometry(), QRect(0, 0, 1016, 32));
+        QCOMPARE(toolbar->actions().size(), 13);
+        for (int index = 1; index <= 13; ++index) {
+            QAction* button = toolbarButton(index);
+            QVERIFY(button);
+            QVERIFY(button->text().isEmpty());
+            QCOMPARE(button->icon().actualSize(QSize(20, 20)), QSize(20, 20));
+            QCOMPARE(button->toolTip(), index == 1 ? QStringLiteral("圆柱截面弹簧重量计算") : QString());
+        }
+        auto* banner = main_->findChild<TextLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(banner->pos(), QPoint(72, 504));
+        QCOMPARE(banner->text(), QStringLiteral("欢迎使用Kestrum弹簧软件！"));
+        QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(banner->font().bold());
+        QVERIFY(main_->findChild<TextLabel*>(QStringLiteral("lblshow"))->text().isEmpty());
+    }
+
+    // Menus left to right, and their items top to bottom ("-" a separator).
+    void menuBarAsDesigned()
+    {
+        QVERIFY(openMain(shell_));
+        auto names = [](const QList<QAction*>& actions) {
+            QStringList out;
+            for (QAction* a : actions) {
+                if (a->isSeparator())
+                    out << a->objectName() + QStringLiteral("=-");
+                else if (a->menu())
+                    out << a->menu()->objectName() + QLatin1Char('=') + a->text();
+                else
+                    out << a->objectName() + QLatin1Char('=') + a->text();
+            }
+            return out;
+        };
+        QCOMPARE(names(main_->menuBar()->actions()),
+                 (QStringList{"zljs=重量计算", "bj=弹簧报价", "sj=弹簧设计", "about=使用说明", "exit=退出"}));
+        QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("zljs"))->actions()),
+                 (QStringList{"ybth=一般弹簧", "hgg=-", "zkyl=中空圆料", "sxth=蛇形弹簧", "hg=-", "ftwj=发条蜗卷",
+                              "mjth=模具弹簧"}));
+        QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("sj"))->actions()),
+                 (QStringList{"ylth=压力弹簧", "txth=塔形弹簧计算", "llth=拉力弹簧", "nlth=扭力弹簧"}));
+        for (QAction* bar : main_->menuBar()->actions()) {
+            QList<QAction*> entries{bar};
+            if (bar->menu()) entries << bar->menu()->actions();
+            for (QAction* a : entries) QVERIFY2(a->shortcut().isEmpty() && a->isEnabled(), qPrintable(a->objectName()));
+        }
+    }
+
+    void bannerScrollsAndWraps()
+    {
+        QVERIFY(openMain(shell_));
+        auto* banner = main_->findChild<TextLabel*>(QStringLiteral("Label1"));
+        auto* clock = main_->findChild<TextLabel*>(QStringLiteral("lblshow"));
+        QCOMPARE(main_->bannerLeft(), 1080);
+
+        for (int tick = 1; tick <= 11; ++tick) {
+            main_->Timer1_Timer();
+            QCOMPARE(main_->bannerLeft(), 1080 - 100 * tick);
+            QCOMPARE(banner->x(), ui::px(1080 - 100 * tick));
+            QVERIFY(clock->text().startsWith(QStringLiteral("当前时间为：")));
+        }
+        QCOMPARE(main_->bannerLeft(), -20);
+
+        // The twelfth tick puts the banner at the window's outer width and
+        // leaves the clock line as it was.
+        clock->setText(QStringLiteral("as the eleventh tick left it"));
+        main_->Timer1_Timer();
+        const int outerWidth = main_->frameGeometry().width() * 15;
+        QCOMPARE(main_->bannerLeft(), outerWidth);
+        QCOMPARE(banner->x(), ui::px(outerWidth));
+        QCOMPARE(clock->text(), QStringLiteral("as the eleventh tick left it"));
+
+        main_->Timer1_Timer();
+        QCOMPARE(main_->bannerLeft(), outerWidth - 100);
+        QVERIFY(clock->text().startsWith(QStringLiteral("当前时间为：")));
+
+        // The next wrap reads the width afresh.
+        main_->resize(700, main_->height());
+        const int narrower = main_->frameGeometry().width() * 15;
+        QVERIFY(narrower != outerWidth);
+        int ticks = 0;
+        while (main_->bannerLeft() >= 0 && ticks++ < 1000) main_->Timer1_Timer();
+        main_->Timer1_Timer();
+        QCOMPARE(main_->bannerLeft(), narrower);
+    }
+
+    void clockLine()
+    {
+        QVERIFY(openMain(shell_));
+        auto* clock = main_->findChild<TextLabel*>(QStringLiteral("lblshow"));
+        QVERIFY(clock->font().italic());
+        QCOMPARE(clock->font().pointSizeF(), 21.75);
+
+        const QLocale locale = QLocale::system();
+        const QString before = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        main_->Timer1_Timer();
+        const QString after = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+
+        const QString text = clock->text();
+        const QString prefix = QStringLiteral("当前时间为：");
+        QVERIFY2(
+            text.startsWith(prefix + before + QLatin1Char('/')) || text.startsWith(prefix + after + QLatin1Char('/')),
+            qPrintable(text));
+        QVERIFY(text.size() > prefix.size() + after.size() + 1);
+        QCOMPARE(clock->font().pointSizeF(), 14.0);
+        QCOMPARE(clock->font().family(), QStringLiteral("宋体"));
+        QVERIFY(clock->font().italic());
+        QVERIFY(!clock->font().bold());
+        // Readable: not under the toolbar.
+        QVERIFY(clock->y() >= main_->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->geometry().bottom());
+    }
+
+    // Each button opens its window, once it has a table; 12 starts the
+    // calculator program; indexes outside 1 to 13 do nothing.
+    void toolbarDispatch_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("opens");
+        const char* const targets[] = {"",       "Form2", "Form3",  "Form4",  "Form5", "Form6",  "Form7", "Form8",
+                                       "Form13", "Form9", "Form10", "Form11", "",      "Form12", ""};
+        for (int index = 0; index <= 14; ++index)
+            QTest::addRow("button %d", index) << index << QString::fromLatin1(targets[index]);
+    }
+    void toolbarDispatch()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, opens);
+        QVERIFY(openMain(shell_));
+        const auto before = visibleWindows();
+
+        if (index >= 1 && index <= 13)
+            click(toolbarButton(index));
+        else
+            main_->Toolbar2_ButtonClick(index);
+
+        QCOMPARE(shell_.calculatorStarts, index == 12 ? 1 : 0);
+        const auto after = visibleWindows();
+        if (!opens.isEmpty() && windowTable(opens.toStdString())) {
+            QCOMPARE(after.size(), before.size() + 1);
+            QWidget* window = windows_->find(opens.toStdString());
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->objectName(), opens);
+        } else {
+            QCOMPARE(after, before);
+        }
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void menuDispatch_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("opens");
+        const char* const rows[][2] = {{"ybth", "Form2"},  {"zkyl", "Form3"}, {"sxth", "Form4"},  {"ftwj", "Form5"},
+                                       {"mjth", "Form6"},  {"bj", "Form7"},   {"ylth", "Form8"},  {"txth", "Form13"},
+                                       {"llth", "Form10"}, {"nlth", "Form9"}, {"about", "Form11"}};
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+    void menuDispatch()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, opens);
+        QVERIFY(openMain(shell_));
+        const auto before = visibleWindows();
+        main_->findChild<QAction*>(item)->trigger();
+        if (!windowTable(opens.toStdString())) {
+            QCOMPARE(visibleWindows(), before);
+            return;
+        }
+        QWidget* window = windows_->find(opens.toStdString());
+        QVERIFY(window && window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        // Asked again, by the menu or the matching toolbar button: the same window, to the front.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        main_->findChild<QAction*>(item)->trigger();
+        QCOMPARE(windows_->find(opens.toStdString()), window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(visibleWindows().size(), before.size() + 1);
+    }
+
+    void menuAndToolbarShareWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("button");
+        QTest::newRow("一般弹簧 and button 1") << QStringLiteral("ybth") << 1;
+        QTest::newRow("塔形弹簧计算 and button 8") << QStringLiteral("txth") << 8;
+        QTest::newRow("扭力弹簧 and button 9") << QStringLiteral("nlth") << 9;
+        QTest::newRow("拉力弹簧 and button 10") << QStringLiteral("llth") << 10;
+        QTest::newRow("使用说明 and button 11") << QStringLiteral("about") << 11;
+    }
+    void menuAndToolbarShareWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, button);
+        QVERIFY(openMain(shell_));
+        const auto before = visibleWindows();
+        main_->findChild<QAction*>(item)->trigger();
+        const auto opened = visibleWindows();
+        if (opened.size() == before.size()) QSKIP("that window's table is not in the registry yet");
+        click(toolbarButton(button));
+        QCOMPARE(visibleWindows().size(), opened.size());
+    }
+
+    void calculatorProgram_data()
+    {
+        QTest::addColumn<bool>("realDesktop");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("started") << false << true;
+        QTest::newRow("cannot be started") << false << false;
+        QTest::newRow("missing beside the program") << true << false;
+    }
+    void calculatorProgram()
+    {
+        QFETCH(bool, realDesktop);
+        QFETCH(bool, starts);
+        DesktopShell desktop;
+        shell_.calculatorStartSucceeds = starts;
+        if (realDesktop)
+            QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                       QString::fromUtf8(ui::main_window::kCalculatorProgram)));
+        QVERIFY(openMain(realDesktop ? static_cast<Shell&>(desktop) : shell_));
+
+        click(toolbarButton(12));
+
+        const QStringList expected = starts ? QStringList{} : QStringList{QStringLiteral("无法启动计算器程序！")};
+        QCOMPARE(messages_.texts(), expected);
+        if (!starts) QCOMPARE(messages_.shown.front().parent.data(), main_.data());
+        QVERIFY(main_->isVisible());
+        main_->Timer1_Timer();
+        QCOMPARE(main_->bannerLeft(), 980);
+    }
+
+    // "退出" closes the main window only; the calculators keep working.
+    void exitLeavesOtherWindowsOpen()
+    {
+        QVERIFY(openMain(shell_));
+        main_->ybth_Click();
+        main_->about_Click();
+        QPointer<QWidget> form2 = windows_->find("Form2");
+        QPointer<QWidget> help = windows_->find("Form11");
+        QVERIFY(form2 && help);
+
+        main_->findChild<QAction*>(QStringLiteral("exit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main_);
+        QVERIFY(form2 && form2->isVisible());
+        QVERIFY(help && help->isVisible());
+
+        form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form2));
+        typeInto(child<QLineEdit>(form2, "Text1(0)"), QStringLiteral("2"));
+        typeInto(child<QLineEdit>(form2, "Text1(3)"), QStringLiteral("100"));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(form2, "Text5")->text(), QStringLiteral("2.4819"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

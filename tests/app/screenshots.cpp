@@ -1,0 +1,78 @@
+// Renders every window to PNG, for a reviewer to look at: the main window,
+// the help window and every calculator the registry holds, as they open.
+// Usage: kestrum_screenshots OUTPUT_DIR   (run with QT_QPA_PLATFORM=offscreen)
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "fonts.h"
+#include "help_form.h"
+#include "main_window.h"
+#include "main_window_art.h"
+#include "qt_text.h"
+#include "registry.h"
+#include "window_registry.h"
+
+namespace {
+
+// Nothing is pressed or clicked here; these only keep the desktop out of it.
+class NoMessages final : public kestrum::MessageBoxes {
+public:
+    void show(QWidget*, const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+};
+
+class NoShell final : public kestrum::Shell {
+public:
+    void openHomePage() override {}
+    void openMailTo() override {}
+    bool startCalculatorProgram() override { return false; }
+};
+
+bool save(QWidget* window, const QDir& dir, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kestrum_screenshots OUTPUT_DIR\n");
+        return 2;
+    }
+    QDir dir;
+    if (!dir.mkpath(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    dir.setPath(QString::fromLocal8Bit(argv[1]));
+
+    kestrum::installFontSubstitutions();
+    QApplication::setWindowIcon(kestrum::art::applicationIcon());
+    NoMessages messages;
+    NoShell shell;
+    kestrum::WindowRegistry windows({messages, shell});
+
+    bool ok = true;
+    auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
+    mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    mainWindow->show();
+    mainWindow->Timer1_Timer();  // one tick: the clock line shows
+    ok &= save(mainWindow, dir, QStringLiteral("Form1"));
+
+    ok &= save(windows.show(kestrum::help::form().name), dir, kestrum::toQString(kestrum::help::form().name));
+    for (const kestrum::FormSpec* form : kestrum::allForms())
+        ok &= save(windows.show(form->name), dir, kestrum::toQString(form->name));
+    return ok ? 0 : 1;
+}

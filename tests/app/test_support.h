@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <string_view>
+
+#include "message_boxes.h"
+#include "qt_text.h"
+#include "shell.h"
+
+namespace kestrum::testing {
+
+// Message boxes that only remember what they were asked to show.
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    struct Shown {
+        QPointer<QWidget> parent;
+        QString text;
+    };
+    void show(QWidget* parent, const QString& text) override { shown.append({parent, text}); }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Shown& s : shown) all << s.text;
+        return all;
+    }
+
+    QList<Shown> shown;
+};
+
+// A desktop that only counts what it was handed.
+class RecordingShell final : public Shell {
+public:
+    void openHomePage() override { ++homePage; }
+    void openMailTo() override { ++mailTo; }
+    bool startCalculatorProgram() override
+    {
+        ++calculatorStarts;
+        return calculatorStartSucceeds;
+    }
+
+    int homePage = 0;
+    int mailTo = 0;
+    int calculatorStarts = 0;
+    bool calculatorStartSucceeds = true;
+};
+
+// A real modal box would stop a test run for good; this closes any that
+// opens and remembers it, so the test fails instead.
+class ModalWatch final : public QObject {
+public:
+    ModalWatch()
+    {
+        timer_.setInterval(200);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = true;
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    bool seen = false;
+
+private:
+    QTimer timer_;
+};
+
+// Closes every window and lets the closed ones be discarded.
+inline void closeAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty()) open << w;
+    return open;
+}
+
+template <typename T = QWidget>
+T* child(QWidget* window, std::string_view name)
+{
+    return window ? window->findChild<T*>(toQString(name)) : nullptr;
+}
+
+// A key as a person presses it: to whatever holds the focus.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the focus");
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// Types text, Chinese included, into a widget key by key.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Replaces a box's text by typing, as a person does.
+inline void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    typeText(box, text);
+}
+
+}  // namespace kestrum::testing
