@@ -75,14 +75,31 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& color)
     p.drawPolygon(head, 3);
 }
 
-void glyph(QPainter& p, const QRectF& box, const QString& text, const QColor& color)
+// The yen sign and the question mark are drawn as strokes: a font lookup
+// for two tiny pictures would cost more start-up time than the whole toolbar.
+void yenSign(QPainter& p, const QColor& color)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(static_cast<int>(box.height() * 0.8));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(box, Qt::AlignCenter, text);
+    p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF arms[] = {QPointF(6, 4.5), QPointF(10, 10), QPointF(14, 4.5)};
+    p.drawPolyline(arms, 3);
+    p.drawLine(QPointF(10, 10), QPointF(10, 16));
+    p.drawLine(QPointF(6.5, 11), QPointF(13.5, 11));
+    p.drawLine(QPointF(6.5, 13.5), QPointF(13.5, 13.5));
+}
+
+void questionMark(QPainter& p, const QColor& color)
+{
+    p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath hook;
+    hook.moveTo(6.8, 7.5);
+    hook.cubicTo(6.8, 3.8, 13.2, 3.8, 13.2, 7.5);
+    hook.cubicTo(13.2, 9.8, 10, 10, 10, 12.5);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QPointF(10, 15.6), 1.4, 1.4);
 }
 
 const QColor kSteel(40, 70, 120);
@@ -143,7 +160,7 @@ void drawPicture(QPainter& p, int index)
             p.setPen(QPen(QColor(140, 100, 10), 1));
             p.setBrush(gold);
             p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-            glyph(p, QRectF(2, 2, 16, 16), QStringLiteral("¥"), QColor(120, 70, 0));
+            yenSign(p, QColor(120, 70, 0));
             break;
         }
         case 7:  // compression spring between plates, pressed down
@@ -177,7 +194,7 @@ void drawPicture(QPainter& p, int index)
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(30, 90, 200));
             p.drawEllipse(QRectF(1, 1, 18, 18));
-            glyph(p, QRectF(1, 1, 18, 18), QStringLiteral("?"), Qt::white);
+            questionMark(p, Qt::white);
             break;
         case 12:  // the desktop calculator program
             p.setPen(QPen(QColor(60, 60, 60), 1));
