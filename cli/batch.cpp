@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,23 +97,27 @@ public:
     {
         char* line = nullptr;
         std::size_t capacity = 0;
-        ssize_t length = 0;
-        while (usage_.empty() && (length = getline(&line, &capacity, in)) > 0) {
-            ++lineNo_;
-            if (atRecordStart_ && !(length == 1 && line[0] == '\n') && !(length == 2 && line[0] == '\r')) {
-                recordStart_ = lineNo_;
-                atRecordStart_ = false;
-            }
-            const std::string_view text(line, static_cast<std::size_t>(length));
-            if (atLineStart() && text.find('"') == std::string_view::npos) {
-                splitPlainLine(text);
+        bool atEnd = false;
+        while (usage_.empty()) {
+            if (!replay_.empty()) {
+                const std::string text = std::move(replay_.front());
+                replay_.pop_front();
+                feedLine(text);
                 continue;
             }
-            const auto used = csv_parse(&parser_, line, static_cast<std::size_t>(length), onField, onRecord, this);
-            if (used != static_cast<std::size_t>(length)) parseFailed();
+            const ssize_t length = atEnd ? -1 : getline(&line, &capacity, in);
+            if (length > 0) {
+                feedLine({line, static_cast<std::size_t>(length)});
+                continue;
+            }
+            atEnd = true;
+            // A record still open at the end is malformed, and the lines it
+            // took after its first are read again.
+            if (csv_fini(&parser_, onField, onRecord, this) == 0) break;
+            parseFailed();
+            if (replay_.empty()) break;
         }
         std::free(line);
-        if (usage_.empty() && csv_fini(&parser_, onField, onRecord, this) != 0) parseFailed();
         if (usage_.empty() && !haveHeader_) usage_ = "no header line on standard input";
         flush();
         if (!usage_.empty()) throw UsageError{usage_};
@@ -122,12 +128,46 @@ private:
     void init()
     {
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        // The parser grows its field buffer by a fixed step; feedLine widens
+        // the step with the record, so a 10 MB field costs a few copies, not
+        // eighty thousand.
+        csv_set_blk_size(&parser_, kParserStep);
         // Blanks are part of a box's text: keep them.
         csv_set_space_func(&parser_, noSpace);
     }
 
     // Nothing of a record is pending in the parser.
     bool atLineStart() const { return atRecordStart_ || recordStart_ == lineNo_; }
+
+    void feedLine(std::string_view text)
+    {
+        ++lineNo_;
+        if (atRecordStart_ && text != "\n" && text != "\r\n") {
+            recordStart_ = lineNo_;
+            atRecordStart_ = false;
+        }
+        if (atLineStart() && text.find('"') == std::string_view::npos) {
+            splitPlainLine(text);
+            return;
+        }
+        // The lines of a record the parser holds open are kept until it
+        // closes: a quote left open takes every line after it into one field,
+        // and those lines are rows again once the record turns out malformed.
+        if (atLineStart()) {
+            pending_.clear();
+            pendingBytes_ = 0;
+            pendingLine_ = lineNo_;
+        }
+        pending_.emplace_back(text);
+        pendingBytes_ += text.size();
+        csv_set_blk_size(&parser_, std::max(kParserStep, pendingBytes_));
+        const auto used = csv_parse(&parser_, text.data(), text.size(), onField, onRecord, this);
+        if (used != text.size()) parseFailed();
+        else if (atRecordStart_) {
+            pending_.clear();
+            pendingBytes_ = 0;
+        }
+    }
 
     // A line without a quote is a whole record of plain fields separated by
     // commas: split it directly, the parser would do the same byte by byte.
@@ -166,6 +206,12 @@ private:
         else b.header();
         b.count_ = 0;
         b.atRecordStart_ = true;
+        // A record may end inside a line (at a lone CR) and the next begin there.
+        if (!b.pending_.empty()) {
+            b.pending_.erase(b.pending_.begin(), b.pending_.end() - 1);
+            b.pendingBytes_ = b.pending_.back().size();
+            b.pendingLine_ = b.lineNo_;
+        }
     }
 
     void skip(const std::string& why)
@@ -181,11 +227,19 @@ private:
             return;
         }
         skip("malformed quoting");
-        // Start afresh with the next line.
+        // Start afresh after the record's first line: the lines it took after
+        // that are read again.
         csv_free(&parser_);
         init();
         count_ = 0;
         atRecordStart_ = true;
+        if (pending_.size() > 1) {
+            replay_.insert(replay_.begin(), std::make_move_iterator(pending_.begin() + 1),
+                           std::make_move_iterator(pending_.end()));
+            lineNo_ = pendingLine_;
+        }
+        pending_.clear();
+        pendingBytes_ = 0;
     }
 
     void header()
@@ -203,12 +257,12 @@ private:
                 return;
             }
             if (!isSettable(form_, name)) {
-                usage_ = where + "unknown column '" + name + "' for " + std::string(form_.name);
+                usage_ = where + "unknown column " + quoted(name) + " for " + std::string(form_.name);
                 return;
             }
             for (std::size_t j = 0; j < i; ++j)
                 if (fields_[j] == name) {
-                    usage_ = where + "column '" + name + "' appears twice";
+                    usage_ = where + "column " + quoted(name) + " appears twice";
                     return;
                 }
         }
@@ -282,6 +336,7 @@ private:
 
     static constexpr std::size_t kMaxHeaderColumns = 64;
     static constexpr std::size_t kFlushAt = 1 << 16;
+    static constexpr std::size_t kParserStep = 1 << 16;
 
     const FormSpec& form_;
     MemorySheet sheet_;
@@ -295,6 +350,10 @@ private:
     std::size_t count_ = 0;
     bool haveHeader_ = false;
     bool fieldsValid_ = false;  // the current record's fields are known to be UTF-8
+    std::vector<std::string> pending_;  // the lines of the record the parser holds open
+    std::size_t pendingBytes_ = 0;      // their length
+    long pendingLine_ = 0;              // the line number of pending_'s first
+    std::deque<std::string> replay_;    // lines to read again before the next from input
     long lineNo_ = 0;
     long recordStart_ = 0;
     bool atRecordStart_ = true;

@@ -1,14 +1,40 @@
 #include "commands.h"
 
+#include <algorithm>
+
 #include "common/sheet.h"
 #include "registry.h"
 
 namespace kestrum::cli {
 
+std::string quoted(std::string_view text)
+{
+    // Cut before a character, never inside one.
+    std::size_t end = std::min<std::size_t>(text.size(), 80);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out = "'";
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (end < text.size()) out += "...";
+    return out + "'";
+}
+
 const FormSpec& formNamed(std::string_view nameOrAlias)
 {
     if (const FormSpec* form = findForm(nameOrAlias)) return *form;
-    throw UsageError{"unknown form '" + std::string(nameOrAlias) + "' (springcalc list shows them)"};
+    throw UsageError{"unknown form " + quoted(nameOrAlias) + " (springcalc list shows them)"};
 }
 
 bool isSettable(const FormSpec& form, std::string_view name)
@@ -45,10 +71,10 @@ void run(const FormSpec& form, const std::vector<std::string>& assignments, std:
     MemorySheet sheet(form);
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
-        if (eq == std::string::npos) throw UsageError{"malformed argument '" + a + "': expected NAME=TEXT"};
+        if (eq == std::string::npos) throw UsageError{"malformed argument " + quoted(a) + ": expected NAME=TEXT"};
         const std::string name = a.substr(0, eq);
         if (!isSettable(form, name))
-            throw UsageError{"unknown name '" + name + "' for " + std::string(form.name) +
+            throw UsageError{"unknown name " + quoted(name) + " for " + std::string(form.name) +
                              " (springcalc describe " + std::string(form.alias) + " lists them)"};
         sheet.type(name, a.substr(eq + 1));
     }

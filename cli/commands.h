@@ -21,6 +21,11 @@ struct UsageError {
     std::string reason;
 };
 
+// A name or text the user gave, fit for a one-line reason: in quotes, with
+// control characters escaped (a line end would split the reason) and cut
+// short when long (a 10 MB column name is not worth repeating).
+std::string quoted(std::string_view text);
+
 const FormSpec& formNamed(std::string_view nameOrAlias);  // throws UsageError
 
 // May a column or argument of this name be set on this form?

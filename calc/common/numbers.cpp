@@ -142,11 +142,19 @@ double readNumber(std::string_view text)
             expNegative = in.peek() == '-';
             in.next();
         }
+        // Any exponent beyond the cap is out of range whatever the digits
+        // before it; below it, one of a few million can still be brought back
+        // by as many digits ("1<2 million zeros>e-2000005" is 1E-05).
+        constexpr long long kCap = 100'000'000'000'000'000;
         for (; in.peek() >= '0' && in.peek() <= '9'; in.next()) {
-            if (exponent < 100000) exponent = exponent * 10 + (in.peek() - '0');
+            if (exponent < kCap) exponent = exponent * 10 + (in.peek() - '0');
         }
         if (expNegative) exponent = -exponent;
     }
+    // Settle the far ends here: the value's decimal exponent is about
+    // leadingExponent + exponent, and past +-400 no double can hold it.
+    if (significant && leadingExponent + exponent > 400) throw Fault(FaultKind::Overflow);
+    if (!significant || leadingExponent + exponent < -400) return negative ? -0.0 : 0.0;
     if (exponent != 0) number += 'e' + std::to_string(exponent);
 
     double value = 0;

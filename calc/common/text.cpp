@@ -86,9 +86,13 @@ Significant reduce(double value, int count)
     return s;
 }
 
-// The same for a single, to 7 digits, from its shortest round-trip text: that
-// text and the exact value lie on the same side of every 8-digit half unless
-// the text is the half itself, which only the exact digits can settle.
+// The same for a single, to 7 digits, from its shortest round-trip text.
+// A text of 8 or more digits and the exact value lie on the same side of
+// every 8-digit half unless the text is the half itself, which only the exact
+// digits can settle. A text of 7 digits or fewer lies on the 7-digit grid, and
+// is the exact value's rounding only while the single's spacing is finer than
+// the grid: at the top of a decade it is not (9999949496320 is shortest
+// 9.99995e+12, yet its seven digits are 9999949).
 Significant reduceSingle(float value)
 {
     constexpr int kCount = 7;
@@ -102,6 +106,17 @@ Significant reduceSingle(float value)
     int allCount = 0;
     splitScientific({buf, r.ptr}, all, allCount, s.exponent);
     if (allCount > kCount && all[kCount] == '5' && allCount == kCount + 1) return reduce(value, kCount);
+    if (allCount <= kCount) {
+        // The grid step at the text; below a power of ten the value may lie
+        // on the finer grid of the decade beneath it.
+        const bool powerOfTen = all[0] == '1' && std::string_view(all + 1, static_cast<std::size_t>(allCount - 1))
+                                                         .find_first_not_of('0') == std::string_view::npos;
+        const double step = std::pow(10.0, s.exponent - (kCount - 1) - (powerOfTen ? 1 : 0));
+        int binaryExponent = 0;
+        std::frexp(value, &binaryExponent);
+        const double spacing = std::ldexp(1.0, binaryExponent - std::numeric_limits<float>::digits);
+        if (!(spacing < step)) return reduce(value, kCount);
+    }
     const bool up = allCount > kCount && all[kCount] >= '5';
     s.count = kCount;
     for (int i = 0; i < kCount; ++i) s.digits[i] = i < allCount ? all[i] : '0';

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,7 +20,9 @@ struct Outcome {
 Outcome springcalc(const std::string& args, const std::string& input = "")
 {
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "springcalc_in.csv", err = dir + "springcalc_err.txt";
+    // The tests run in parallel processes: each keeps to files of its own.
+    const std::string tag = std::to_string(getpid());
+    const std::string in = dir + "springcalc_in_" + tag + ".csv", err = dir + "springcalc_err_" + tag + ".txt";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = std::string(SPRINGCALC) + " " + args + " <" + in + " 2>" + err;
     Outcome o;
@@ -30,6 +33,8 @@ Outcome springcalc(const std::string& args, const std::string& input = "")
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream e(err, std::ios::binary);
     o.err.assign(std::istreambuf_iterator<char>(e), {});
+    std::remove(in.c_str());
+    std::remove(err.c_str());
     return o;
 }
 
@@ -116,6 +121,100 @@ TEST(SpringcalcBatch, BadHeaderStopsBeforeAnyRow)
         EXPECT_EQ(o.out, "") << input;
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     }
+}
+
+// Whatever arrives on standard input, batch tells each bad row by its line,
+// skips only that row and still presses every other one.
+TEST(SpringcalcBatch, BadRowsAtTheEdgesAreToldByLineAndTheRestGoesOn)
+{
+    const std::string header = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3)\n";
+    const std::string good = "碳钢线SWC,2,20,10,0\n";
+    const std::string outHeader = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3),Text5,message,fault\n";
+    const std::string goodOut = "碳钢线SWC,2,20,10,0,13.9458,,\n";
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string complaint;
+        int goodInside = 0;  // good rows among the lines of `line`
+    } cases[] = {
+        {"a byte that is no UTF-8", "碳钢线SWC,\xff\xfe,20,10,0\n", "field 2 is not valid UTF-8"},
+        {"a character cut short", "\xe7\xa2,2,20,10,0\n", "field 1 is not valid UTF-8"},
+        {"an overlong form", "碳钢线SWC,2,20,\xc0\xaf,0\n", "field 4 is not valid UTF-8"},
+        {"a million columns", std::string(999999, ',') + "x\n", "expected 5 fields, found 1000000"},
+        {"text after a closing quote", "\"碳钢线SWC\"x,2,20,10,0\n", "malformed quoting"},
+        // An opening quote never closed: the rows after it are rows still.
+        {"a quote never closed", "\"碳钢线SWC,2,20,10,0\n", "malformed quoting"},
+        {"a quote never closed, with quoted rows after it", "碳钢线SWC,\"2,20,10,0\n" + good + "\"碳钢线SWC\",2,20,10,0\n",
+         "malformed quoting", 2},
+    };
+    for (const Case& c : cases) {
+        const auto o = springcalc("batch Form2", header + good + c.line + good + good);
+        EXPECT_EQ(o.status, 1) << c.what;
+        EXPECT_EQ(o.err, "springcalc: line 3: " + c.complaint + "; row skipped\n") << c.what;
+        std::string out = outHeader;
+        for (int i = 0; i < 3 + c.goodInside; ++i) out += goodOut;
+        EXPECT_EQ(o.out, out) << c.what;
+    }
+}
+
+TEST(SpringcalcBatch, HugeFieldsArePressedLikeAnyOther)
+{
+    const std::string header = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3)\n";
+    const std::string good = "碳钢线SWC,2,20,10,0\n";
+    const std::string tenMegabytes(10 << 20, 'x');
+    struct Case {
+        const char* what;
+        std::string row;
+        std::string shown;  // Text5, message and fault
+    } cases[] = {
+        {"10 MB of junk", "碳钢线SWC,2," + tenMegabytes + ",10,0", "-1.5495,,"},
+        {"10 MB of digits", "碳钢线SWC,1" + std::string(10 << 20, '0') + ",20,10,0", ",,overflow"},
+        {"10 MB of zeros after the point", "碳钢线SWC,0." + std::string(10 << 20, '0') + "1,20,10,0", "0.0000,,"},
+        {"10 MB of blanks inside a number", "碳钢线SWC,2" + std::string(10 << 20, ' ') + ".5,,,100", "3.8534,,"},
+        {"10 MB of material name", "\"" + tenMegabytes + "\",2,20,10,0", "0.0000,,"},
+    };
+    for (const Case& c : cases) {
+        const auto o = springcalc("batch Form2", header + good + c.row + "\n" + good);
+        EXPECT_EQ(o.status, 0) << c.what;
+        EXPECT_EQ(o.err, "") << c.what;
+        const std::string goodOut = "碳钢线SWC,2,20,10,0,13.9458,,\n";
+        ASSERT_EQ(o.out.substr(o.out.size() - goodOut.size()), goodOut) << c.what;
+        const std::string bigOut = o.out.substr(0, o.out.size() - goodOut.size());
+        EXPECT_NE(bigOut.find("\n" + goodOut), std::string::npos) << c.what;
+        EXPECT_EQ(bigOut.substr(bigOut.size() - c.shown.size() - 1), c.shown + "\n") << c.what;
+        EXPECT_GT(bigOut.size(), std::size_t{10} << 20) << c.what;
+    }
+}
+
+// A refusal is one line that says where, however the header went wrong.
+TEST(SpringcalcBatch, BadHeadersAreRefusedInOneLine)
+{
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string reason;
+    } cases[] = {
+        {"no header, rows at once", "碳钢线SWC,2,20,10,0\n", "line 1: unknown column '碳钢线SWC' for Form2"},
+        {"an unknown column", "Combo1,Text1(0),Colour\n碳钢线SWC,2,red\n", "line 1: unknown column 'Colour' for Form2"},
+        {"a line end in a column name", "\"Text1(0)\nX\",Combo1\n1,2\n", "line 1: unknown column 'Text1(0)\\nX'"},
+        {"a 10 MB column name", "Combo1," + std::string(10 << 20, 'A') + "\n", "line 1: unknown column 'AAAA"},
+        {"a million columns", std::string(999999, ',') + "\n", "line 1: header has 1000000 columns"},
+        {"a header that is no UTF-8", "Combo1,Text1(\xff)\n", "line 1: header is not valid UTF-8"},
+        {"blank lines before the header", "\n\nNope\n", "line 3: unknown column 'Nope'"},
+    };
+    for (const Case& c : cases) {
+        const auto o = springcalc("batch Form2", c.input);
+        EXPECT_EQ(o.status, 2) << c.what;
+        EXPECT_EQ(o.out, "") << c.what;
+        EXPECT_NE(o.err.find("springcalc: " + c.reason), std::string::npos) << c.what << ": " << o.err.substr(0, 200);
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.what;
+        EXPECT_LT(o.err.size(), 300u) << c.what;
+    }
+
+    // The same for a name given to run.
+    const auto o = springcalc("run Form2 \"$(printf 'Text1(0)\\nX=1')\"");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "springcalc: unknown name 'Text1(0)\\nX' for Form2 (springcalc describe round-wire lists them)\n");
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Any texts in any calculator: the first byte picks the window, the rest is
+// cut at NUL bytes into the texts of its input boxes and Combo1, in that
+// order (a one-byte text below the list's length picks that item instead).
+// The window is pressed, reset and pressed again; every press must keep the
+// rules of press_invariants.h and give the same effects every time.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/sheet.h"
+#include "press_invariants.h"
+#include "registry.h"
+
+using namespace kestrum;
+
+namespace {
+
+[[noreturn]] void fail(const FormSpec& form, const std::string& what)
+{
+    std::fprintf(stderr, "fuzz_press: %.*s: %s\n", static_cast<int>(form.name.size()), form.name.data(), what.c_str());
+    std::abort();
+}
+
+struct Typed {
+    std::string box;
+    std::string text;
+};
+
+std::vector<Typed> decode(const FormSpec& form, std::string_view rest)
+{
+    std::vector<std::string_view> boxes;
+    for (const Field& f : form.inputs) boxes.push_back(f.name);
+    if (form.materials) boxes.push_back("Combo1");
+    std::vector<Typed> typed;
+    for (std::string_view box : boxes) {
+        if (rest.empty()) break;
+        const auto cut = rest.find('\0');
+        std::string text(rest.substr(0, cut));
+        rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
+        if (box == "Combo1" && text.size() == 1 &&
+            static_cast<unsigned char>(text[0]) < form.materials->items.size())
+            text = form.materials->items[static_cast<unsigned char>(text[0])].item;
+        typed.push_back({std::string(box), std::move(text)});
+    }
+    return typed;
+}
+
+void checkPress(const FormSpec& form, MemorySheet& sheet)
+{
+    if (const std::string broke = property::checkPress(form, sheet.effects()); !broke.empty()) fail(form, broke);
+    // The boxes hold what was written last.
+    std::map<std::string, std::string> last;
+    for (const Effect& e : sheet.effects())
+        if (e.kind == Effect::Kind::Text) last[e.name] = e.text;
+    for (const auto& [box, text] : last)
+        if (sheet.text(box) != text) fail(form, box + " does not hold the text written into it");
+}
+
+bool sameEffects(const std::vector<Effect>& a, const std::vector<Effect>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].kind != b[i].kind || a[i].name != b[i].name || a[i].text != b[i].text) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const auto forms = allForms();
+    const FormSpec& form = *forms[data[0] % forms.size()];
+    const std::vector<Typed> typed = decode(form, {reinterpret_cast<const char*>(data) + 1, size - 1});
+
+    MemorySheet sheet(form);
+    for (const Typed& t : typed) sheet.type(t.box, t.text);
+    press(sheet, form.calculate);
+    checkPress(form, sheet);
+    const std::vector<Effect> first = sheet.effects();
+
+    // The same texts on a fresh window do the same.
+    MemorySheet again(form);
+    for (const Typed& t : typed) again.type(t.box, t.text);
+    press(again, form.calculate);
+    if (!sameEffects(first, again.effects())) fail(form, "the same texts pressed twice did different things");
+
+    // Pressing again on what the first press left, then reset and press.
+    sheet.clearEffects();
+    press(sheet, form.calculate);
+    checkPress(form, sheet);
+    sheet.clearEffects();
+    press(sheet, form.reset);
+    sheet.clearEffects();
+    press(sheet, form.calculate);
+    checkPress(form, sheet);
+    return 0;
+}

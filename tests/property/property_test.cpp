@@ -1,0 +1,328 @@
+// Random texts in every calculator, thousands of cases each: every press
+// ends as a press may end, every text it writes has the shape of a shown
+// number, and springcalc run and batch give the same as the in-memory sheet.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/sheet.h"
+#include "press_invariants.h"
+#include "random_texts.h"
+#include "registry.h"
+
+namespace kestrum {
+namespace {
+
+using property::RandomTexts;
+using Typed = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int kCasesPerForm = 3000;
+constexpr int kRunCasesPerForm = 50;
+constexpr int kBatchRowsPerForm = 400;
+
+std::uint32_t seedFor(const FormSpec& form, std::uint32_t salt)
+{
+    std::uint32_t h = 2166136261u ^ salt;
+    for (char c : form.name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// The case as a reader of a failure wants to see it.
+std::string show(const Typed& typed)
+{
+    std::string out;
+    for (const auto& [box, text] : typed) {
+        out += "  " + box + " = \"";
+        for (char c : text) {
+            if (c == '\n') out += "\\n";
+            else if (c == '\t') out += "\\t";
+            else if (c == '\r') out += "\\r";
+            else out += c;
+        }
+        out += "\"\n";
+    }
+    return out;
+}
+
+void typeAll(MemorySheet& sheet, const Typed& typed)
+{
+    for (const auto& [box, text] : typed) sheet.type(box, text);
+}
+
+bool sameEffects(const std::vector<Effect>& a, const std::vector<Effect>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].kind != b[i].kind || a[i].name != b[i].name || a[i].text != b[i].text) return false;
+    return true;
+}
+
+}  // namespace
+
+// Names the calculator in test names and failures, not its address.
+void PrintTo(const FormSpec* form, std::ostream* os) { *os << form->name; }
+
+namespace {
+
+std::string formName(const ::testing::TestParamInfo<const FormSpec*>& info)
+{
+    return std::string(info.param->name);
+}
+
+class EveryCalculator : public ::testing::TestWithParam<const FormSpec*> {};
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryCalculator, ::testing::ValuesIn(allForms().begin(), allForms().end()), formName);
+
+TEST_P(EveryCalculator, EveryPressKeepsTheRules)
+{
+    const FormSpec& form = *GetParam();
+    RandomTexts texts(seedFor(form, 1));
+    // What each box has shown: the decimals of pattern texts, and whether it
+    // ever showed a text no pattern writes (then it is a plain-text box).
+    std::map<std::string, std::set<int>> decimals;
+    std::map<std::string, std::vector<std::string>> shown;
+    int wrote = 0, messaged = 0, faulted = 0;  // cases that ended each way
+
+    for (int i = 0; i < kCasesPerForm; ++i) {
+        const Typed typed = texts.typed(form);
+        MemorySheet sheet(form);
+        typeAll(sheet, typed);
+        press(sheet, form.calculate);
+        const std::string broke = property::checkPress(form, sheet.effects());
+        ASSERT_EQ(broke, "") << "case " << i << ":\n" << show(typed);
+
+        MemorySheet again(form);
+        typeAll(again, typed);
+        press(again, form.calculate);
+        ASSERT_TRUE(sameEffects(sheet.effects(), again.effects())) << "not the same twice:\n" << show(typed);
+
+        bool anyText = false, anyMessage = false, anyFault = false;
+        for (const Effect& e : sheet.effects()) {
+            if (e.kind == Effect::Kind::Text) {
+                anyText = true;
+                int d = 0;
+                if (property::isPatternText(e.text, &d)) decimals[e.name].insert(d);
+                shown[e.name].push_back(e.text);
+            }
+            anyMessage = anyMessage || e.kind == Effect::Kind::Message;
+            anyFault = anyFault || e.kind == Effect::Kind::Fault;
+        }
+        wrote += anyText;
+        messaged += anyMessage;
+        faulted += anyFault;
+    }
+    // The cases reach every ending, or the rules above were hardly tried.
+    EXPECT_GT(wrote, kCasesPerForm / 10);
+    EXPECT_GT(messaged, 0);
+    EXPECT_GT(faulted, 0);
+
+    // A box keeps one way of writing its value, whatever the value.
+    for (const auto& [box, seen] : shown) {
+        bool plain = false;
+        for (const std::string& t : seen) plain = plain || !property::isPatternText(t);
+        if (plain) {
+            for (const std::string& t : seen) EXPECT_TRUE(property::isPlainSingleText(t)) << box << " shows " << t;
+        } else {
+            EXPECT_EQ(decimals[box].size(), 1u) << box << " shows its pattern with different decimals";
+        }
+    }
+}
+
+// What a person does at a window: type into a box, press the default button,
+// press reset, in any order, without opening the window afresh.
+TEST_P(EveryCalculator, AnySequenceOfPressesKeepsTheRules)
+{
+    const FormSpec& form = *GetParam();
+    RandomTexts texts(seedFor(form, 2));
+    std::vector<std::string> boxes;
+    for (const Field& f : form.inputs) boxes.emplace_back(f.name);
+    for (const Field& f : form.readouts) boxes.emplace_back(f.name);
+    if (form.materials) boxes.emplace_back("Combo1");
+
+    for (int sequence = 0; sequence < 20; ++sequence) {
+        MemorySheet sheet(form);
+        std::string steps;
+        for (int step = 0; step < 100; ++step) {
+            sheet.clearEffects();
+            const std::size_t what = texts.pick(4);
+            if (what < 2) {
+                const std::string& box = boxes[texts.pick(boxes.size())];
+                const std::string text = box == "Combo1" ? texts.material(*form.materials) : texts.box();
+                sheet.type(box, text);
+                steps += "type " + box + " = " + text + "\n";
+            } else if (what == 2) {
+                press(sheet, form.calculate);
+                steps += "press\n";
+                ASSERT_EQ(property::checkPress(form, sheet.effects()), "") << steps;
+            } else {
+                press(sheet, form.reset);
+                steps += "reset\n";
+                // Reset empties boxes, or puts their design "0" back; nothing else.
+                for (const Effect& e : sheet.effects()) {
+                    ASSERT_EQ(e.kind, Effect::Kind::Text) << steps;
+                    const Control* c = findControl(form, e.name);
+                    ASSERT_NE(c, nullptr) << e.name;
+                    ASSERT_TRUE(e.text.empty() || e.text == c->text) << e.name << " reset to " << e.text;
+                }
+            }
+        }
+    }
+}
+
+// ---- the same cases through the real springcalc ----
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+Outcome springcalc(const std::string& args, const std::string& input = "")
+{
+    const std::string dir = ::testing::TempDir();
+    // Other tests run beside this one: files of this process only.
+    const std::string tag = std::to_string(getpid());
+    const std::string in = dir + "property_in_" + tag + ".csv", err = dir + "property_err_" + tag + ".txt";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command = std::string(SPRINGCALC) + " " + args + " <" + in + " 2>" + err;
+    Outcome o;
+    FILE* p = popen(command.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) o.out.append(buf, n);
+    const int raw = pclose(p);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream e(err, std::ios::binary);
+    o.err.assign(std::istreambuf_iterator<char>(e), {});
+    std::remove(in.c_str());
+    std::remove(err.c_str());
+    return o;
+}
+
+std::string shellQuoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+TEST_P(EveryCalculator, SpringcalcRunDoesWhatTheSheetDoes)
+{
+    const FormSpec& form = *GetParam();
+    RandomTexts texts(seedFor(form, 3));
+    for (int i = 0; i < kRunCasesPerForm; ++i) {
+        const Typed typed = texts.typed(form);
+        MemorySheet sheet(form);
+        typeAll(sheet, typed);
+        press(sheet, form.calculate);
+
+        std::string expected;
+        for (const Effect& e : sheet.effects()) {
+            switch (e.kind) {
+            case Effect::Kind::Text: expected += e.name + "\t" + e.text + "\n"; break;
+            case Effect::Kind::Message: expected += "message\t" + e.text + "\n"; break;
+            case Effect::Kind::Fault: expected += "fault\t" + e.text + "\n"; break;
+            }
+        }
+        std::string args = "run " + std::string(form.name);
+        for (const auto& [box, text] : typed) args += " " + shellQuoted(box + "=" + text);
+        const Outcome o = springcalc(args);
+        EXPECT_EQ(o.out, expected) << show(typed);
+        EXPECT_EQ(o.status, 0) << show(typed);
+        EXPECT_EQ(o.err, "") << show(typed);
+    }
+}
+
+std::string csvField(const std::string& s)
+{
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// RFC 4180 records, as a reader of springcalc's output sees them.
+std::vector<std::vector<std::string>> parseCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+            else if (c == '"') quoted = false;
+            else field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\n') {
+            record.push_back(std::move(field));
+            field.clear();
+            records.push_back(std::move(record));
+            record.clear();
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+TEST_P(EveryCalculator, SpringcalcBatchDoesWhatTheSheetDoes)
+{
+    const FormSpec& form = *GetParam();
+    RandomTexts texts(seedFor(form, 4));
+    std::vector<Typed> rows;
+    for (int i = 0; i < kBatchRowsPerForm; ++i) rows.push_back(texts.typed(form));
+
+    std::string input;
+    for (std::size_t c = 0; c < rows[0].size(); ++c) input += (c ? "," : "") + rows[0][c].first;
+    input += "\r\n";
+    for (const Typed& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) input += (c ? "," : "") + csvField(row[c].second);
+        input += "\r\n";
+    }
+    const Outcome o = springcalc("batch " + std::string(form.name), input);
+    ASSERT_EQ(o.status, 0) << o.err;
+    ASSERT_EQ(o.err, "");
+    const auto records = parseCsv(o.out);
+    ASSERT_EQ(records.size(), rows.size() + 1);
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Typed& row = rows[r];
+        MemorySheet sheet(form);
+        typeAll(sheet, row);
+        press(sheet, form.calculate);
+
+        std::vector<std::string> expected;
+        for (const auto& typed : row) expected.push_back(typed.second);
+        for (const Field& f : form.readouts) expected.push_back(sheet.text(f.name));
+        std::string messages, fault;
+        for (const Effect& e : sheet.effects()) {
+            if (e.kind == Effect::Kind::Message) messages += (messages.empty() ? "" : " | ") + e.text;
+            if (e.kind == Effect::Kind::Fault) fault = e.text;
+        }
+        expected.push_back(messages);
+        expected.push_back(fault);
+        EXPECT_EQ(records[r + 1], expected) << "row " << r + 1 << ":\n" << show(row);
+    }
+}
+
+}  // namespace
+}  // namespace kestrum
