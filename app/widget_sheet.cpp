@@ -20,11 +20,16 @@ QWidget& WidgetSheet::find(std::string_view box) const
     return *widget;
 }
 
-std::string WidgetSheet::text(std::string_view box) const
+std::string_view WidgetSheet::text(std::string_view box) const
 {
     QWidget& widget = find(box);
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return toStdString(edit->text());
-    return toStdString(static_cast<QComboBox&>(widget).currentText());
+    auto slot = read_.find(box);
+    if (slot == read_.end()) slot = read_.emplace(std::string(box), std::string()).first;
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        slot->second = toStdString(edit->text());
+    else
+        slot->second = toStdString(static_cast<QComboBox&>(widget).currentText());
+    return slot->second;
 }
 
 void WidgetSheet::setText(std::string_view box, std::string text)

@@ -20,12 +20,15 @@ namespace {
 bool validUtf8(std::string_view s)
 {
     std::size_t i = 0;
-    // Most fields are ASCII: pass eight bytes at a time while they are.
-    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080ull) break;
-    }
     while (i < s.size()) {
+        // Most text is ASCII: pass eight bytes at a time while it is.
+        if (std::uint64_t word; i + 8 <= s.size()) {
+            std::memcpy(&word, s.data() + i, 8);
+            if (!(word & 0x8080808080808080ull)) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = 0;
         std::uint32_t cp = 0;

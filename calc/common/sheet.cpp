@@ -57,7 +57,7 @@ bool MemorySheet::has(std::string_view box) const
     return false;
 }
 
-std::string MemorySheet::text(std::string_view box) const { return texts_[indexOf(box)]; }
+std::string_view MemorySheet::text(std::string_view box) const { return texts_[indexOf(box)]; }
 
 void MemorySheet::setText(std::string_view box, std::string text)
 {

@@ -16,7 +16,9 @@ namespace kestrum {
 class Sheet {
 public:
     virtual ~Sheet() = default;
-    virtual std::string text(std::string_view box) const = 0;
+    // The box's text. The view stays valid until that box is written or read
+    // again through this sheet; take a copy to keep it longer.
+    virtual std::string_view text(std::string_view box) const = 0;
     virtual void setText(std::string_view box, std::string text) = 0;
     virtual void message(std::string_view text) = 0;
     // The press ended at a fault; the user is told.
@@ -43,7 +45,7 @@ class MemorySheet : public Sheet {
 public:
     explicit MemorySheet(const FormSpec& form);
 
-    std::string text(std::string_view box) const override;
+    std::string_view text(std::string_view box) const override;
     void setText(std::string_view box, std::string text) override;
     void message(std::string_view text) override;
     void fault(FaultKind kind) override;

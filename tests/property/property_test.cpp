@@ -312,7 +312,7 @@ TEST_P(EveryCalculator, SpringcalcBatchDoesWhatTheSheetDoes)
 
         std::vector<std::string> expected;
         for (const auto& typed : row) expected.push_back(typed.second);
-        for (const Field& f : form.readouts) expected.push_back(sheet.text(f.name));
+        for (const Field& f : form.readouts) expected.emplace_back(sheet.text(f.name));
         std::string messages, fault;
         for (const Effect& e : sheet.effects()) {
             if (e.kind == Effect::Kind::Message) messages += (messages.empty() ? "" : " | ") + e.text;
