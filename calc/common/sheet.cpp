@@ -46,7 +46,8 @@ std::size_t MemorySheet::indexOf(std::string_view box) const
 {
     const std::uint64_t h = nameKey(box);
     for (std::size_t i = 0; i < names_.size(); ++i)
-        if (keys_[i] == h && names_[i] == box) return i;
+        // Of two names of one length up to eight bytes, the key is the whole name.
+        if (keys_[i] == h && names_[i].size() == box.size() && (box.size() <= 8 || names_[i] == box)) return i;
     throw std::out_of_range(std::string(form_.name) + " has no box " + std::string(box));
 }
 
