@@ -57,23 +57,45 @@ public:
     // The same by position, for callers that look a name up once and then
     // touch the box for every row.
     std::size_t indexOf(std::string_view box) const;
-    void typeAt(std::size_t index, std::string_view text) { texts_[index].assign(text); }
+    void typeAt(std::size_t index, std::string_view text)
+    {
+        touch(index);
+        texts_[index].assign(text);
+    }
     const std::string& textAt(std::size_t index) const { return texts_[index]; }
     // Back to the design contents, with no effects recorded.
     void restore();
+
+    // A caller that reads the boxes' texts itself (the batch) has no use for
+    // a record of each text a press set; messages and faults are still kept.
+    void recordTexts(bool on) { recordTexts_ = on; }
 
     const std::vector<Effect>& effects() const { return effects_; }
     void clearEffects() { effects_.clear(); }
     const FormSpec& form() const { return form_; }
 
 private:
+    void touch(std::size_t index)
+    {
+        if (!touched_[index]) {
+            touched_[index] = 1;
+            touchedList_.push_back(index);
+        }
+    }
 
     const FormSpec& form_;
     std::vector<std::string_view> names_;
-    std::vector<std::uint64_t> keys_;  // of names_, so a lookup compares one word per box
+    std::vector<std::uint64_t> keys_;  // of names_, so a lookup compares one word
+    // Open addressing over keys_: a slot holds a box's position plus one, or 0.
+    std::vector<std::uint8_t> slots_;
+    int slotShift_ = 0;
     std::vector<std::string> design_;
     std::vector<std::string> texts_;
+    // The boxes written since the last restore, so a restore copies only those.
+    std::vector<std::uint8_t> touched_;
+    std::vector<std::size_t> touchedList_;
     std::vector<Effect> effects_;
+    bool recordTexts_ = true;
 };
 
 }  // namespace kestrum

@@ -113,6 +113,33 @@ TEST(SpringcalcBatch, OnePressPerRowAndBadRowsSkipped)
               "springcalc: line 5: malformed quoting; row skipped\n");
 }
 
+// Quote-free lines take a faster road than quoted ones; both must write each
+// row back as CSV that reads as the same fields.
+TEST(SpringcalcBatch, RowsAreWrittenBackAsTheyCame)
+{
+    const std::string header = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3)\n";
+    const std::string outHeader = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3),Text5,message,fault\n";
+    struct Case {
+        const char* what;
+        std::string rows;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"a CR inside a field is quoted", "碳钢线SWC,2,20,10\r,0\n", "碳钢线SWC,2,20,\"10\r\",0,13.9458,,\n", ""},
+        {"the last line has no newline", "铝线AL,2,20,10,0", "铝线AL,2,20,10,0,4.7967,,\n", ""},
+        {"empty fields", ",,,,\n", ",,,,,,请输入线经！,\n", ""},
+        {"a quote in the middle of a field", "碳钢线SWC,2,20,1x\"0,0\n", "",
+         "springcalc: line 2: malformed quoting; row skipped\n"},
+        {"commas on every side of a word", "碳钢线SWC,12345678,,12345678,12345678901234567890\n",
+         "碳钢线SWC,12345678,,12345678,12345678901234567890,11600820000000000000000000000000.0000,,\n", ""},
+    };
+    for (const Case& c : cases) {
+        const auto o = springcalc("batch Form2", header + c.rows);
+        EXPECT_EQ(o.out, outHeader + c.out) << c.what;
+        EXPECT_EQ(o.err, c.err) << c.what;
+    }
+}
+
 TEST(SpringcalcBatch, BadHeaderStopsBeforeAnyRow)
 {
     for (const char* input : {"", "Combo1,Nope\n1,2\n", "Text1(0),Text1(0)\n1,2\n"}) {
