@@ -6,9 +6,11 @@
 
 namespace kestrum {
 
-// Lets "宋体" resolve to an installed Song-style face where it is missing,
-// so that Chinese text never shows as boxes. Call once, before any window.
-void installFontSubstitutions();
+// Makes "宋体" resolve to the program's own Song-style face, with the
+// installed faces behind it so that no character shows as a box, and makes
+// it the font of everything that has none of its own. Call after the
+// application object is made and before any window.
+void installFonts();
 
 // A design font as Qt draws it.
 QFont toQFont(const FontSpec& design);

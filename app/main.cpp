@@ -8,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    kestrum::installFontSubstitutions();
+    kestrum::installFonts();
     QApplication::setWindowIcon(kestrum::art::applicationIcon());
 
     kestrum::QtMessageBoxes messages;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
@@ -25,15 +26,21 @@ using namespace ui::main_window;
 // and the toolbar kept across its full width.
 class Backdrop final : public QWidget {
 public:
-    explicit Backdrop(QWidget* parent) : QWidget(parent), landscape_(art::landscape()) {}
+    explicit Backdrop(QWidget* parent) : QWidget(parent)
+    {
+        // Every pixel is painted here, so Qt need not clear the area first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     void setTopBar(QWidget* bar) { topBar_ = bar; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        painter.drawImage(0, 0, landscape_);
+        const QRegion beyond = QRegion(event->rect()) - QRect(0, 0, art::kLandscapeWidth, art::kLandscapeHeight);
+        for (const QRect& r : beyond) painter.fillRect(r, palette().color(QPalette::Window));
+        if (event->rect().intersects(QRect(0, 0, art::kLandscapeWidth, art::kLandscapeHeight)))
+            art::paintLandscape(painter);
     }
     void resizeEvent(QResizeEvent*) override
     {
@@ -41,7 +48,6 @@ protected:
     }
 
 private:
-    QImage landscape_;
     QWidget* topBar_ = nullptr;
 };
 

@@ -223,11 +223,11 @@ void drawPicture(QPainter& p, int index)
 
 }  // namespace
 
-QImage landscape()
+void paintLandscape(QPainter& p)
 {
     using namespace ui::main_window;
-    QImage image(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
-    QPainter p(&image);
+    static_assert(kLandscapeWidth == kBackgroundWidth && kLandscapeHeight == kBackgroundHeight);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal horizon = 470;
 
@@ -324,7 +324,7 @@ QImage landscape()
         qreal x, ground, height;
     } trees[] = {{40, 640, 120}, {95, 625, 90}, {150, 650, 140}, {880, 620, 110}, {940, 640, 150}, {990, 615, 95}};
     for (const auto& t : trees) pine(p, t.x, t.ground, t.height);
-    return image;
+    p.restore();
 }
 
 QPixmap toolbarPicture(int index)

@@ -19,9 +19,11 @@ static_assert(px(15) == 1 && px(7) == 0 && px(8) == 1 && px(-20) == -1 && px(-23
 // title every message box carries.
 inline constexpr char kAppTitle[] = "Kestrum弹簧设计计算软件V2007";
 
-// The designs ask for 宋体; where it is missing the nearest Song-style face stands in.
+// The designs ask for 宋体. The program carries its own Song-style face, cut
+// to the characters of its texts; the full faces draw anything else.
 inline constexpr char kSongTi[] = "宋体";
-inline constexpr const char* kSongTiStandIns[] = {"SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC"};
+inline constexpr char kOwnSongFace[] = ":/fonts/song.otf";
+inline constexpr const char* kSongTiStandIns[] = {"Kestrum Song", "SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC"};
 
 // Lines of a label follow each other one em apart, and the baseline sits
 // this far below a line's top, as in 宋体; a wide-spaced stand-in would

@@ -1,21 +1,20 @@
-// Start-up and window-opening costs of the desktop program, beside a minimal
-// Qt Widgets window. Each mode starts, shows its windows, and quits; the
-// script bench/startup times whole processes and reads their peak memory.
+// Start-up and window-opening costs of the desktop program, to set beside
+// minimal_window. Each mode starts as the program does, shows its windows,
+// and quits once they have painted; the script bench/startup times whole
+// processes and reads their peak memory.
 //
-//   startup_bench minimal      one plain QWidget with a label
-//   startup_bench minimal-cjk  the same with a Chinese label
 //   startup_bench main         the main window, as the program starts
 //   startup_bench main+3       the main window and three calculators
 //   startup_bench open         prints the milliseconds to open each calculator
 
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <vector>
 
 #include "fonts.h"
@@ -28,10 +27,41 @@
 
 namespace {
 
-void quitOnceShown()
-{
-    QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
-}
+// Quits once every one of the windows has painted its first frame: a window
+// is not shown to a user until then. The top-level widget paints first and
+// its children right after, in the same pass, so the quit posted from its
+// paint event runs once the whole frame is done.
+class QuitWhenPainted final : public QObject {
+public:
+    explicit QuitWhenPainted(std::vector<QWidget*> windows) : waiting_(std::move(windows))
+    {
+        for (QWidget* w : waiting_) w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            std::erase(waiting_, watched);
+            watched->removeEventFilter(this);
+            if (waiting_.empty()) QTimer::singleShot(0, qApp, [] {
+        if (const char* f = getenv("KESTRUM_SMAPS")) {
+            FILE* in = fopen("/proc/self/smaps", "r");
+            FILE* out = fopen(f, "w");
+            char buf[4096];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, in)) > 0) fwrite(buf, 1, n, out);
+            fclose(in);
+            fclose(out);
+        }
+                QApplication::quit(); });
+        }
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> waiting_;
+};
 
 }  // namespace
 
@@ -40,30 +70,18 @@ int main(int argc, char* argv[])
     const char* mode = argc > 1 ? argv[1] : "main";
     QApplication app(argc, argv);
 
-    // "minimal-cjk" shows its label in Chinese, as every Kestrum window does,
-    // so it pays for loading a CJK font too.
-    if (std::strcmp(mode, "minimal") == 0 || std::strcmp(mode, "minimal-cjk") == 0) {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(new QLabel(std::strcmp(mode, "minimal") == 0 ? QStringLiteral("Kestrum")
-                                                                        : QStringLiteral("弹簧设计计算")));
-        window.resize(1016, 719);
-        window.show();
-        quitOnceShown();
-        return app.exec();
-    }
-
-    kestrum::installFontSubstitutions();
+    kestrum::installFonts();
     QApplication::setWindowIcon(kestrum::art::applicationIcon());
     kestrum::QtMessageBoxes messages;
     kestrum::DesktopShell shell;
     kestrum::WindowRegistry windows({messages, shell});
     auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    std::vector<QWidget*> shown{mainWindow};
     mainWindow->show();
 
     if (std::strcmp(mode, "main+3") == 0) {
-        for (const char* form : {"Form2", "Form8", "Form9"}) windows.show(form);
+        for (const char* form : {"Form2", "Form8", "Form9"}) shown.push_back(windows.show(form));
     } else if (std::strcmp(mode, "open") == 0) {
         QApplication::processEvents();
         for (const kestrum::FormSpec* form : kestrum::allForms()) {
@@ -82,6 +100,7 @@ int main(int argc, char* argv[])
             std::printf("%s %.2f ms (median of 15 opens)\n", std::string(form->name).c_str(), times[times.size() / 2]);
         }
     }
-    quitOnceShown();
+    if (std::strcmp(mode, "open") == 0) return 0;
+    QuitWhenPainted quit(shown);
     return app.exec();
 }

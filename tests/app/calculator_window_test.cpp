@@ -89,7 +89,7 @@ class CalculatorWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        installFontSubstitutions();
+        installFonts();
         QVERIFY(!allForms().empty());
     }
 

@@ -29,7 +29,7 @@ class HelpWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     void init()
     {

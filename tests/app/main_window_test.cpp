@@ -57,7 +57,7 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     void init()
     {

@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     }
     dir.setPath(QString::fromLocal8Bit(argv[1]));
 
-    kestrum::installFontSubstitutions();
+    kestrum::installFonts();
     QApplication::setWindowIcon(kestrum::art::applicationIcon());
     NoMessages messages;
     NoShell shell;

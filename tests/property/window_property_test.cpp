@@ -56,7 +56,7 @@ class WindowPropertyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     void windowDoesWhatTheSheetDoes_data()
     {

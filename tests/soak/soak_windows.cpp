@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
-    installFontSubstitutions();
+    installFonts();
 
     CountingMessageBoxes messages;
     CountingShell shell;

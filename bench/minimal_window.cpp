@@ -1,0 +1,43 @@
+// The yardstick for start-up time and memory: a minimal Qt Widgets program,
+// one plain window with a label at the main window's size, which quits once
+// it has painted its first frame. It links Qt Widgets and nothing else.
+//
+//   minimal_window        the label in Latin letters
+//   minimal_window cjk    the label in Chinese, so a CJK face is loaded too
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstring>
+
+namespace {
+
+class QuitWhenPainted final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool cjk = argc > 1 && std::strcmp(argv[1], "cjk") == 0;
+    QApplication app(argc, argv);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(cjk ? QStringLiteral("弹簧设计计算") : QStringLiteral("Kestrum")));
+    window.resize(1016, 719);
+    QuitWhenPainted quit;
+    window.installEventFilter(&quit);
+    window.show();
+    return app.exec();
+}
