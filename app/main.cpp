@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "fonts.h"
+#include "style.h"
 #include "main_window.h"
 #include "main_window_art.h"
 #include "window_registry.h"
@@ -8,8 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    kestrum::installFonts();
-    QApplication::setWindowIcon(kestrum::art::applicationIcon());
+    kestrum::installLook();
 
     kestrum::QtMessageBoxes messages;
     kestrum::DesktopShell shell;

@@ -110,7 +110,6 @@ MainWindow::MainWindow(WindowRegistry& windows, Services services, QWidget* pare
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(ui::kAppTitle));
-    setWindowIcon(art::applicationIcon());
 
     createBackdrop();
     createActions();

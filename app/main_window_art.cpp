@@ -23,6 +23,19 @@ QPainterPath ridge(std::initializer_list<QPointF> points, qreal base)
     return path;
 }
 
+// A band whose colour runs from `top` to `bottom`, filled a row at a time:
+// each row is one colour, and a solid row fills many times faster than a
+// gradient, which works its colour out pixel by pixel.
+void verticalGradient(QPainter& p, int left, int top, int width, int height, const QColor& from, const QColor& to)
+{
+    for (int row = 0; row < height; ++row) {
+        const qreal t = (row + 0.5) / height;
+        const auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };
+        p.fillRect(left, top + row, width, 1,
+                   QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())));
+    }
+}
+
 void pine(QPainter& p, qreal x, qreal groundY, qreal height)
 {
     const qreal w = height * 0.42;
@@ -229,20 +242,20 @@ void paintLandscape(QPainter& p)
     static_assert(kLandscapeWidth == kBackgroundWidth && kLandscapeHeight == kBackgroundHeight);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal horizon = 470;
+    const int horizon = 470;
 
-    QLinearGradient sky(0, 0, 0, horizon);
-    sky.setColorAt(0, QColor(58, 118, 196));
-    sky.setColorAt(1, QColor(206, 226, 244));
-    p.fillRect(QRectF(0, 0, kBackgroundWidth, horizon), sky);
+    verticalGradient(p, 0, 0, kBackgroundWidth, horizon, QColor(58, 118, 196), QColor(206, 226, 244));
 
-    QRadialGradient sun(790, 150, 90);
-    sun.setColorAt(0, QColor(255, 250, 220));
-    sun.setColorAt(0.35, QColor(255, 240, 180, 230));
-    sun.setColorAt(1, QColor(255, 240, 180, 0));
+    // The sun's glow as rings of light laid over each other, brighter
+    // towards the middle: solid fills, where a radial gradient would cost
+    // more than the rest of the sky.
     p.setPen(Qt::NoPen);
-    p.setBrush(sun);
-    p.drawEllipse(QPointF(790, 150), 90, 90);
+    for (int ring = 0; ring < 8; ++ring) {
+        p.setBrush(QColor(255, 240, 180, 14 + ring * 6));
+        p.drawEllipse(QPointF(790, 150), 90 - ring * 7, 90 - ring * 7);
+    }
+    p.setBrush(QColor(255, 250, 220));
+    p.drawEllipse(QPointF(790, 150), 30, 30);
 
     cloud(p, 90, 110, 1.2);
     cloud(p, 420, 70, 0.9);
@@ -286,16 +299,12 @@ void paintLandscape(QPainter& p)
     p.drawPath(nearRange);
 
     // The lake, with the ranges mirrored in it.
-    QLinearGradient water(0, horizon, 0, 620);
-    water.setColorAt(0, QColor(120, 160, 200));
-    water.setColorAt(1, QColor(50, 96, 150));
-    p.fillRect(QRectF(0, horizon, kBackgroundWidth, 150), water);
+    verticalGradient(p, 0, horizon, kBackgroundWidth, 150, QColor(120, 160, 200), QColor(50, 96, 150));
     p.save();
     p.setClipRect(QRectF(0, horizon, kBackgroundWidth, 150));
     p.translate(0, 2 * horizon);
     p.scale(1, -1);
-    p.setOpacity(0.28);
-    p.setBrush(QColor(40, 70, 60));
+    p.setBrush(QColor(40, 70, 60, 71));  // 28 % of the range's shade
     p.drawPath(nearRange);
     p.restore();
     p.setPen(QPen(QColor(255, 255, 255, 70), 1.5));

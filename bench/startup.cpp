@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "style.h"
 #include "main_window.h"
 #include "main_window_art.h"
 #include "message_boxes.h"
@@ -70,8 +71,7 @@ int main(int argc, char* argv[])
     const char* mode = argc > 1 ? argv[1] : "main";
     QApplication app(argc, argv);
 
-    kestrum::installFonts();
-    QApplication::setWindowIcon(kestrum::art::applicationIcon());
+    kestrum::installLook();
     kestrum::QtMessageBoxes messages;
     kestrum::DesktopShell shell;
     kestrum::WindowRegistry windows({messages, shell});

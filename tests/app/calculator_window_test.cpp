@@ -11,6 +11,7 @@
 
 #include "common/sheet.h"
 #include "fonts.h"
+#include "style.h"
 #include "form_widgets.h"
 #include "form_window.h"
 #include "registry.h"
@@ -89,7 +90,7 @@ class CalculatorWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        installFonts();
+        installLook();
         QVERIFY(!allForms().empty());
     }
 

@@ -5,6 +5,7 @@
 
 #include "common/contact.h"
 #include "fonts.h"
+#include "style.h"
 #include "form_widgets.h"
 #include "main_window.h"
 #include "test_support.h"
@@ -29,7 +30,7 @@ class HelpWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFonts(); }
+    void initTestCase() { installLook(); }
 
     void init()
     {

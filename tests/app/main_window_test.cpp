@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "fonts.h"
+#include "style.h"
 #include "form_widgets.h"
 #include "registry.h"
 #include "test_support.h"
@@ -57,7 +58,7 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFonts(); }
+    void initTestCase() { installLook(); }
 
     void init()
     {

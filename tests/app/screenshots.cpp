@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "fonts.h"
+#include "style.h"
 #include "help_form.h"
 #include "main_window.h"
 #include "main_window_art.h"
@@ -58,8 +59,7 @@ int main(int argc, char* argv[])
     }
     dir.setPath(QString::fromLocal8Bit(argv[1]));
 
-    kestrum::installFonts();
-    QApplication::setWindowIcon(kestrum::art::applicationIcon());
+    kestrum::installLook();
     NoMessages messages;
     NoShell shell;
     kestrum::WindowRegistry windows({messages, shell});

@@ -11,6 +11,7 @@
 
 #include "common/sheet.h"
 #include "fonts.h"
+#include "style.h"
 #include "form_window.h"
 #include "message_boxes.h"
 #include "qt_text.h"
@@ -56,7 +57,7 @@ class WindowPropertyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFonts(); }
+    void initTestCase() { installLook(); }
 
     void windowDoesWhatTheSheetDoes_data()
     {

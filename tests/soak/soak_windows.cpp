@@ -17,6 +17,7 @@
 #include <string>
 
 #include "fonts.h"
+#include "style.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "qt_text.h"
@@ -109,7 +110,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
-    installFonts();
+    installLook();
 
     CountingMessageBoxes messages;
     CountingShell shell;
