@@ -139,33 +139,44 @@ PictureView::PictureView(const QString& art, Style style, QWidget* parent) : QFr
         setFocusPolicy(Qt::NoFocus);
     }
     const QString path = artPath(art);
-    if (!art.isEmpty() && QFile::exists(path)) {
-        renderer_ = new QSvgRenderer(path, this);
-        if (!renderer_->isValid()) {
-            delete renderer_;
-            renderer_ = nullptr;
-        }
-    }
+    if (!art.isEmpty() && QFile::exists(path)) path_ = path;
 }
 
 bool PictureView::hasPicture() const
 {
-    return renderer_ != nullptr;
+    return !path_.isEmpty();
+}
+
+void PictureView::render()
+{
+    const QSize box = contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    renderedFor_ = box;
+    renderedRatio_ = ratio;
+    picture_ = QPixmap();
+    QSvgRenderer renderer(path_);
+    const QSizeF natural = renderer.defaultSize();
+    if (natural.isEmpty() || box.isEmpty()) return;
+    const qreal scale = qMin(box.width() / natural.width(), box.height() / natural.height());
+    const QSizeF shown = natural * scale;
+    picture_ = QPixmap((shown * ratio).toSize());
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), shown));
 }
 
 void PictureView::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (!renderer_) return;
-    const QRectF box = contentsRect();
-    const QSizeF natural = renderer_->defaultSize();
-    if (natural.isEmpty() || box.isEmpty()) return;
-    const qreal scale = qMin(box.width() / natural.width(), box.height() / natural.height());
-    QRectF target(QPointF(0, 0), natural * scale);
-    target.moveCenter(box.center());
+    if (path_.isEmpty()) return;
+    if (contentsRect().size() != renderedFor_ || devicePixelRatioF() != renderedRatio_) render();
+    if (picture_.isNull()) return;
+    QRectF target(QPointF(0, 0), picture_.deviceIndependentSize());
+    target.moveCenter(QRectF(contentsRect()).center());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&painter, target);
+    painter.drawPixmap(target.topLeft(), picture_);
 }
 
 }  // namespace kestrum

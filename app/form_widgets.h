@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 
-class QSvgRenderer;
 class QTextLayout;
 
 // The few kinds of control that need drawing of their own; the rest are
@@ -74,7 +74,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_ = nullptr;
+    // The drawing is read and drawn once, at the size it is shown at, and
+    // only the picture kept: a parsed drawing takes several times the memory.
+    void render();
+
+    QString path_;             // empty when there is no drawing to show
+    QPixmap picture_;          // the drawing, centred in the contents
+    QSize renderedFor_;        // the contents size picture_ was drawn for
+    qreal renderedRatio_ = 0;  // and the device pixel ratio
 };
 
 // Where the program's drawings live: ":/art/<name>.svg".

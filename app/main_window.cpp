@@ -13,6 +13,7 @@
 
 #include "fonts.h"
 #include "form_widgets.h"
+#include "landscape.h"
 #include "main_window_art.h"
 #include "uiconfig.h"
 #include "window_registry.h"
@@ -37,10 +38,9 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        const QRegion beyond = QRegion(event->rect()) - QRect(0, 0, art::kLandscapeWidth, art::kLandscapeHeight);
+        const QRegion beyond = QRegion(event->rect()) - QRect(0, 0, kBackgroundWidth, kBackgroundHeight);
         for (const QRect& r : beyond) painter.fillRect(r, palette().color(QPalette::Window));
-        if (event->rect().intersects(QRect(0, 0, art::kLandscapeWidth, art::kLandscapeHeight)))
-            art::paintLandscape(painter);
+        for (const QRect& r : event->region()) art::paintLandscape(painter, r);
     }
     void resizeEvent(QResizeEvent*) override
     {

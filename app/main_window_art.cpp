@@ -5,61 +5,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
-#include <initializer_list>
 
 #include "uiconfig.h"
 
 namespace kestrum::art {
 namespace {
-
-// A closed ridge: the points across, then down to `base` at both ends.
-QPainterPath ridge(std::initializer_list<QPointF> points, qreal base)
-{
-    QPainterPath path;
-    path.moveTo(points.begin()->x(), base);
-    for (const QPointF& p : points) path.lineTo(p);
-    path.lineTo((points.end() - 1)->x(), base);
-    path.closeSubpath();
-    return path;
-}
-
-// A band whose colour runs from `top` to `bottom`, filled a row at a time:
-// each row is one colour, and a solid row fills many times faster than a
-// gradient, which works its colour out pixel by pixel.
-void verticalGradient(QPainter& p, int left, int top, int width, int height, const QColor& from, const QColor& to)
-{
-    for (int row = 0; row < height; ++row) {
-        const qreal t = (row + 0.5) / height;
-        const auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };
-        p.fillRect(left, top + row, width, 1,
-                   QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())));
-    }
-}
-
-void pine(QPainter& p, qreal x, qreal groundY, qreal height)
-{
-    const qreal w = height * 0.42;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(92, 64, 40));
-    p.drawRect(QRectF(x - height * 0.04, groundY - height * 0.18, height * 0.08, height * 0.18));
-    p.setBrush(QColor(28, 78, 44));
-    for (int tier = 0; tier < 3; ++tier) {
-        const qreal bottom = groundY - height * (0.12 + tier * 0.26);
-        const qreal top = bottom - height * 0.45;
-        const qreal half = w * (1.0 - tier * 0.22) / 2;
-        const QPointF tri[] = {{x - half, bottom}, {x + half, bottom}, {x, top}};
-        p.drawPolygon(tri, 3);
-    }
-}
-
-void cloud(QPainter& p, qreal x, qreal y, qreal s)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(QRectF(x, y, 90 * s, 34 * s));
-    p.drawEllipse(QRectF(x + 30 * s, y - 18 * s, 70 * s, 46 * s));
-    p.drawEllipse(QRectF(x + 70 * s, y - 4 * s, 80 * s, 36 * s));
-}
 
 // A coil seen from the side: light strokes behind, dark strokes in front.
 void coil(QPainter& p, const QRectF& box, int turns, const QColor& front, qreal width = 1.5)
@@ -235,106 +185,6 @@ void drawPicture(QPainter& p, int index)
 }
 
 }  // namespace
-
-void paintLandscape(QPainter& p)
-{
-    using namespace ui::main_window;
-    static_assert(kLandscapeWidth == kBackgroundWidth && kLandscapeHeight == kBackgroundHeight);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const int horizon = 470;
-
-    verticalGradient(p, 0, 0, kBackgroundWidth, horizon, QColor(58, 118, 196), QColor(206, 226, 244));
-
-    // The sun's glow as rings of light laid over each other, brighter
-    // towards the middle: solid fills, where a radial gradient would cost
-    // more than the rest of the sky.
-    p.setPen(Qt::NoPen);
-    for (int ring = 0; ring < 8; ++ring) {
-        p.setBrush(QColor(255, 240, 180, 14 + ring * 6));
-        p.drawEllipse(QPointF(790, 150), 90 - ring * 7, 90 - ring * 7);
-    }
-    p.setBrush(QColor(255, 250, 220));
-    p.drawEllipse(QPointF(790, 150), 30, 30);
-
-    cloud(p, 90, 110, 1.2);
-    cloud(p, 420, 70, 0.9);
-    cloud(p, 600, 230, 0.7);
-
-    const QPainterPath farRange = ridge({{0, 330},
-                                         {90, 270},
-                                         {170, 300},
-                                         {260, 210},
-                                         {330, 250},
-                                         {420, 190},
-                                         {500, 260},
-                                         {590, 230},
-                                         {680, 290},
-                                         {770, 240},
-                                         {860, 300},
-                                         {950, 260},
-                                         {1024, 290}},
-                                        horizon);
-    const QPainterPath nearRange = ridge({{0, 400},
-                                          {120, 350},
-                                          {230, 390},
-                                          {340, 340},
-                                          {460, 400},
-                                          {560, 360},
-                                          {700, 410},
-                                          {820, 350},
-                                          {930, 395},
-                                          {1024, 370}},
-                                         horizon);
-    p.setBrush(QColor(128, 146, 178));
-    p.drawPath(farRange);
-    // Snow on the highest peaks.
-    p.setBrush(QColor(245, 248, 252));
-    for (const QPointF peak : {QPointF(260, 210), QPointF(420, 190), QPointF(590, 230), QPointF(770, 240)}) {
-        const QPointF cap[] = {peak, peak + QPointF(24, 26), peak + QPointF(8, 20), peak + QPointF(-6, 27),
-                               peak + QPointF(-22, 24)};
-        p.drawPolygon(cap, 5);
-    }
-    p.setBrush(QColor(70, 110, 92));
-    p.drawPath(nearRange);
-
-    // The lake, with the ranges mirrored in it.
-    verticalGradient(p, 0, horizon, kBackgroundWidth, 150, QColor(120, 160, 200), QColor(50, 96, 150));
-    p.save();
-    p.setClipRect(QRectF(0, horizon, kBackgroundWidth, 150));
-    p.translate(0, 2 * horizon);
-    p.scale(1, -1);
-    p.setBrush(QColor(40, 70, 60, 71));  // 28 % of the range's shade
-    p.drawPath(nearRange);
-    p.restore();
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1.5));
-    for (int k = 0; k < 9; ++k) {
-        const qreal y = horizon + 14 + k * 15;
-        const qreal x = 60 + (k * 137) % 820;
-        p.drawLine(QPointF(x, y), QPointF(x + 70 + (k % 3) * 30, y));
-    }
-
-    // Meadows in front.
-    QPainterPath meadow;
-    meadow.moveTo(0, 600);
-    meadow.cubicTo(220, 560, 420, 640, 620, 590);
-    meadow.cubicTo(780, 552, 900, 580, 1024, 565);
-    meadow.lineTo(1024, kBackgroundHeight);
-    meadow.lineTo(0, kBackgroundHeight);
-    meadow.closeSubpath();
-    QLinearGradient grass(0, 550, 0, kBackgroundHeight);
-    grass.setColorAt(0, QColor(118, 170, 80));
-    grass.setColorAt(1, QColor(56, 110, 40));
-    p.setPen(Qt::NoPen);
-    p.setBrush(grass);
-    p.drawPath(meadow);
-
-    const struct {
-        qreal x, ground, height;
-    } trees[] = {{40, 640, 120}, {95, 625, 90}, {150, 650, 140}, {880, 620, 110}, {940, 640, 150}, {990, 615, 95}};
-    for (const auto& t : trees) pine(p, t.x, t.ground, t.height);
-    p.restore();
-}
 
 QPixmap toolbarPicture(int index)
 {

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <vector>
 
 #include "fonts.h"
@@ -45,17 +44,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             std::erase(waiting_, watched);
             watched->removeEventFilter(this);
-            if (waiting_.empty()) QTimer::singleShot(0, qApp, [] {
-        if (const char* f = getenv("KESTRUM_SMAPS")) {
-            FILE* in = fopen("/proc/self/smaps", "r");
-            FILE* out = fopen(f, "w");
-            char buf[4096];
-            size_t n;
-            while ((n = fread(buf, 1, sizeof buf, in)) > 0) fwrite(buf, 1, n, out);
-            fclose(in);
-            fclose(out);
-        }
-                QApplication::quit(); });
+            if (waiting_.empty()) QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
         }
         return false;
     }
