@@ -3,11 +3,23 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QTextLayout>
 #include <cmath>
 
 #include "fonts.h"
+#include "pictures.h"
+
+// The rendered pictures are a resource of this library: a static library's
+// resources are registered only when asked for.
+static void initPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(kestrum_pictures);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace kestrum {
 
@@ -123,55 +135,56 @@ void ShapeOutline::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-QString artPath(const QString& name)
-{
-    return QStringLiteral(":/art/") + name + QStringLiteral(".svg");
-}
-
 PictureView::PictureView(const QString& art, Style style, QWidget* parent) : QFrame(parent)
 {
+    initPictures();
     if (style == Style::PictureBox) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
+        setLineWidth(pictures::kPictureBoxFrame);
         setFocusPolicy(Qt::StrongFocus);
     } else {
         setFrameStyle(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
     }
-    const QString path = artPath(art);
-    if (!art.isEmpty() && QFile::exists(path)) path_ = path;
+    art_ = art;
 }
 
 bool PictureView::hasPicture() const
 {
-    return !path_.isEmpty();
+    return !art_.isEmpty() && QFile::exists(renderedPath(pictures::kRatios[0]));
 }
 
-void PictureView::render()
+QString PictureView::renderedPath(int ratio) const
 {
-    const QSize box = contentsRect().size();
-    const qreal ratio = devicePixelRatioF();
-    renderedFor_ = box;
-    renderedRatio_ = ratio;
+    return pictures::resourcePath(art_, contentsRect().size(), ratio);
+}
+
+void PictureView::load()
+{
+    loadedFor_ = contentsRect().size();
+    loadedRatio_ = devicePixelRatioF();
     picture_ = QPixmap();
-    QSvgRenderer renderer(path_);
-    const QSizeF natural = renderer.defaultSize();
-    if (natural.isEmpty() || box.isEmpty()) return;
-    const qreal scale = qMin(box.width() / natural.width(), box.height() / natural.height());
-    const QSizeF shown = natural * scale;
-    picture_ = QPixmap((shown * ratio).toSize());
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::transparent);
-    QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), shown));
+    // The rendering for this screen's ratio, or the next larger; the ratios
+    // in between are scaled down from it.
+    const int rendered = loadedRatio_ > pictures::kRatios[0] ? pictures::kRatios[1] : pictures::kRatios[0];
+    // Read as the PNG it is: left to guess, Qt would first start every
+    // image-format plugin to ask whether the file is theirs.
+    QImageReader reader(renderedPath(rendered), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) return;
+    const QSizeF shown = QSizeF(image.size()) / rendered;
+    const QSize wanted = (shown * loadedRatio_).toSize();
+    if (wanted != image.size()) image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture_ = QPixmap::fromImage(std::move(image));
+    picture_.setDevicePixelRatio(loadedRatio_);
 }
 
 void PictureView::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (path_.isEmpty()) return;
-    if (contentsRect().size() != renderedFor_ || devicePixelRatioF() != renderedRatio_) render();
+    if (art_.isEmpty()) return;
+    if (contentsRect().size() != loadedFor_ || devicePixelRatioF() != loadedRatio_) load();
     if (picture_.isNull()) return;
     QRectF target(QPointF(0, 0), picture_.deviceIndependentSize());
     target.moveCenter(QRectF(contentsRect()).center());

@@ -68,23 +68,21 @@ public:
     enum class Style { PictureBox, Image };
     PictureView(const QString& art, Style style, QWidget* parent = nullptr);
 
+    // Whether the drawing is built in for this view's size.
     bool hasPicture() const;
+    // Where the drawing rendered for this view's size at `ratio` is built in.
+    QString renderedPath(int ratio) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The drawing is read and drawn once, at the size it is shown at, and
-    // only the picture kept: a parsed drawing takes several times the memory.
-    void render();
+    void load();
 
-    QString path_;             // empty when there is no drawing to show
+    QString art_;              // the drawing's name
     QPixmap picture_;          // the drawing, centred in the contents
-    QSize renderedFor_;        // the contents size picture_ was drawn for
-    qreal renderedRatio_ = 0;  // and the device pixel ratio
+    QSize loadedFor_;          // the contents size picture_ was loaded for
+    qreal loadedRatio_ = 0;    // and the device pixel ratio
 };
-
-// Where the program's drawings live: ":/art/<name>.svg".
-QString artPath(const QString& name);
 
 }  // namespace kestrum
