@@ -1,12 +1,12 @@
 #include "form_window.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
 
 #include "form_widgets.h"
 #include "key_conventions.h"
+#include "material_box.h"
 #include "qt_text.h"
 #include "widget_sheet.h"
 #include "window_builder.h"
@@ -66,7 +66,7 @@ void FormWindow::installKeyConventions()
         QWidget* widget = control(c.name);
         if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
         keys->watch(*widget);
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) keys->watch(*combo->lineEdit());
+        if (auto* combo = qobject_cast<MaterialBox*>(widget)) keys->watch(*combo->lineEdit());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "main_window_art.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -197,20 +198,45 @@ QPixmap toolbarPicture(int index)
     return pixmap;
 }
 
+namespace {
+
+// The program's mark, drawn at whatever size the desktop asks for when it
+// asks: most desktops want a few sizes, some none at all.
+class MarkEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QPainter& p = *painter;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(rect.topLeft());
+        p.scale(rect.width() / 64.0, rect.height() / 64.0);
+        QLinearGradient tile(0, 0, 0, 64);
+        tile.setColorAt(0, QColor(70, 140, 230));
+        tile.setColorAt(1, QColor(20, 60, 150));
+        p.setPen(Qt::NoPen);
+        p.setBrush(tile);
+        p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+        coil(p, QRectF(10, 16, 44, 32), 5, Qt::white, 4);
+        p.restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new MarkEngine; }
+};
+
+}  // namespace
+
 QIcon applicationIcon()
 {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient tile(0, 0, 0, 64);
-    tile.setColorAt(0, QColor(70, 140, 230));
-    tile.setColorAt(1, QColor(20, 60, 150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(tile);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    coil(p, QRectF(10, 16, 44, 32), 5, Qt::white, 4);
-    return QIcon(pixmap);
+    return QIcon(new MarkEngine);
 }
 
 }  // namespace kestrum::art

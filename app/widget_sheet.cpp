@@ -1,9 +1,9 @@
 #include "widget_sheet.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "material_box.h"
 #include "message_boxes.h"
 #include "qt_text.h"
 #include "uiconfig.h"
@@ -15,7 +15,7 @@ WidgetSheet::WidgetSheet(QWidget& window, MessageBoxes& messages) : window_(wind
 QWidget& WidgetSheet::find(std::string_view box) const
 {
     auto* widget = window_.findChild<QWidget*>(toQString(box));
-    if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget))
+    if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<MaterialBox*>(widget))
         throw std::out_of_range(toStdString(window_.objectName()) + " has no box " + std::string(box));
     return *widget;
 }
@@ -28,7 +28,7 @@ std::string_view WidgetSheet::text(std::string_view box) const
     if (auto* edit = qobject_cast<QLineEdit*>(&widget))
         slot->second = toStdString(edit->text());
     else
-        slot->second = toStdString(static_cast<QComboBox&>(widget).currentText());
+        slot->second = toStdString(static_cast<MaterialBox&>(widget).currentText());
     return slot->second;
 }
 
@@ -38,7 +38,7 @@ void WidgetSheet::setText(std::string_view box, std::string text)
     if (auto* edit = qobject_cast<QLineEdit*>(&widget))
         edit->setText(toQString(text));
     else
-        static_cast<QComboBox&>(widget).setEditText(toQString(text));
+        static_cast<MaterialBox&>(widget).setEditText(toQString(text));
 }
 
 void WidgetSheet::message(std::string_view text)

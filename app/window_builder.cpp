@@ -1,6 +1,5 @@
 #include "window_builder.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -8,26 +7,24 @@
 
 #include "fonts.h"
 #include "form_widgets.h"
+#include "material_box.h"
 #include "qt_text.h"
 #include "uiconfig.h"
 
 namespace kestrum {
 namespace {
 
-QComboBox* createCombo(const Control& control, const FormSpec& form, QWidget* parent)
+// The box's text is what a calculation looks up, exactly as typed: a
+// MaterialBox completes nothing and adds nothing to its list.
+MaterialBox* createCombo(const Control& control, const FormSpec& form, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    // The box's text is what a calculation looks up, exactly as typed: no
-    // completion may change it, and Enter must not add it to the list.
-    combo->setCompleter(nullptr);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* combo = new MaterialBox(parent);
     std::string_view atOpen = control.text;
     if (form.materials) {
         for (const Material& m : form.materials->items) combo->addItem(toQString(m.item));
         atOpen = form.materials->atOpen;
     }
-    combo->setCurrentIndex(combo->findText(toQString(atOpen), Qt::MatchExactly));
+    combo->setCurrentIndex(combo->findText(toQString(atOpen)));
     combo->setEditText(toQString(atOpen));
     combo->lineEdit()->setCursorPosition(0);  // shown from its start, as a text box is
     return combo;

@@ -1,8 +1,9 @@
 // The conventions every calculator window shares, checked on every window
 // the registry holds, plus the round-wire window's own worked example.
 
-#include <QComboBox>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include "style.h"
 #include "form_widgets.h"
 #include "form_window.h"
+#include "material_box.h"
+#include "pictures.h"
 #include "registry.h"
 #include "test_support.h"
 #include "uiconfig.h"
@@ -70,7 +73,7 @@ class CalculatorWindowTest : public QObject {
         for (const Control& c : design.controls) {
             if (c.kind != ControlKind::TextBox && c.kind != ControlKind::ComboBox) continue;
             const QString shown = c.kind == ControlKind::TextBox ? child<QLineEdit>(window, c.name)->text()
-                                                                 : child<QComboBox>(window, c.name)->currentText();
+                                                                 : child<MaterialBox>(window, c.name)->currentText();
             QCOMPARE(shown, toQString(expected.text(c.name)));
         }
         QStringList expectedMessages;
@@ -127,13 +130,37 @@ private slots:
                      QRect(ui::px(c.rect.left), ui::px(c.rect.top), ui::px(c.rect.width), ui::px(c.rect.height)));
             if (auto* box = qobject_cast<QLineEdit*>(widget)) QCOMPARE(box->text(), toQString(c.text));
         }
-        if (auto* combo = child<QComboBox>(window, "Combo1")) {
+        if (auto* combo = child<MaterialBox>(window, "Combo1")) {
             QVERIFY(design.materials);
             QCOMPARE(combo->count(), static_cast<int>(design.materials->items.size()));
             for (int i = 0; i < combo->count(); ++i)
                 QCOMPARE(combo->itemText(i), toQString(design.materials->items[static_cast<std::size_t>(i)].item));
             QCOMPARE(combo->currentText(), toQString(design.materials->atOpen));
-            QVERIFY(combo->isEditable());
+            QVERIFY(!combo->lineEdit()->isReadOnly());
+        }
+    }
+
+    // Every picture was drawn at build time for exactly the space its window
+    // gives it, for each pixel ratio carried: the build tool and the window
+    // agree on the sizes.
+    void picturesAreRenderedForTheirSpace_data() { formRows(); }
+    void picturesAreRenderedForTheirSpace()
+    {
+        QFETCH(QString, form);
+        QWidget* window = open(form);
+        QVERIFY(window);
+        const auto views = window->findChildren<PictureView*>();
+        for (const PictureView* view : views) {
+            QVERIFY2(view->hasPicture(), qPrintable(view->objectName()));
+            for (const int ratio : pictures::kRatios) {
+                QImageReader reader(view->renderedPath(ratio), "png");
+                QVERIFY2(reader.canRead(), qPrintable(view->renderedPath(ratio)));
+                // Fitted inside the space, touching it on one side.
+                const QSize shown = reader.size() / ratio;
+                const QSize space = view->contentsRect().size();
+                QVERIFY(shown.width() <= space.width() && shown.height() <= space.height());
+                QVERIFY(shown.width() >= space.width() - 1 || shown.height() >= space.height() - 1);
+            }
         }
     }
 
@@ -309,7 +336,7 @@ private slots:
     {
         QWidget* window = open(QStringLiteral("Form2"));
         QVERIFY(window);
-        auto* combo = child<QComboBox>(window, "Combo1");
+        auto* combo = child<MaterialBox>(window, "Combo1");
         combo->setCurrentIndex(combo->findText(QStringLiteral("碳钢线SWC")));
         QVERIFY(child(window, "Text1(0)")->hasFocus());
         typeText(QApplication::focusWidget(), QStringLiteral("2"));
@@ -331,12 +358,56 @@ private slots:
         typeInto(child<QLineEdit>(window, "Text1(0)"), QStringLiteral("2"));
         typeInto(child<QLineEdit>(window, "Text1(1)"), QStringLiteral("20"));
         typeInto(child<QLineEdit>(window, "Text1(2)"), QStringLiteral("10"));
-        auto* combo = child<QComboBox>(window, "Combo1");
+        auto* combo = child<MaterialBox>(window, "Combo1");
         typeInto(combo->lineEdit(), QStringLiteral("不锈钢线"));
         pressKey(Qt::Key_Return);
         QCOMPARE(combo->currentText(), QStringLiteral("不锈钢线"));
         QCOMPARE(combo->count(), 6);
         QCOMPARE(child<QLineEdit>(window, "Text5")->text(), QStringLiteral("0.0000"));
+    }
+
+    // The material list as a combo box works it: Up and Down step through the
+    // items, F4 or the arrow opens the list, Escape leaves the text as typed,
+    // a click or Enter on an item takes it.
+    void materialListStepsOpensAndChooses()
+    {
+        QWidget* window = open(QStringLiteral("Form2"));
+        QVERIFY(window);
+        auto* combo = child<MaterialBox>(window, "Combo1");
+        QCOMPARE(combo->findChild<QListWidget*>(), nullptr);  // no list until it is opened
+
+        combo->setCurrentIndex(0);
+        combo->lineEdit()->setFocus();
+        pressKey(Qt::Key_Down);
+        QCOMPARE(combo->currentText(), combo->itemText(1));
+        pressKey(Qt::Key_Up);
+        pressKey(Qt::Key_Up);
+        QCOMPARE(combo->currentText(), combo->itemText(0));
+        QCOMPARE(combo->currentIndex(), 0);
+
+        typeInto(combo->lineEdit(), QStringLiteral("自选材料"));
+        pressKey(Qt::Key_F4);
+        QVERIFY(combo->isPopupVisible());
+        auto* list = combo->findChild<QListWidget*>();
+        QVERIFY(list);
+        QCOMPARE(list->count(), combo->count());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!combo->isPopupVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("自选材料"));
+
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
+        QVERIFY(combo->isPopupVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+        QVERIFY(!combo->isPopupVisible());
+        QCOMPARE(combo->currentText(), combo->itemText(3));
+
+        pressKey(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(combo->isPopupVisible());
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!combo->isPopupVisible());
+        QCOMPARE(combo->currentText(), combo->itemText(2));
+        QVERIFY(combo->lineEdit()->hasFocus());
     }
 
     void messagesAndFaults_data()
@@ -378,7 +449,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             typeInto(child<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(i).toStdString()), QStringLiteral("9"));
         typeInto(child<QLineEdit>(window, "Text5"), QStringLiteral("1.0000"));
-        auto* combo = child<QComboBox>(window, "Combo1");
+        auto* combo = child<MaterialBox>(window, "Combo1");
         combo->setCurrentIndex(0);
         child(window, "Text1(1)")->setFocus();
         QTest::mouseClick(child(window, "Command4"), Qt::LeftButton);

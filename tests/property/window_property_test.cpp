@@ -3,7 +3,6 @@
 // read-out and every message must be what the in-memory sheet gives.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,6 +12,7 @@
 #include "fonts.h"
 #include "style.h"
 #include "form_window.h"
+#include "material_box.h"
 #include "message_boxes.h"
 #include "qt_text.h"
 #include "random_texts.h"
@@ -93,7 +93,7 @@ private slots:
             messages.shown.clear();
             for (const auto& [box, text] : typed) {
                 if (auto* edit = window->findChild<QLineEdit*>(toQString(box))) edit->setText(toQString(text));
-                else if (auto* combo = window->findChild<QComboBox*>(toQString(box))) combo->setEditText(toQString(text));
+                else if (auto* combo = window->findChild<MaterialBox*>(toQString(box))) combo->setEditText(toQString(text));
                 else QFAIL(qPrintable(QStringLiteral("no box ") + toQString(box)));
             }
             auto* first = window->findChild<QLineEdit*>(toQString(form.inputs.front().name));

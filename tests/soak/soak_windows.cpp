@@ -7,7 +7,6 @@
 // usage: soak_windows ROUNDS     one round opens every window once
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "fonts.h"
+#include "material_box.h"
 #include "style.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -68,7 +68,7 @@ void work(QWidget* window, const FormSpec& form, property::RandomTexts& texts, C
         for (const Field& field : form.inputs)
             if (auto* box = child<QLineEdit>(window, field.name)) box->setText(toQString(texts.box()));
         if (form.materials)
-            if (auto* combo = child<QComboBox>(window, "Combo1"))
+            if (auto* combo = child<MaterialBox>(window, "Combo1"))
                 combo->setEditText(toQString(texts.material(*form.materials)));
 
         auto* box = child<QLineEdit>(window, form.inputs[texts.pick(form.inputs.size())].name);
