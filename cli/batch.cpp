@@ -96,6 +96,7 @@ public:
 
     void put(std::string_view s)
     {
+        if (s.empty()) return;  // an empty view may have no data to copy from
         if (size_ + s.size() > kSize) {
             flush();
             if (s.size() > kSize) {
