@@ -169,8 +169,12 @@ struct Band {
             high[x] = std::min(top[2 * x], top[2 * x + 1]);
             low[x] = std::max(top[2 * x], top[2 * x + 1]);
         }
+        lowest_ = lowest();
     }
+    float lowest_ = 0;
     float highest() const { return *std::min_element(high.begin(), high.end()); }
+    // Below this the band covers whole rows.
+    float lowest() const { return *std::max_element(low.begin(), low.end()); }
 
     void lay(QRgb* row, int y, int left, int right, Rgb c) const
     {
@@ -178,6 +182,10 @@ struct Band {
         const QRgb solid = toPixel(c);
         const float rowTop = static_cast<float>(y);
         const float rowBottom = std::min(rowTop + 1, floor);
+        if (rowTop >= lowest_ && rowBottom == rowTop + 1 && alpha >= 1) {
+            std::fill(row + left, row + right, solid);
+            return;
+        }
         for (int x = left; x < right; ++x) {
             float a;
             if (low[x] <= rowTop && rowBottom == rowTop + 1) {
