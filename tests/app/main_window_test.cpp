@@ -9,12 +9,14 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
 
 #include "fonts.h"
+#include "landscape.h"
 #include "style.h"
 #include "form_widgets.h"
 #include "registry.h"
@@ -59,6 +61,36 @@ class MainWindowTest : public QObject {
 
 private slots:
     void initTestCase() { installLook(); }
+
+    // The landscape painted in pieces, as the moving banner has strips of it
+    // repainted, is pixel for pixel the landscape painted whole: pieces
+    // starting and ending anywhere, a pixel wide, across every band.
+    void landscapeInPiecesIsTheWhole()
+    {
+        using namespace ui::main_window;
+        const QRect whole(0, 0, kBackgroundWidth, kBackgroundHeight);
+        QImage once(whole.size(), QImage::Format_RGB32);
+        {
+            QPainter p(&once);
+            art::paintLandscape(p, whole);
+        }
+        QImage pieces(whole.size(), QImage::Format_RGB32);
+        pieces.fill(Qt::magenta);
+        {
+            QPainter p(&pieces);
+            const int xs[] = {0, 1, 300, 301, 777, kBackgroundWidth};
+            const int ys[] = {0, 5, 100, 149, 469, 471, 619, 700, kBackgroundHeight};
+            for (std::size_t i = 0; i + 1 < std::size(xs); ++i)
+                for (std::size_t j = 0; j + 1 < std::size(ys); ++j) {
+                    const QRect piece(QPoint(xs[i], ys[j]), QPoint(xs[i + 1] - 1, ys[j + 1] - 1));
+                    p.setClipRect(piece);
+                    art::paintLandscape(p, piece);
+                }
+        }
+        QCOMPARE(pieces, once);
+        // Something was drawn: the sky is not one colour from top to bottom.
+        QVERIFY(once.pixel(10, 10) != once.pixel(10, 400));
+    }
 
     void init()
     {
