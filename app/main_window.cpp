@@ -172,8 +172,7 @@ void MainWindow::createToolBar()
     toolbar_->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    QList<QPixmap> imageList;  // ImageList1
-    for (int picture = 1; picture <= kToolbarPictures; ++picture) imageList << art::toolbarPicture(picture);
+    const QList<QPixmap> imageList = art::toolbarPictures();  // ImageList1
 
     for (int index = 1; index <= kToolbarButtons; ++index) {
         QAction* button = toolbar_->addAction(QIcon(imageList[index - 1]), QString());

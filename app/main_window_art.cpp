@@ -187,15 +187,29 @@ void drawPicture(QPainter& p, int index)
 
 }  // namespace
 
-QPixmap toolbarPicture(int index)
+QList<QPixmap> toolbarPictures()
 {
+    // All drawn side by side with one painter and then cut apart: a painter
+    // for each small picture costs more than its drawing.
     const int size = ui::main_window::kToolbarPicture;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawPicture(p, index);
-    return pixmap;
+    const int count = ui::main_window::kToolbarPictures;
+    QImage strip(size * count, size, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter p(&strip);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int index = 1; index <= count; ++index) {
+            p.save();
+            p.setClipRect(QRect((index - 1) * size, 0, size, size));
+            p.translate((index - 1) * size, 0);
+            drawPicture(p, index);
+            p.restore();
+        }
+    }
+    QList<QPixmap> pictures;
+    for (int index = 1; index <= count; ++index)
+        pictures << QPixmap::fromImage(strip.copy((index - 1) * size, 0, size, size));
+    return pictures;
 }
 
 namespace {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 
 // The main window's drawings, painted at start-up rather than loaded.
 namespace kestrum::art {
 
-// Picture `index` (1 to 14) of the toolbar's image list, 20 x 20 pixels.
-QPixmap toolbarPicture(int index);
+// The toolbar's image list: pictures 1 to 14, 20 x 20 pixels each.
+QList<QPixmap> toolbarPictures();
 
 // A coil spring on a blue tile.
 QIcon applicationIcon();
