@@ -14,12 +14,13 @@
 
 namespace {
 
+// Quits once the window has painted its first frame (see startup.cpp).
 class QuitWhenPainted final : public QObject {
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+            qApp->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
         }
         return false;
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     layout->addWidget(new QLabel(cjk ? QStringLiteral("弹簧设计计算") : QStringLiteral("Kestrum")));
     window.resize(1016, 719);
     QuitWhenPainted quit;
-    window.installEventFilter(&quit);
+    app.installEventFilter(&quit);
     window.show();
     return app.exec();
 }

@@ -28,23 +28,24 @@
 namespace {
 
 // Quits once every one of the windows has painted its first frame: a window
-// is not shown to a user until then. The top-level widget paints first and
-// its children right after, in the same pass, so the quit posted from its
-// paint event runs once the whole frame is done.
+// is not shown to a user until then. A window's widgets are all painted in
+// one pass, so the quit posted from the first paint of any of them runs once
+// that whole frame is done. Any widget counts, not only the window itself:
+// a window wholly covered by opaque children is never sent a paint event.
 class QuitWhenPainted final : public QObject {
 public:
     explicit QuitWhenPainted(std::vector<QWidget*> windows) : waiting_(std::move(windows))
     {
-        for (QWidget* w : waiting_) w->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            std::erase(waiting_, watched);
-            watched->removeEventFilter(this);
-            if (waiting_.empty()) QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        if (std::erase(waiting_, static_cast<QWidget*>(watched)->window()) != 0 && waiting_.empty()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
         }
         return false;
     }
