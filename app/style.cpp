@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -12,24 +13,46 @@
 namespace kestrum {
 namespace {
 
-// Two chevrons pointing right (or down): more items than fit.
-QIcon overflowArrow(bool down, const QColor& color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (down) {
-        p.translate(16, 0);
-        p.rotate(90);
+// Two chevrons pointing right (or down): more items than fit. Drawn when
+// shown, at the size asked for; every menu bar and toolbar asks for the icon
+// when it is made, but shows it only when its items do not fit.
+class OverflowArrow final : public QIconEngine {
+public:
+    OverflowArrow(bool down, const QColor& color) : down_(down), color_(color) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QPainter& p = *painter;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(rect.topLeft());
+        p.scale(rect.width() / 16.0, rect.height() / 16.0);
+        if (down_) {
+            p.translate(16, 0);
+            p.rotate(90);
+        }
+        p.setPen(QPen(color_, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const qreal x : {4.0, 8.5}) {
+            const QPointF chevron[] = {{x, 4.5}, {x + 3.5, 8}, {x, 11.5}};
+            p.drawPolyline(chevron, 3);
+        }
+        p.restore();
     }
-    p.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const qreal x : {4.0, 8.5}) {
-        const QPointF chevron[] = {{x, 4.5}, {x + 3.5, 8}, {x, 11.5}};
-        p.drawPolyline(chevron, 3);
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
     }
-    return QIcon(pixmap);
-}
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new OverflowArrow(down_, color_); }
+
+private:
+    bool down_;
+    QColor color_;
+};
 
 }  // namespace
 
@@ -39,7 +62,7 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
         case SP_ToolBarHorizontalExtensionButton:
         case SP_ToolBarVerticalExtensionButton: {
             const QPalette palette = option ? option->palette : QApplication::palette();
-            return overflowArrow(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText));
+            return QIcon(new OverflowArrow(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText)));
         }
         default:
             return QProxyStyle::standardIcon(icon, option, widget);

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -61,6 +63,26 @@ class MainWindowTest : public QObject {
 
 private slots:
     void initTestCase() { installLook(); }
+
+    // The overflow arrows a menu bar or toolbar shows when its items do not
+    // fit are drawn by the program's style, pointing the right way.
+    void overflowArrowsAreDrawn()
+    {
+        const auto inked = [](QStyle::StandardPixmap which) {
+            const QImage image = QApplication::style()->standardIcon(which).pixmap(16, 16).toImage();
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 128) ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        const QRect across = inked(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QRect down = inked(QStyle::SP_ToolBarVerticalExtensionButton);
+        QVERIFY(!across.isEmpty() && !down.isEmpty());
+        // Side by side chevrons are wider than tall; turned down, taller than wide.
+        QVERIFY(across.width() > across.height());
+        QVERIFY(down.height() > down.width());
+    }
 
     // The landscape painted in pieces, as the moving banner has strips of it
     // repainted, is pixel for pixel the landscape painted whole: pieces
