@@ -1,12 +1,12 @@
 #include "main_window_art.h"
 
-#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
+#include "painted_icon.h"
 #include "uiconfig.h"
 
 namespace kestrum::art {
@@ -216,7 +216,7 @@ namespace {
 
 // The program's mark, drawn at whatever size the desktop asks for when it
 // asks: most desktops want a few sizes, some none at all.
-class MarkEngine final : public QIconEngine {
+class MarkEngine final : public PaintedIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
@@ -234,15 +234,6 @@ public:
         coil(p, QRectF(10, 16, 44, 32), 5, Qt::white, 4);
         p.restore();
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QIconEngine* clone() const override { return new MarkEngine; }
 };
 

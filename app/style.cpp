@@ -1,7 +1,6 @@
 #include "style.h"
 
 #include <QApplication>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -9,6 +8,7 @@
 
 #include "fonts.h"
 #include "main_window_art.h"
+#include "painted_icon.h"
 
 namespace kestrum {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // Two chevrons pointing right (or down): more items than fit. Drawn when
 // shown, at the size asked for; every menu bar and toolbar asks for the icon
 // when it is made, but shows it only when its items do not fit.
-class OverflowArrow final : public QIconEngine {
+class OverflowArrow final : public PaintedIconEngine {
 public:
     OverflowArrow(bool down, const QColor& color) : down_(down), color_(color) {}
 
@@ -38,15 +38,6 @@ public:
         }
         p.restore();
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QIconEngine* clone() const override { return new OverflowArrow(down_, color_); }
 
 private:
