@@ -66,7 +66,6 @@ int main(int argc, char* argv[])
     kestrum::DesktopShell shell;
     kestrum::WindowRegistry windows({messages, shell});
     auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
-    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     std::vector<QWidget*> shown{mainWindow};
     mainWindow->show();
 

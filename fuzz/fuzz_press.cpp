@@ -61,14 +61,6 @@ void checkPress(const FormSpec& form, MemorySheet& sheet)
         if (sheet.text(box) != text) fail(form, box + " does not hold the text written into it");
 }
 
-bool sameEffects(const std::vector<Effect>& a, const std::vector<Effect>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].kind != b[i].kind || a[i].name != b[i].name || a[i].text != b[i].text) return false;
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -88,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySheet again(form);
     for (const Typed& t : typed) again.type(t.box, t.text);
     press(again, form.calculate);
-    if (!sameEffects(first, again.effects())) fail(form, "the same texts pressed twice did different things");
+    if (first != again.effects()) fail(form, "the same texts pressed twice did different things");
 
     // Pressing again on what the first press left, then reset and press.
     sheet.clearEffects();

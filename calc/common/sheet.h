@@ -36,6 +36,8 @@ struct Effect {
     Kind kind;
     std::string name;  // the box, for Kind::Text
     std::string text;  // the box's new text, the message, or the fault's name
+
+    bool operator==(const Effect&) const = default;
 };
 
 // A sheet without a window: the form's boxes in memory, starting from their

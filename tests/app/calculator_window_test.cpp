@@ -51,13 +51,9 @@ QString shownFor(const Effect& effect)
 
 }  // namespace
 
-class CalculatorWindowTest : public QObject {
+class CalculatorWindowTest : public QObject, private WindowCases {
     Q_OBJECT
 
-    RecordingMessageBoxes messages_;
-    RecordingShell shell_;
-    std::unique_ptr<WindowRegistry> windows_;
-    std::unique_ptr<ModalWatch> modalWatch_;
 
     QWidget* open(const QString& name)
     {
@@ -97,19 +93,8 @@ private slots:
         QVERIFY(!allForms().empty());
     }
 
-    void init()
-    {
-        messages_.shown.clear();
-        shell_ = RecordingShell{};
-        windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
-        modalWatch_ = std::make_unique<ModalWatch>();
-    }
-
-    void cleanup()
-    {
-        closeAllWindows();
-        QVERIFY2(!modalWatch_->seen, "a real modal box opened");
-    }
+    void init() { startCase(); }
+    void cleanup() { finishCase(); }
 
     void opensWithDesignContents_data() { formRows(); }
     void opensWithDesignContents()

@@ -14,13 +14,9 @@
 using namespace kestrum;
 using namespace kestrum::testing;
 
-class HelpWindowTest : public QObject {
+class HelpWindowTest : public QObject, private WindowCases {
     Q_OBJECT
 
-    RecordingMessageBoxes messages_;
-    RecordingShell shell_;
-    std::unique_ptr<WindowRegistry> windows_;
-    std::unique_ptr<ModalWatch> modalWatch_;
 
     QWidget* openHelp()
     {
@@ -32,19 +28,8 @@ class HelpWindowTest : public QObject {
 private slots:
     void initTestCase() { installLook(); }
 
-    void init()
-    {
-        messages_.shown.clear();
-        shell_ = RecordingShell{};
-        windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
-        modalWatch_ = std::make_unique<ModalWatch>();
-    }
-
-    void cleanup()
-    {
-        closeAllWindows();
-        QVERIFY2(!modalWatch_->seen, "a real modal box opened");
-    }
+    void init() { startCase(); }
+    void cleanup() { finishCase(); }
 
     void opensAsDesigned()
     {

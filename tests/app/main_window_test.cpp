@@ -29,13 +29,9 @@
 using namespace kestrum;
 using namespace kestrum::testing;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private WindowCases {
     Q_OBJECT
 
-    RecordingMessageBoxes messages_;
-    RecordingShell shell_;
-    std::unique_ptr<WindowRegistry> windows_;
-    std::unique_ptr<ModalWatch> modalWatch_;
     QPointer<MainWindow> main_;
 
     // The timer is stopped so that the test alone decides when it ticks.
@@ -114,19 +110,8 @@ private slots:
         QVERIFY(once.pixel(10, 10) != once.pixel(10, 400));
     }
 
-    void init()
-    {
-        messages_.shown.clear();
-        shell_ = RecordingShell{};
-        windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
-        modalWatch_ = std::make_unique<ModalWatch>();
-    }
-
-    void cleanup()
-    {
-        closeAllWindows();
-        QVERIFY2(!modalWatch_->seen, "a real modal box opened");
-    }
+    void init() { startCase(); }
+    void cleanup() { finishCase(); }
 
     void opensAsDesigned()
     {

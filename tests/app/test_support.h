@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <string_view>
 
 #include "message_boxes.h"
 #include "qt_text.h"
 #include "shell.h"
+#include "window_registry.h"
 
 namespace kestrum::testing {
 
@@ -77,6 +79,31 @@ inline void closeAllWindows()
         if (w->isVisible()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// What every window test case starts from and ends with: services that
+// record what they were handed, a registry of windows of its own, and a
+// watch that fails the case if a real modal box opened.
+class WindowCases {
+protected:
+    void startCase()
+    {
+        messages_.shown.clear();
+        shell_ = RecordingShell{};
+        windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
+        modalWatch_ = std::make_unique<ModalWatch>();
+    }
+
+    void finishCase()
+    {
+        closeAllWindows();
+        QVERIFY2(!modalWatch_->seen, "a real modal box opened");
+    }
+
+    RecordingMessageBoxes messages_;
+    RecordingShell shell_;
+    std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<ModalWatch> modalWatch_;
+};
 
 inline QList<QWidget*> visibleWindows()
 {

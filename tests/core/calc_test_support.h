@@ -10,11 +10,6 @@
 
 namespace kestrum {
 
-inline bool operator==(const Effect& a, const Effect& b)
-{
-    return a.kind == b.kind && a.name == b.name && a.text == b.text;
-}
-
 inline void PrintTo(const Effect& e, std::ostream* os)
 {
     switch (e.kind) {

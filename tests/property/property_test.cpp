@@ -3,11 +3,7 @@
 // number, and springcalc run and batch give the same as the in-memory sheet.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +13,7 @@
 #include "press_invariants.h"
 #include "random_texts.h"
 #include "registry.h"
+#include "springcalc_runner.h"
 
 namespace kestrum {
 namespace {
@@ -57,14 +54,6 @@ void typeAll(MemorySheet& sheet, const Typed& typed)
     for (const auto& [box, text] : typed) sheet.type(box, text);
 }
 
-bool sameEffects(const std::vector<Effect>& a, const std::vector<Effect>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].kind != b[i].kind || a[i].name != b[i].name || a[i].text != b[i].text) return false;
-    return true;
-}
-
 }  // namespace
 
 // Names the calculator in test names and failures, not its address.
@@ -102,7 +91,7 @@ TEST_P(EveryCalculator, EveryPressKeepsTheRules)
         MemorySheet again(form);
         typeAll(again, typed);
         press(again, form.calculate);
-        ASSERT_TRUE(sameEffects(sheet.effects(), again.effects())) << "not the same twice:\n" << show(typed);
+        ASSERT_TRUE(sheet.effects() == again.effects()) << "not the same twice:\n" << show(typed);
 
         bool anyText = false, anyMessage = false, anyFault = false;
         for (const Effect& e : sheet.effects()) {
@@ -179,32 +168,8 @@ TEST_P(EveryCalculator, AnySequenceOfPressesKeepsTheRules)
 
 // ---- the same cases through the real springcalc ----
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-Outcome springcalc(const std::string& args, const std::string& input = "")
-{
-    const std::string dir = ::testing::TempDir();
-    // Other tests run beside this one: files of this process only.
-    const std::string tag = std::to_string(getpid());
-    const std::string in = dir + "property_in_" + tag + ".csv", err = dir + "property_err_" + tag + ".txt";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = std::string(SPRINGCALC) + " " + args + " <" + in + " 2>" + err;
-    Outcome o;
-    FILE* p = popen(command.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) o.out.append(buf, n);
-    const int raw = pclose(p);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream e(err, std::ios::binary);
-    o.err.assign(std::istreambuf_iterator<char>(e), {});
-    std::remove(in.c_str());
-    std::remove(err.c_str());
-    return o;
-}
+using testing::Outcome;
+using testing::springcalc;
 
 std::string shellQuoted(const std::string& s)
 {
