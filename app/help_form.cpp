@@ -99,7 +99,6 @@ const FormSpec kForm{
     .controls = kControls,
     .tabOrder = {},
     .focusAtOpen = {},
-    .inputArray = {},
     .inputs = {},
     .readouts = {},
     .defaultButton = {},

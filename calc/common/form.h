@@ -75,7 +75,6 @@ struct FormSpec {
     std::span<const Control> controls;   // in the order they are drawn, frames before their children
     std::span<const std::string_view> tabOrder;
     std::string_view focusAtOpen;
-    std::string_view inputArray;         // "Text1"
     std::span<const Field> inputs;       // the input array, index order
     std::span<const Field> readouts;     // every box a press can write, in table order
     std::string_view defaultButton;

@@ -4,6 +4,7 @@
 
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::compression {
@@ -13,24 +14,15 @@ void Command1_Click(Sheet& sheet)
     const float G = lookupMaterialSingle(kShearModulusClasses, sheet.text("Combo1"));  // kgf/mm2
 
     // The required boxes, in this order; the second compression is not required.
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线径！");
-        return;
-    }
-    // Names the mean diameter, though the box takes the outer one.
-    if (sheet.isEmpty("Text1(1)")) {
-        sheet.message("请输入中径！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(2)")) {
-        sheet.message("请输入有效圈数！");
-        return;
-    }
-    // Ends in a blank.
-    if (sheet.isEmpty("Text1(3)")) {
-        sheet.message("请输入压缩量1！ ");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text1(0)", "请输入线径！"},
+        // Names the mean diameter, though the box takes the outer one.
+        {"Text1(1)", "请输入中径！"},
+        {"Text1(2)", "请输入有效圈数！"},
+        // Ends in a blank.
+        {"Text1(3)", "请输入压缩量1！ "},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     const float d = toSingle(readNumber(sheet.text("Text1(0)")));
     const float D = toSingle(readNumber(sheet.text("Text1(1)")));
@@ -207,7 +199,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Text1(0)",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command1",

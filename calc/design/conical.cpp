@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::conical {
@@ -11,30 +12,11 @@ void Command1_Click(Sheet& sheet)
 {
     const float G = lookupMaterialSingle(kShearModulusClasses, sheet.text("Combo1"));
 
-    if (sheet.isEmpty("Text10(0)")) {
-        sheet.message("请输入线径！");
-        return;
-    }
-    if (sheet.isEmpty("Text10(1)")) {
-        sheet.message("请输入小外径！");
-        return;
-    }
-    if (sheet.isEmpty("Text10(2)")) {
-        sheet.message("请输入大外径！");
-        return;
-    }
-    if (sheet.isEmpty("Text10(3)")) {
-        sheet.message("请输入有效圈数！ ");
-        return;
-    }
-    if (sheet.isEmpty("Text10(4)")) {
-        sheet.message("请输入自由高度！ ");
-        return;
-    }
-    if (sheet.isEmpty("Text10(5)")) {
-        sheet.message("请输入荷重高度！ ");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text10(0)", "请输入线径！"},      {"Text10(1)", "请输入小外径！"},    {"Text10(2)", "请输入大外径！"},
+        {"Text10(3)", "请输入有效圈数！ "}, {"Text10(4)", "请输入自由高度！ "}, {"Text10(5)", "请输入荷重高度！ "},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     const float d = toSingle(readNumber(sheet.text("Text10(0)")));
     const float D1 = toSingle(readNumber(sheet.text("Text10(1)")));
@@ -162,7 +144,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Picture1",
-    .inputArray = "Text10",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command1",

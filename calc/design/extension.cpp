@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::extension {
@@ -19,22 +20,13 @@ void Command6_Click(Sheet& sheet)
 
     const float G = lookupMaterialSingle(kShearModulusClasses, sheet.text("Combo1"));
 
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线径！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(1)")) {
-        sheet.message("请输入外径！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(2)")) {
-        sheet.message("请输入有效圈数");
-        return;
-    }
-    if (sheet.isEmpty("Text1(3)")) {
-        sheet.message("请输入拉伸量1！");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text1(0)", "请输入线径！"},
+        {"Text1(1)", "请输入外径！"},
+        {"Text1(2)", "请输入有效圈数"},
+        {"Text1(3)", "请输入拉伸量1！"},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     // Free length: 2.2 inner diameters plus n + 0.5 wire diameters.
     const float L0 = toSingle((static_cast<double>(D) - d - d) * 2.2 + (static_cast<double>(n) + 0.5) * d);
@@ -210,7 +202,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Picture1",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command6",

@@ -1,6 +1,7 @@
 #include "torsion.h"
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::torsion {
@@ -10,35 +11,17 @@ void Command4_Click(Sheet& sheet)
     const float E = lookupMaterialSingle(kElasticModulusClasses, sheet.text("Combo1"));  // kgf/mm2
 
     // The required boxes, in this order; the second angle is not required.
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线径！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(1)")) {
-        sheet.message("请输入外径！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(2)")) {
-        sheet.message("请输入有效圈数！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(3)")) {
-        sheet.message("请输入扭转角度1！");
-        return;
-    }
-    // The leg messages say a1 and a2.
-    if (sheet.isEmpty("Text1(5)")) {
-        sheet.message("请输入a1作用点！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(6)")) {
-        sheet.message("请输入a2作用点！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(7)")) {
-        sheet.message("请输入R作用力臂！");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text1(0)", "请输入线径！"},
+        {"Text1(1)", "请输入外径！"},
+        {"Text1(2)", "请输入有效圈数！"},
+        {"Text1(3)", "请输入扭转角度1！"},
+        // The leg messages say a1 and a2.
+        {"Text1(5)", "请输入a1作用点！"},
+        {"Text1(6)", "请输入a2作用点！"},
+        {"Text1(7)", "请输入R作用力臂！"},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     const float d = toSingle(readNumber(sheet.text("Text1(0)")));
     const float D = toSingle(readNumber(sheet.text("Text1(1)")));
@@ -229,7 +212,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Command10",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command4",

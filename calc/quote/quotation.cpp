@@ -2,36 +2,18 @@
 
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::quotation {
 
 void Command11_Click(Sheet& sheet)
 {
-    if (sheet.isEmpty("Text19(0)")) {
-        sheet.message("请输入机器成本！");
-        return;
-    }
-    if (sheet.isEmpty("Text19(1)")) {
-        sheet.message("请输入材料成本！");
-        return;
-    }
-    if (sheet.isEmpty("Text19(2)")) {
-        sheet.message("请输入电镀成本！");
-        return;
-    }
-    if (sheet.isEmpty("Text19(3)")) {
-        sheet.message("请输入生产速度！");
-        return;
-    }
-    if (sheet.isEmpty("Text19(4)")) {
-        sheet.message("请输入弹簧单重！");
-        return;
-    }
-    if (sheet.isEmpty("Text19(5)")) {
-        sheet.message("请输入应缴税率！");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text19(0)", "请输入机器成本！"}, {"Text19(1)", "请输入材料成本！"}, {"Text19(2)", "请输入电镀成本！"},
+        {"Text19(3)", "请输入生产速度！"}, {"Text19(4)", "请输入弹簧单重！"}, {"Text19(5)", "请输入应缴税率！"},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     // Every input is held to four decimals as it is read.
     const Money A = Money::fromDouble(readNumber(sheet.text("Text19(0)")));  // machine, 元/hour
@@ -141,7 +123,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Command11",
-    .inputArray = "Text19",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command11",

@@ -117,7 +117,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Text1(0)",
-    .inputArray = "Text1",
     .inputs = kBoxes,
     .readouts = kBoxes,
     .defaultButton = "Command1",

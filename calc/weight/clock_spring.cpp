@@ -1,6 +1,7 @@
 #include "clock_spring.h"
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::clock_spring {
@@ -15,14 +16,11 @@ void Command10_Click(Sheet& sheet)
     const float n = toSingle(readNumber(sheet.text("Text1(3)")));
     const float L = toSingle(readNumber(sheet.text("Text1(4)")));  // straight ends
 
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线材宽度！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(2)")) {
-        sheet.message("请输入线材厚度！");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text1(0)", "请输入线材宽度！"},
+        {"Text1(2)", "请输入线材厚度！"},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     float W = 0;
     if (sheet.isEmpty("Text1(1)") && sheet.isEmpty("Text1(3)")) {
@@ -137,7 +135,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Text1(0)",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command10",

@@ -1,6 +1,7 @@
 #include "die_spring.h"
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::die_spring {
@@ -21,14 +22,11 @@ void Command10_Click(Sheet& sheet)
     const float t = toSingle(readNumber(sheet.text("Text1(2)")));  // thickness, along the axis
     const float n = toSingle(readNumber(sheet.text("Text1(3)")));
 
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线材宽度！");
-        return;
-    }
-    if (sheet.isEmpty("Text1(2)")) {
-        sheet.message("请输入线材厚度！");
-        return;
-    }
+    static constexpr Required kRequired[] = {
+        {"Text1(0)", "请输入线材宽度！"},
+        {"Text1(2)", "请输入线材厚度！"},
+    };
+    if (!requireFilled(sheet, kRequired)) return;
 
     // The width lies across the coil, so the mean diameter is D - b, not D - t.
     const float W = toSingle(static_cast<double>(b) * rho * t * 3.1416 * (static_cast<double>(D) - b) * n * 0.001);
@@ -116,7 +114,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Command6(0)",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command10",

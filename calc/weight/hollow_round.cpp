@@ -1,6 +1,7 @@
 #include "hollow_round.h"
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::hollow_round {
@@ -17,10 +18,8 @@ void Command1_Click(Sheet& sheet)
 
     const double rho = lookupMaterial(kWeightCatalogue, sheet.text("Combo1"));
 
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线经！");
-        return;
-    }
+    static constexpr Required kRequired[] = {{"Text1(0)", "请输入线经！"}};
+    if (!requireFilled(sheet, kRequired)) return;
 
     const double K = d * d - di * di;  // the cross-section is K * pi / 4
     const double Ws = toDouble(K * (rho * 3.1416 * L) * 0.25 * 0.001);  // straight part, g
@@ -132,7 +131,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Picture1",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command1",

@@ -1,6 +1,7 @@
 #include "round_wire.h"
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::round_wire {
@@ -14,10 +15,8 @@ void Command1_Click(Sheet& sheet)
     const float D = toSingle(readNumber(sheet.text("Text1(1)")));
     const float n = toSingle(readNumber(sheet.text("Text1(2)")));
 
-    if (sheet.isEmpty("Text1(0)")) {
-        sheet.message("请输入线经！");
-        return;
-    }
+    static constexpr Required kRequired[] = {{"Text1(0)", "请输入线经！"}};
+    if (!requireFilled(sheet, kRequired)) return;
 
     float W = 0;
     if (sheet.isEmpty("Text1(1)") && sheet.isEmpty("Text1(2)")) {
@@ -129,7 +128,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Text1(0)",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command1",

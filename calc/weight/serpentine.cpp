@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/required.h"
 #include "common/text.h"
 
 namespace kestrum::serpentine {
@@ -12,19 +13,11 @@ void Command1_Click(Sheet& sheet)
     const float rho = lookupMaterialSingle(kWeightCatalogue, sheet.text("Combo1"));
 
     // Every input is required, the length too, though it takes no part in the results.
-    static constexpr struct {
-        std::string_view box;
-        std::string_view message;
-    } kRequired[] = {
+    static constexpr Required kRequired[] = {
         {"Text1(0)", "请输入线径！"}, {"Text1(1)", "请输入波距！"}, {"Text1(2)", "请输入波数！"},
         {"Text1(3)", "请输入长度！"}, {"Text1(4)", "请输入波高！"},
     };
-    for (const auto& r : kRequired) {
-        if (sheet.isEmpty(r.box)) {
-            sheet.message(r.message);
-            return;
-        }
-    }
+    if (!requireFilled(sheet, kRequired)) return;
 
     const float d = toSingle(readNumber(sheet.text("Text1(0)")));  // wire diameter
     const float p = toSingle(readNumber(sheet.text("Text1(1)")));  // wave pitch
@@ -143,7 +136,6 @@ const FormSpec form{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .focusAtOpen = "Text1(0)",
-    .inputArray = "Text1",
     .inputs = kInputs,
     .readouts = kReadouts,
     .defaultButton = "Command1",

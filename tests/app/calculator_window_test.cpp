@@ -615,7 +615,6 @@ private slots:
                                         .controls = kControls,
                                         .tabOrder = {},
                                         .focusAtOpen = {},
-                                        .inputArray = {},
                                         .inputs = {},
                                         .readouts = {},
                                         .defaultButton = {},

@@ -1,54 +1,43 @@
+#include "weight/clock_spring.h"
+
 #include <gtest/gtest.h>
 
 #include "calc_test_support.h"
-#include "weight/clock_spring.h"
 
 using namespace kestrum;
-using kestrum::testing::Effects;
-using kestrum::testing::fault;
-using kestrum::testing::message;
-using kestrum::testing::pressWith;
-using kestrum::testing::text;
+using namespace kestrum::testing;
 
 namespace {
 
-struct ClockCase {
-    const char* material;
-    const char* b;
-    const char* D;
-    const char* t;
-    const char* n;
-    const char* L;
-    const char* shown;
-};
+const std::vector<PressCase> kWorkedExamples = {
+    {"straight strip",
+     typing(clock_spring::form, "碳钢线SWC", {"10", "", "0.5", "", "1000"}),
+     {text("Text13", "39.250")}},  // a straight strip
+    {"coiled carbon steel",
+     typing(clock_spring::form, "碳钢线SWC", {"10", "50", "0.5", "8", "100"}),
+     {text("Text13", "52.755")}},
+    {"coiled stainless",
+     typing(clock_spring::form, "不锈钢线SUS304", {"6", "30", "0.3", "10", "0"}),
+     {text("Text13", "13.268")}},
+    {"coiled iron", typing(clock_spring::form, "铁线SUM", {"20", "80", "1", "5", "50"}), {text("Text13", "203.193")}},
+    // Coils empty: the coil part is 0, through the coiled formula.
+    {"coils empty", typing(clock_spring::form, "碳钢线SWC", {"10", "50", "0.5", "", "100"}), {text("Text13", "3.925")}},
+    // Outer diameter empty: D - t is negative.
+    {"outer diameter empty",
+     typing(clock_spring::form, "碳钢线SWC", {"10", "", "0.5", "8", "0"}),
+     {text("Text13", "-0.493")}},
+    {"straight strip of length 0",
+     typing(clock_spring::form, "碳钢线SWC", {"10", "", "0.5", "", "0"}),
+     {text("Text13", "0.000")}},
+    {"unlisted material",
+     typing(clock_spring::form, "纯铜线", {"10", "50", "0.5", "8", "100"}),
+     {text("Text13", "0.000")}},
+    {"leading numbers",
+     typing(clock_spring::form, "碳钢线SWC", {"1 0", "50mm", "0.5", "8,5", "100"}),
+     {text("Text13", "52.755")}}};
 
-class ClockSpringWeight : public ::testing::TestWithParam<ClockCase> {};
-
-TEST_P(ClockSpringWeight, ShowsTheWeightWithThreeDecimals)
-{
-    const auto& c = GetParam();
-    auto effects = pressWith(clock_spring::form, {{"Combo1", c.material},
-                                                  {"Text1(0)", c.b},
-                                                  {"Text1(1)", c.D},
-                                                  {"Text1(2)", c.t},
-                                                  {"Text1(3)", c.n},
-                                                  {"Text1(4)", c.L}});
-    EXPECT_EQ(effects, Effects{text("Text13", c.shown)});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ClockSpringWeight,
-    ::testing::Values(ClockCase{"碳钢线SWC", "10", "", "0.5", "", "1000", "39.250"},  // a straight strip
-                      ClockCase{"碳钢线SWC", "10", "50", "0.5", "8", "100", "52.755"},
-                      ClockCase{"不锈钢线SUS304", "6", "30", "0.3", "10", "0", "13.268"},
-                      ClockCase{"铁线SUM", "20", "80", "1", "5", "50", "203.193"},
-                      // Coils empty: the coil part is 0, through the coiled formula.
-                      ClockCase{"碳钢线SWC", "10", "50", "0.5", "", "100", "3.925"},
-                      // Outer diameter empty: D - t is negative.
-                      ClockCase{"碳钢线SWC", "10", "", "0.5", "8", "0", "-0.493"},
-                      ClockCase{"碳钢线SWC", "10", "", "0.5", "", "0", "0.000"},
-                      ClockCase{"纯铜线", "10", "50", "0.5", "8", "100", "0.000"},
-                      ClockCase{"碳钢线SWC", "1 0", "50mm", "0.5", "8,5", "100", "52.755"}));
+INSTANTIATE_TEST_SUITE_P(ClockSpringWorkedExamples, Press, ::testing::ValuesIn(kWorkedExamples),
+                         namesFromWhat(kWorkedExamples));
 
 TEST(ClockSpring, WidthIsAskedBeforeThickness)
 {

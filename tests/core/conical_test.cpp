@@ -1,112 +1,81 @@
+#include "design/conical.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "calc_test_support.h"
-#include "design/conical.h"
 #include "registry.h"
 
 using namespace kestrum;
-using kestrum::testing::Effects;
-using kestrum::testing::fault;
-using kestrum::testing::message;
-using kestrum::testing::pressWith;
-using kestrum::testing::text;
+using namespace kestrum::testing;
 
 namespace {
 
 constexpr const char* kSteel = "普通钢线SWC、SWP";
 
-struct ConicalCase {
-    const char* name;
-    const char* material;
-    const char* d;
-    const char* D1;
-    const char* D2;
-    const char* n;
-    const char* H0;
-    const char* H1;
-    Effects shown;
-};
+const std::vector<PressCase> kWorkedExamples = {
+    // R1 = 4.5, R2 = 9.5, N = 40000, M = 618800.
+    {"steel",
+     typing(conical::form, kSteel, {"1", "10", "20", "5", "30", "20"}),
+     {text("Text2", "64.641"), text("Text3", "646.412")}},
+    // Small and large end swapped: N and M both change sign.
+    {"endsSwapped",
+     typing(conical::form, kSteel, {"1", "20", "10", "5", "30", "20"}),
+     {text("Text2", "64.641"), text("Text3", "646.412")}},
+    {"stainless",
+     typing(conical::form, "SUS302、304、316", {"0.6", "4.2", "9.8", "6.5", "25", "13.4"}),
+     {text("Text2", "55.860"), text("Text3", "647.975")}},
+    {"berylliumCopperSwapped",
+     typing(conical::form, "铍铜线", {"1.5", "18", "8", "4.25", "40", "28"}),
+     {text("Text2", "370.519"), text("Text3", "4446.225")}},
+    // A loaded height above the free height is not refused.
+    {"negativeDeflection",
+     typing(conical::form, kSteel, {"1", "10", "20", "5", "20", "30"}),
+     {text("Text2", "64.641"), text("Text3", "-646.412")}},
+    {"noWire",
+     typing(conical::form, kSteel, {"0", "10", "20", "5", "30", "20"}),
+     {text("Text2", "0.000"), text("Text3", "0.000")}},
+    {"unlistedMaterial",
+     typing(conical::form, "铍铜", {"1", "10", "20", "5", "30", "20"}),
+     {text("Text2", "0.000"), text("Text3", "0.000")}},
+    // Blanks fill a box and read as 0.
+    {"blankIsFilled",
+     typing(conical::form, kSteel, {" ", "10", "20", "5", "30", "20"}),
+     {text("Text2", "0.000"), text("Text3", "0.000")}}};
 
-void PrintTo(const ConicalCase& c, std::ostream* os) { *os << c.name; }
+INSTANTIATE_TEST_SUITE_P(ConicalWorkedExamples, Press, ::testing::ValuesIn(kWorkedExamples),
+                         namesFromWhat(kWorkedExamples));
 
-std::string caseName(const ::testing::TestParamInfo<ConicalCase>& info) { return info.param.name; }
+const std::vector<PressCase> kZeroDivisors = {
+    // A cylindrical spring: N and M are both 0.
+    {"equalDiameters", typing(conical::form, kSteel, {"1", "15", "15", "5", "30", "20"}), {fault("floating-point")}},
+    {"noCoils", typing(conical::form, kSteel, {"1", "10", "20", "0", "30", "20"}), {fault("floating-point")}},
+    // Radii of equal size and opposite sign: M is 0, N is not.
+    {"oppositeRadii", typing(conical::form, kSteel, {"1", "0", "2", "5", "30", "20"}), {fault("floating-point")}}};
 
-void typeInto(MemorySheet& sheet, const ConicalCase& c)
-{
-    sheet.type("Combo1", c.material);
-    sheet.type("Text10(0)", c.d);
-    sheet.type("Text10(1)", c.D1);
-    sheet.type("Text10(2)", c.D2);
-    sheet.type("Text10(3)", c.n);
-    sheet.type("Text10(4)", c.H0);
-    sheet.type("Text10(5)", c.H1);
-}
+INSTANTIATE_TEST_SUITE_P(ConicalZeroDivisors, Press, ::testing::ValuesIn(kZeroDivisors), namesFromWhat(kZeroDivisors));
 
-class ConicalPress : public ::testing::TestWithParam<ConicalCase> {};
+const std::vector<PressCase> kMissingInputs = {
+    {"wire", typing(conical::form, kSteel, {"", "", "", "", "", ""}), {message("请输入线径！")}},
+    {"smallEnd", typing(conical::form, kSteel, {"1", "", "20", "5", "30", "20"}), {message("请输入小外径！")}},
+    {"largeEnd", typing(conical::form, kSteel, {"1", "10", "", "", "30", ""}), {message("请输入大外径！")}},
+    {"coils", typing(conical::form, kSteel, {"1", "10", "20", "", "30", "20"}), {message("请输入有效圈数！ ")}},
+    {"freeHeight", typing(conical::form, kSteel, {"1", "10", "20", "5", "", ""}), {message("请输入自由高度！ ")}},
+    {"loadedHeight", typing(conical::form, kSteel, {"1", "10", "20", "5", "30", ""}), {message("请输入荷重高度！ ")}},
+    // A box is tested before anything is read.
+    {"beforeReading",
+     typing(conical::form, kSteel, {"1e999", "10", "20", "5", "30", ""}),
+     {message("请输入荷重高度！ ")}}};
 
-TEST_P(ConicalPress, WritesRateThenLoad)
-{
-    MemorySheet sheet(conical::form);
-    typeInto(sheet, GetParam());
-    press(sheet, conical::Command1_Click);
-    EXPECT_EQ(sheet.effects(), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ConicalPress,
-    ::testing::Values(
-        // R1 = 4.5, R2 = 9.5, N = 40000, M = 618800.
-        ConicalCase{"steel", kSteel, "1", "10", "20", "5", "30", "20",
-                    {text("Text2", "64.641"), text("Text3", "646.412")}},
-        // Small and large end swapped: N and M both change sign.
-        ConicalCase{"endsSwapped", kSteel, "1", "20", "10", "5", "30", "20",
-                    {text("Text2", "64.641"), text("Text3", "646.412")}},
-        ConicalCase{"stainless", "SUS302、304、316", "0.6", "4.2", "9.8", "6.5", "25", "13.4",
-                    {text("Text2", "55.860"), text("Text3", "647.975")}},
-        ConicalCase{"berylliumCopperSwapped", "铍铜线", "1.5", "18", "8", "4.25", "40", "28",
-                    {text("Text2", "370.519"), text("Text3", "4446.225")}},
-        // A loaded height above the free height is not refused.
-        ConicalCase{"negativeDeflection", kSteel, "1", "10", "20", "5", "20", "30",
-                    {text("Text2", "64.641"), text("Text3", "-646.412")}},
-        ConicalCase{"noWire", kSteel, "0", "10", "20", "5", "30", "20",
-                    {text("Text2", "0.000"), text("Text3", "0.000")}},
-        ConicalCase{"unlistedMaterial", "铍铜", "1", "10", "20", "5", "30", "20",
-                    {text("Text2", "0.000"), text("Text3", "0.000")}},
-        // Blanks fill a box and read as 0.
-        ConicalCase{"blankIsFilled", kSteel, " ", "10", "20", "5", "30", "20",
-                    {text("Text2", "0.000"), text("Text3", "0.000")}}),
-    caseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    ZeroDivisors, ConicalPress,
-    ::testing::Values(
-        // A cylindrical spring: N and M are both 0.
-        ConicalCase{"equalDiameters", kSteel, "1", "15", "15", "5", "30", "20", {fault("floating-point")}},
-        ConicalCase{"noCoils", kSteel, "1", "10", "20", "0", "30", "20", {fault("floating-point")}},
-        // Radii of equal size and opposite sign: M is 0, N is not.
-        ConicalCase{"oppositeRadii", kSteel, "1", "0", "2", "5", "30", "20", {fault("floating-point")}}),
-    caseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    MissingInputs, ConicalPress,
-    ::testing::Values(
-        ConicalCase{"wire", kSteel, "", "", "", "", "", "", {message("请输入线径！")}},
-        ConicalCase{"smallEnd", kSteel, "1", "", "20", "5", "30", "20", {message("请输入小外径！")}},
-        ConicalCase{"largeEnd", kSteel, "1", "10", "", "", "30", "", {message("请输入大外径！")}},
-        ConicalCase{"coils", kSteel, "1", "10", "20", "", "30", "20", {message("请输入有效圈数！ ")}},
-        ConicalCase{"freeHeight", kSteel, "1", "10", "20", "5", "", "", {message("请输入自由高度！ ")}},
-        ConicalCase{"loadedHeight", kSteel, "1", "10", "20", "5", "30", "", {message("请输入荷重高度！ ")}},
-        // A box is tested before anything is read.
-        ConicalCase{"beforeReading", kSteel, "1e999", "10", "20", "5", "30", "", {message("请输入荷重高度！ ")}}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(ConicalMissingInputs, Press, ::testing::ValuesIn(kMissingInputs),
+                         namesFromWhat(kMissingInputs));
 
 TEST(Conical, FaultAndMessageLeaveTheOutputs)
 {
     MemorySheet sheet(conical::form);
-    typeInto(sheet, {"", kSteel, "1", "15", "15", "5", "30", "20", {}});
+    typeInto(sheet, typing(conical::form, kSteel, {"1", "15", "15", "5", "30", "20"}));
     sheet.type("Text2", "64.641");
     sheet.type("Text3", "646.412");
     press(sheet, conical::Command1_Click);
@@ -122,29 +91,41 @@ TEST(Conical, FaultAndMessageLeaveTheOutputs)
 
 TEST(Conical, OverflowingValuesFault)
 {
-    EXPECT_EQ(pressWith(conical::form, {{"Text10(0)", "1"}, {"Text10(1)", "10"}, {"Text10(2)", "20"},
-                                        {"Text10(3)", "5"}, {"Text10(4)", "1e39"}, {"Text10(5)", "0"}}),
+    EXPECT_EQ(pressWith(conical::form, {{"Text10(0)", "1"},
+                                        {"Text10(1)", "10"},
+                                        {"Text10(2)", "20"},
+                                        {"Text10(3)", "5"},
+                                        {"Text10(4)", "1e39"},
+                                        {"Text10(5)", "0"}}),
               Effects{fault("floating-point")});
     // The rate is written before the load overflows a single.
-    EXPECT_EQ(pressWith(conical::form, {{"Text10(0)", "1"}, {"Text10(1)", "10"}, {"Text10(2)", "20"},
-                                        {"Text10(3)", "5"}, {"Text10(4)", "3e38"}, {"Text10(5)", "0"}}),
+    EXPECT_EQ(pressWith(conical::form, {{"Text10(0)", "1"},
+                                        {"Text10(1)", "10"},
+                                        {"Text10(2)", "20"},
+                                        {"Text10(3)", "5"},
+                                        {"Text10(4)", "3e38"},
+                                        {"Text10(5)", "0"}}),
               (Effects{text("Text2", "64.641"), fault("floating-point")}));
-    EXPECT_EQ(pressWith(conical::form, {{"Text10(0)", "1e999"}, {"Text10(1)", "10"}, {"Text10(2)", "20"},
-                                        {"Text10(3)", "5"}, {"Text10(4)", "30"}, {"Text10(5)", "20"}}),
+    EXPECT_EQ(pressWith(conical::form, {{"Text10(0)", "1e999"},
+                                        {"Text10(1)", "10"},
+                                        {"Text10(2)", "20"},
+                                        {"Text10(3)", "5"},
+                                        {"Text10(4)", "30"},
+                                        {"Text10(5)", "20"}}),
               Effects{fault("overflow")});
 }
 
 TEST(Conical, ResetEmptiesEveryBoxAndKeepsTheMaterial)
 {
     MemorySheet sheet(conical::form);
-    typeInto(sheet, {"", "磷青铜线", "1", "10", "20", "5", "30", "20", {}});
+    typeInto(sheet, typing(conical::form, "磷青铜线", {"1", "10", "20", "5", "30", "20"}));
     press(sheet, conical::Command1_Click);
     sheet.clearEffects();
 
     press(sheet, conical::Command2_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text10(0)", ""), text("Text10(1)", ""), text("Text10(2)", ""),
-                                        text("Text10(3)", ""), text("Text10(4)", ""), text("Text10(5)", ""),
-                                        text("Text2", ""), text("Text3", "")}));
+    EXPECT_EQ(sheet.effects(),
+              (Effects{text("Text10(0)", ""), text("Text10(1)", ""), text("Text10(2)", ""), text("Text10(3)", ""),
+                       text("Text10(4)", ""), text("Text10(5)", ""), text("Text2", ""), text("Text3", "")}));
     EXPECT_EQ(sheet.text("Combo1"), "磷青铜线");
 
     sheet.clearEffects();

@@ -1,52 +1,35 @@
+#include "weight/die_spring.h"
+
 #include <gtest/gtest.h>
 
 #include "calc_test_support.h"
-#include "weight/die_spring.h"
 
 using namespace kestrum;
-using kestrum::testing::Effects;
-using kestrum::testing::fault;
-using kestrum::testing::message;
-using kestrum::testing::pressWith;
-using kestrum::testing::text;
+using namespace kestrum::testing;
 
 namespace {
 
-struct DieCase {
-    const char* material;
-    const char* b;
-    const char* D;
-    const char* t;
-    const char* n;
-    const char* shown;
-};
+const std::vector<PressCase> kWorkedExamples = {
+    {"carbon steel", typing(die_spring::form, "碳钢线SWC", {"4", "25", "2.5", "10"}), {text("Text13", "51.789")}},
+    {"stainless", typing(die_spring::form, "不锈钢线SUS304", {"6", "40", "3.5", "8"}), {text("Text13", "141.764")}},
+    {"music wire", typing(die_spring::form, "琴钢线SWP", {"3", "20", "2", "12"}), {text("Text13", "30.186")}},
+    // Materials the other weight windows list are no match here.
+    {"copper is no die steel",
+     typing(die_spring::form, "纯铜线CU", {"4", "25", "2.5", "10"}),
+     {text("Text13", "0.000")}},
+    {"iron is no die steel", typing(die_spring::form, "铁线SUM", {"4", "25", "2.5", "10"}), {text("Text13", "0.000")}},
+    {"aluminium is no die steel",
+     typing(die_spring::form, "铝线AL", {"4", "25", "2.5", "10"}),
+     {text("Text13", "0.000")}},
+    // No straight-wire case: empty coils give 0, an empty outer diameter a negative weight.
+    {"coils empty", typing(die_spring::form, "碳钢线SWC", {"4", "25", "2.5", ""}), {text("Text13", "0.000")}},
+    {"outer diameter empty", typing(die_spring::form, "碳钢线SWC", {"4", "", "2.5", "10"}), {text("Text13", "-9.865")}},
+    {"leading numbers",
+     typing(die_spring::form, "碳钢线SWC", {" 4", "2 5", "2.5mm", "10abc"}),
+     {text("Text13", "51.789")}}};
 
-class DieSpringWeight : public ::testing::TestWithParam<DieCase> {};
-
-TEST_P(DieSpringWeight, ShowsTheWeightWithThreeDecimals)
-{
-    const auto& c = GetParam();
-    auto effects = pressWith(die_spring::form, {{"Combo1", c.material},
-                                                {"Text1(0)", c.b},
-                                                {"Text1(1)", c.D},
-                                                {"Text1(2)", c.t},
-                                                {"Text1(3)", c.n}});
-    EXPECT_EQ(effects, Effects{text("Text13", c.shown)});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, DieSpringWeight,
-    ::testing::Values(DieCase{"碳钢线SWC", "4", "25", "2.5", "10", "51.789"},
-                      DieCase{"不锈钢线SUS304", "6", "40", "3.5", "8", "141.764"},
-                      DieCase{"琴钢线SWP", "3", "20", "2", "12", "30.186"},
-                      // Materials the other weight windows list are no match here.
-                      DieCase{"纯铜线CU", "4", "25", "2.5", "10", "0.000"},
-                      DieCase{"铁线SUM", "4", "25", "2.5", "10", "0.000"},
-                      DieCase{"铝线AL", "4", "25", "2.5", "10", "0.000"},
-                      // No straight-wire case: empty coils give 0, an empty outer diameter a negative weight.
-                      DieCase{"碳钢线SWC", "4", "25", "2.5", "", "0.000"},
-                      DieCase{"碳钢线SWC", "4", "", "2.5", "10", "-9.865"},
-                      DieCase{"碳钢线SWC", " 4", "2 5", "2.5mm", "10abc", "51.789"}));
+INSTANTIATE_TEST_SUITE_P(DieSpringWorkedExamples, Press, ::testing::ValuesIn(kWorkedExamples),
+                         namesFromWhat(kWorkedExamples));
 
 TEST(DieSpring, WidthIsAskedBeforeThickness)
 {

@@ -1,3 +1,5 @@
+#include "design/extension.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,15 +8,10 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "design/extension.h"
 #include "registry.h"
 
 using namespace kestrum;
-using kestrum::testing::Effects;
-using kestrum::testing::fault;
-using kestrum::testing::message;
-using kestrum::testing::pressWith;
-using kestrum::testing::text;
+using namespace kestrum::testing;
 
 namespace {
 
@@ -24,105 +21,75 @@ constexpr const char* kSteel = "普通钢线SWC、SWP";
 constexpr const char* kWriteOrder[] = {"Text8", "Text19", "Text21", "Text20", "Text6",
                                        "Text3", "Text4",  "Text5",  "Text2",  "Text7"};
 
-struct ExtensionCase {
-    const char* name;
-    const char* material;
-    const char* d;
-    const char* D;
-    const char* n;
-    const char* f1;
-    const char* f2;
-    Effects shown;
-};
+const std::vector<PressCase> kWorkedExamples = {
+    // The minimum loads are singles (their seventh digit is the last), the
+    // maximum loads doubles.
+    {"steel",
+     typing(extension::form, kSteel, {"1", "10", "10", "5", "10"}),
+     {text("Text8", "28.10"), text("Text19", "387.8506"), text("Text21", "137.1742"), text("Text20", "1073.7220"),
+      text("Text6", "1384.0022"), text("Text3", "9.00"), text("Text4", "1.1621"), text("Text5", "146.1340"),
+      text("Text2", "1759.5930"), text("Text7", "2069.8732")}},
+    {"stainless",
+     typing(extension::form, "不锈钢SUS631", {"0.8", "6.5", "12.5", "7.3", "15"}),
+     {text("Text8", "21.18"), text("Text19", "371.3052"), text("Text21", "165.8810"), text("Text20", "1582.2370"),
+      text("Text6", "1879.2808"), text("Text3", "7.13"), text("Text4", "1.2088"), text("Text5", "331.9673"),
+      text("Text2", "2859.5210"), text("Text7", "3156.5646")}},
+    {"phosphorBronze",
+     typing(extension::form, "磷青铜线", {"1.2", "9", "7.75", "12", "20.5"}),
+     {text("Text8", "24.42"), text("Text19", "575.5245"), text("Text21", "303.0526"), text("Text20", "4212.1560"),
+      text("Text6", "4672.5755"), text("Text3", "6.50"), text("Text4", "1.2310"), text("Text5", "411.6516"),
+      text("Text2", "6788.1030"), text("Text7", "7248.5227")}},
+    // A material that is no item gives G = 0: only the free length, the
+    // index and the curvature factor are left.
+    {"unlistedMaterial",
+     typing(extension::form, "普通钢线SWC、SWP ", {"1", "10", "10", "5", "10"}),
+     {text("Text8", "28.10"), text("Text19", "0.0000"), text("Text21", "0.0000"), text("Text20", "0.0000"),
+      text("Text6", "0.0000"), text("Text3", "9.00"), text("Text4", "1.1621"), text("Text5", "0.0000"),
+      text("Text2", "0.0000"), text("Text7", "0.0000")}},
+    {"typedMaterialName",
+     typing(extension::form, "普通钢线", {"1", "10", "10", "5", ""}),
+     {text("Text8", "28.10"), text("Text19", "0.0000"), text("Text21", "0.0000"), text("Text20", "0.0000"),
+      text("Text6", "0.0000"), text("Text3", "9.00"), text("Text4", "1.1621"), text("Text5", "0.0000")}}};
 
-void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.name; }
+INSTANTIATE_TEST_SUITE_P(ExtensionWorkedExamples, Press, ::testing::ValuesIn(kWorkedExamples),
+                         namesFromWhat(kWorkedExamples));
 
-std::string caseName(const ::testing::TestParamInfo<ExtensionCase>& info) { return info.param.name; }
+const std::vector<PressCase> kZeroDivisors = {
+    // D = d: the mean diameter is 0 in the initial tension.
+    {"meanDiameterZero",
+     typing(extension::form, kSteel, {"1", "1", "10", "5", "10"}),
+     {text("Text8", "8.30"), fault("floating-point")}},
+    {"noCoils",
+     typing(extension::form, kSteel, {"1", "10", "0", "5", "10"}),
+     {text("Text8", "18.10"), text("Text19", "387.8506"), fault("floating-point")}},
+    // d = 0 divides only in the index.
+    {"noWire",
+     typing(extension::form, kSteel, {"0", "10", "10", "5", "10"}),
+     {text("Text8", "22.00"), text("Text19", "0.0000"), text("Text21", "0.0000"), text("Text20", "0.0000"),
+      text("Text6", "0.0000"), fault("floating-point")}},
+    // D = 2d makes the index 1 and the curvature factor divide by 0.
+    {"indexOne",
+     typing(extension::form, kSteel, {"1", "2", "10", "5", "10"}),
+     {text("Text8", "10.50"), text("Text19", "31415.9000"), text("Text21", "100000.0000"),
+      text("Text20", "531415.9000"), text("Text6", "556548.6207"), text("Text3", "1.00"), fault("floating-point")}}};
 
-Effects press(const ExtensionCase& c)
-{
-    return pressWith(extension::form, {{"Combo1", c.material},
-                                       {"Text1(0)", c.d},
-                                       {"Text1(1)", c.D},
-                                       {"Text1(2)", c.n},
-                                       {"Text1(3)", c.f1},
-                                       {"Text1(4)", c.f2}});
-}
+INSTANTIATE_TEST_SUITE_P(ExtensionZeroDivisors, Press, ::testing::ValuesIn(kZeroDivisors),
+                         namesFromWhat(kZeroDivisors));
 
-class ExtensionPress : public ::testing::TestWithParam<ExtensionCase> {};
+const std::vector<PressCase> kMissingInputs = {
+    {"wire", typing(extension::form, kSteel, {"", "", "", "", "10"}), {message("请输入线径！")}},
+    {"outer", typing(extension::form, kSteel, {"1", "", "", "", ""}), {message("请输入外径！")}},
+    {"outerBeforeLaterOnes", typing(extension::form, kSteel, {"1", "", "", "5", "10"}), {message("请输入外径！")}},
+    {"coils", typing(extension::form, kSteel, {"1", "10", "", "", "10"}), {message("请输入有效圈数")}},
+    {"firstExtension", typing(extension::form, kSteel, {"1", "10", "10", "", "10"}), {message("请输入拉伸量1！")}},
+    // Blanks fill a box; they read as 0.
+    {"blankIsFilled",
+     typing(extension::form, kSteel, {" ", "10", "10", "5", ""}),
+     {text("Text8", "22.00"), text("Text19", "0.0000"), text("Text21", "0.0000"), text("Text20", "0.0000"),
+      text("Text6", "0.0000"), fault("floating-point")}}};
 
-TEST_P(ExtensionPress, WritesItsBoxesInOrder) { EXPECT_EQ(press(GetParam()), GetParam().shown); }
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ExtensionPress,
-    ::testing::Values(
-        // The minimum loads are singles (their seventh digit is the last), the
-        // maximum loads doubles.
-        ExtensionCase{"steel",
-                      kSteel, "1", "10", "10", "5", "10",
-                      {text("Text8", "28.10"), text("Text19", "387.8506"), text("Text21", "137.1742"),
-                       text("Text20", "1073.7220"), text("Text6", "1384.0022"), text("Text3", "9.00"),
-                       text("Text4", "1.1621"), text("Text5", "146.1340"), text("Text2", "1759.5930"),
-                       text("Text7", "2069.8732")}},
-        ExtensionCase{"stainless",
-                      "不锈钢SUS631", "0.8", "6.5", "12.5", "7.3", "15",
-                      {text("Text8", "21.18"), text("Text19", "371.3052"), text("Text21", "165.8810"),
-                       text("Text20", "1582.2370"), text("Text6", "1879.2808"), text("Text3", "7.13"),
-                       text("Text4", "1.2088"), text("Text5", "331.9673"), text("Text2", "2859.5210"),
-                       text("Text7", "3156.5646")}},
-        ExtensionCase{"phosphorBronze",
-                      "磷青铜线", "1.2", "9", "7.75", "12", "20.5",
-                      {text("Text8", "24.42"), text("Text19", "575.5245"), text("Text21", "303.0526"),
-                       text("Text20", "4212.1560"), text("Text6", "4672.5755"), text("Text3", "6.50"),
-                       text("Text4", "1.2310"), text("Text5", "411.6516"), text("Text2", "6788.1030"),
-                       text("Text7", "7248.5227")}},
-        // A material that is no item gives G = 0: only the free length, the
-        // index and the curvature factor are left.
-        ExtensionCase{"unlistedMaterial",
-                      "普通钢线SWC、SWP ", "1", "10", "10", "5", "10",
-                      {text("Text8", "28.10"), text("Text19", "0.0000"), text("Text21", "0.0000"),
-                       text("Text20", "0.0000"), text("Text6", "0.0000"), text("Text3", "9.00"),
-                       text("Text4", "1.1621"), text("Text5", "0.0000"), text("Text2", "0.0000"),
-                       text("Text7", "0.0000")}},
-        ExtensionCase{"typedMaterialName",
-                      "普通钢线", "1", "10", "10", "5", "",
-                      {text("Text8", "28.10"), text("Text19", "0.0000"), text("Text21", "0.0000"),
-                       text("Text20", "0.0000"), text("Text6", "0.0000"), text("Text3", "9.00"),
-                       text("Text4", "1.1621"), text("Text5", "0.0000")}}),
-    caseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    ZeroDivisors, ExtensionPress,
-    ::testing::Values(
-        // D = d: the mean diameter is 0 in the initial tension.
-        ExtensionCase{"meanDiameterZero", kSteel, "1", "1", "10", "5", "10",
-                      {text("Text8", "8.30"), fault("floating-point")}},
-        ExtensionCase{"noCoils", kSteel, "1", "10", "0", "5", "10",
-                      {text("Text8", "18.10"), text("Text19", "387.8506"), fault("floating-point")}},
-        // d = 0 divides only in the index.
-        ExtensionCase{"noWire", kSteel, "0", "10", "10", "5", "10",
-                      {text("Text8", "22.00"), text("Text19", "0.0000"), text("Text21", "0.0000"),
-                       text("Text20", "0.0000"), text("Text6", "0.0000"), fault("floating-point")}},
-        // D = 2d makes the index 1 and the curvature factor divide by 0.
-        ExtensionCase{"indexOne", kSteel, "1", "2", "10", "5", "10",
-                      {text("Text8", "10.50"), text("Text19", "31415.9000"), text("Text21", "100000.0000"),
-                       text("Text20", "531415.9000"), text("Text6", "556548.6207"), text("Text3", "1.00"),
-                       fault("floating-point")}}),
-    caseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    MissingInputs, ExtensionPress,
-    ::testing::Values(
-        ExtensionCase{"wire", kSteel, "", "", "", "", "10", {message("请输入线径！")}},
-        ExtensionCase{"outer", kSteel, "1", "", "", "", "", {message("请输入外径！")}},
-        ExtensionCase{"outerBeforeLaterOnes", kSteel, "1", "", "", "5", "10", {message("请输入外径！")}},
-        ExtensionCase{"coils", kSteel, "1", "10", "", "", "10", {message("请输入有效圈数")}},
-        ExtensionCase{"firstExtension", kSteel, "1", "10", "10", "", "10", {message("请输入拉伸量1！")}},
-        // Blanks fill a box; they read as 0.
-        ExtensionCase{"blankIsFilled", kSteel, " ", "10", "10", "5", "",
-                      {text("Text8", "22.00"), text("Text19", "0.0000"), text("Text21", "0.0000"),
-                       text("Text20", "0.0000"), text("Text6", "0.0000"), fault("floating-point")}}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(ExtensionMissingInputs, Press, ::testing::ValuesIn(kMissingInputs),
+                         namesFromWhat(kMissingInputs));
 
 TEST(Extension, EveryBoxIsReadBeforeAnyIsTested)
 {
@@ -193,8 +160,8 @@ TEST(Extension, ResetEmptiesEveryBoxAndKeepsTheMaterial)
     EXPECT_EQ(sheet.effects(),
               (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""), text("Text1(3)", ""),
                        text("Text1(4)", ""), text("Text6", ""), text("Text19", ""), text("Text20", ""),
-                       text("Text21", ""), text("Text2", ""), text("Text3", ""), text("Text4", ""),
-                       text("Text5", ""), text("Text7", ""), text("Text8", "")}));
+                       text("Text21", ""), text("Text2", ""), text("Text3", ""), text("Text4", ""), text("Text5", ""),
+                       text("Text7", ""), text("Text8", "")}));
     EXPECT_EQ(sheet.text("Combo1"), "铍铜线");
 
     sheet.clearEffects();

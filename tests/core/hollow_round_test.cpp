@@ -1,3 +1,5 @@
+#include "weight/hollow_round.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,69 +8,62 @@
 #include "calc_test_support.h"
 #include "weight/clock_spring.h"
 #include "weight/die_spring.h"
-#include "weight/hollow_round.h"
 #include "weight/serpentine.h"
 
 using namespace kestrum;
-using kestrum::testing::Effects;
-using kestrum::testing::fault;
-using kestrum::testing::message;
-using kestrum::testing::pressWith;
-using kestrum::testing::text;
+using namespace kestrum::testing;
 
 namespace {
 
-struct HollowCase {
-    const char* material;
-    const char* d;
-    const char* D;
-    const char* di;
-    const char* n;
-    const char* L;
-    const char* shown;
-};
+const std::vector<PressCase> kWorkedExamples = {
+    {"tube", typing(hollow_round::form, "不锈钢线SUS304", {"10", "60", "6", "5", "0"}), {text("Text5", "311.8810")}},
+    // No bore: solid wire.
+    {"solid wire",
+     typing(hollow_round::form, "不锈钢线SUS304", {"10", "60", "", "5", "0"}),
+     {text("Text5", "487.3140")}},
+    // Outer diameter and coils empty: the straight part alone.
+    {"straight tube",
+     typing(hollow_round::form, "碳钢线SWC", {"10", "", "6", "", "1000"}),
+     {text("Text5", "394.5850")}},
+    {"straight solid wire", typing(hollow_round::form, "铝线AL", {"8", "", "", "", "100"}), {text("Text5", "13.5717")}},
+    // The round-wire window's figure for the same spring.
+    {"same as the round wire window",
+     typing(hollow_round::form, "碳钢线SWC", {"2", "20", "", "10", "0"}),
+     {text("Text5", "13.9458")}},
+    // Outer diameter alone: the coils count as 0 and only the straight part remains.
+    {"outer diameter without coils",
+     typing(hollow_round::form, "不锈钢线SUS304", {"2", "20", "", "", "100"}),
+     {text("Text5", "2.4819")}},
+    // A bore wider than the stock gives a negative weight.
+    {"bore wider than the stock",
+     typing(hollow_round::form, "碳钢线SWC", {"6", "", "10", "", "1000"}),
+     {text("Text5", "-394.5850")}},
+    {"unlisted material",
+     typing(hollow_round::form, "不锈钢线", {"10", "60", "6", "5", "100"}),
+     {text("Text5", "0.0000")}},
+    {"material with a trailing blank",
+     typing(hollow_round::form, "碳钢线SWC ", {"10", "60", "6", "5", "100"}),
+     {text("Text5", "0.0000")}},
+    {"leading numbers",
+     typing(hollow_round::form, "碳钢线SWC", {"10mm", "", "6,5", "", "1 000"}),
+     {text("Text5", "394.5850")}}};
 
-class HollowRoundWeight : public ::testing::TestWithParam<HollowCase> {};
+INSTANTIATE_TEST_SUITE_P(HollowRoundWorkedExamples, Press, ::testing::ValuesIn(kWorkedExamples),
+                         namesFromWhat(kWorkedExamples));
 
-TEST_P(HollowRoundWeight, ShowsTheWeight)
-{
-    const auto& c = GetParam();
-    auto effects = pressWith(hollow_round::form, {{"Combo1", c.material},
-                                                  {"Text1(0)", c.d},
-                                                  {"Text1(1)", c.D},
-                                                  {"Text1(2)", c.di},
-                                                  {"Text1(3)", c.n},
-                                                  {"Text1(4)", c.L}});
-    EXPECT_EQ(effects, Effects{text("Text5", c.shown)});
-}
+const std::vector<PressCase> kDoublePrecision = {
+    // A density held as a single (8.8999996...) would show 77667.2733, and a
+    // result stored as a single only seven digits (77667.2800).
+    {"density held as a double",
+     typing(hollow_round::form, "纯铜线CU", {"3", "", "", "", "1234567"}),
+     {text("Text5", "77667.2766")}},
+    // Far beyond single range, still a plain double result.
+    {"beyond single range",
+     typing(hollow_round::form, "不锈钢线SUS304", {"1e20", "", "", "", "1e10"}),
+     {text("Text5", "620466000000000000000000000000000000000000000000.0000")}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, HollowRoundWeight,
-    ::testing::Values(HollowCase{"不锈钢线SUS304", "10", "60", "6", "5", "0", "311.8810"},
-                      // No bore: solid wire.
-                      HollowCase{"不锈钢线SUS304", "10", "60", "", "5", "0", "487.3140"},
-                      // Outer diameter and coils empty: the straight part alone.
-                      HollowCase{"碳钢线SWC", "10", "", "6", "", "1000", "394.5850"},
-                      HollowCase{"铝线AL", "8", "", "", "", "100", "13.5717"},
-                      // The round-wire window's figure for the same spring.
-                      HollowCase{"碳钢线SWC", "2", "20", "", "10", "0", "13.9458"},
-                      // Outer diameter alone: the coils count as 0 and only the straight part remains.
-                      HollowCase{"不锈钢线SUS304", "2", "20", "", "", "100", "2.4819"},
-                      // A bore wider than the stock gives a negative weight.
-                      HollowCase{"碳钢线SWC", "6", "", "10", "", "1000", "-394.5850"},
-                      HollowCase{"不锈钢线", "10", "60", "6", "5", "100", "0.0000"},
-                      HollowCase{"碳钢线SWC ", "10", "60", "6", "5", "100", "0.0000"},
-                      HollowCase{"碳钢线SWC", "10mm", "", "6,5", "", "1 000", "394.5850"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    DoublePrecision, HollowRoundWeight,
-    ::testing::Values(
-        // A density held as a single (8.8999996...) would show 77667.2733, and a
-        // result stored as a single only seven digits (77667.2800).
-        HollowCase{"纯铜线CU", "3", "", "", "", "1234567", "77667.2766"},
-        // Far beyond single range, still a plain double result.
-        HollowCase{"不锈钢线SUS304", "1e20", "", "", "", "1e10",
-                   "620466000000000000000000000000000000000000000000.0000"}));
+INSTANTIATE_TEST_SUITE_P(HollowRoundDoublePrecision, Press, ::testing::ValuesIn(kDoublePrecision),
+                         namesFromWhat(kDoublePrecision));
 
 TEST(HollowRound, EmptyWireDiameterShowsTheMessageOnly)
 {
@@ -140,8 +135,6 @@ TEST_P(HollowSerpentineClockDieTable, NamesResolveAndFramesComeFirst)
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->kind, ControlKind::Button) << name;
     }
-    for (std::size_t i = 0; i < form.inputs.size(); ++i)
-        EXPECT_EQ(form.inputs[i].name, std::string(form.inputArray) + "(" + std::to_string(i) + ")");
     for (const auto* fields : {&form.inputs, &form.readouts}) {
         for (const Field& f : *fields) {
             const Control* box = findControl(form, f.name);

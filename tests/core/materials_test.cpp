@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/materials.h"
+
+#include <gtest/gtest.h>
 
 using namespace kestrum;
 
@@ -12,9 +12,8 @@ TEST(MaterialLookup, WholeTextMustMatchExactly)
         std::string_view text;
         double value;
     } cases[] = {
-        {"碳钢线SWC", 7.85}, {"纯铜线CU", 8.9},   {"铝线AL", 2.7},      {"swc", 0},
-        {"碳钢线SWC ", 0},   {" 碳钢线SWC", 0},  {"不锈钢线", 0},      {"", 0},
-        {"碳钢线swc", 0},    {"铝线AL\n", 0},
+        {"碳钢线SWC", 7.85}, {"纯铜线CU", 8.9}, {"铝线AL", 2.7}, {"swc", 0},       {"碳钢线SWC ", 0},
+        {" 碳钢线SWC", 0},   {"不锈钢线", 0},   {"", 0},         {"碳钢线swc", 0}, {"铝线AL\n", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(lookupMaterial(kWeightCatalogue, c.text), c.value) << c.text;
 }

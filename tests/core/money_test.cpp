@@ -1,9 +1,10 @@
+#include "common/money.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/fault.h"
-#include "common/money.h"
 
 using namespace kestrum;
 

@@ -1,10 +1,11 @@
+#include "common/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 
 #include "common/fault.h"
-#include "common/numbers.h"
 
 using namespace kestrum;
 
@@ -29,12 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"&H1F", 31}, ReadCase{"&h1f", 31}, ReadCase{"&O17", 15}, ReadCase{"&O19", 1},
                     ReadCase{"&H", 0}, ReadCase{"&", 0}, ReadCase{"&X12", 0}, ReadCase{"-.5", -0.5},
                     ReadCase{"1e3", 1000}, ReadCase{"1E+3", 1000}, ReadCase{"2.5e-1", 0.25}, ReadCase{"1e", 1},
-                    ReadCase{"1e+", 1}, ReadCase{"abc", 0}, ReadCase{"12abc", 12}, ReadCase{",", 0},
-                    ReadCase{".", 0}, ReadCase{"-", 0}, ReadCase{"+7", 7}, ReadCase{"- 7", -7},
-                    ReadCase{" 1 2", 12}, ReadCase{"\t3\n4", 34}, ReadCase{"1.2.3", 1.2}, ReadCase{"1\r2", 1},
-                    ReadCase{"0.1", 0.1}, ReadCase{"1e-400", 0}, ReadCase{"0.000123", 0.000123},
-                    ReadCase{"１２", 0}, ReadCase{"1 e 2", 100}, ReadCase{"--1", 0},
-                    ReadCase{"1.7976931348623157e308", DBL_MAX}, ReadCase{"-4.9e-324", -4.9e-324}));
+                    ReadCase{"1e+", 1}, ReadCase{"abc", 0}, ReadCase{"12abc", 12}, ReadCase{",", 0}, ReadCase{".", 0},
+                    ReadCase{"-", 0}, ReadCase{"+7", 7}, ReadCase{"- 7", -7}, ReadCase{" 1 2", 12},
+                    ReadCase{"\t3\n4", 34}, ReadCase{"1.2.3", 1.2}, ReadCase{"1\r2", 1}, ReadCase{"0.1", 0.1},
+                    ReadCase{"1e-400", 0}, ReadCase{"0.000123", 0.000123}, ReadCase{"１２", 0}, ReadCase{"1 e 2", 100},
+                    ReadCase{"--1", 0}, ReadCase{"1.7976931348623157e308", DBL_MAX}, ReadCase{"-4.9e-324", -4.9e-324}));
 
 TEST(ReadNumberFaults, BeyondDoubleRangeIsAnOverflow)
 {

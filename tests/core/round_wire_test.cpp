@@ -1,51 +1,40 @@
+#include "weight/round_wire.h"
+
 #include <gtest/gtest.h>
 
 #include "calc_test_support.h"
-#include "weight/round_wire.h"
 
 using namespace kestrum;
-using kestrum::testing::pressWith;
-using kestrum::testing::Effects;
-using kestrum::testing::text;
-using kestrum::testing::message;
-using kestrum::testing::fault;
+using namespace kestrum::testing;
 
 namespace {
 
-struct WeightCase {
-    const char* material;
-    const char* d;
-    const char* D;
-    const char* n;
-    const char* L;
-    const char* shown;
-};
+const std::vector<PressCase> kWorkedExamples = {
+    {"straight wire", typing(round_wire::form, "不锈钢线SUS304", {"2", "", "", "100"}), {text("Text5", "2.4819")}},
+    {"coiled carbon steel", typing(round_wire::form, "碳钢线SWC", {"2", "20", "10", "0"}), {text("Text5", "13.9458")}},
+    {"coils and straight legs",
+     typing(round_wire::form, "琴钢线SWP", {"1.5", "12", "8.5", "30"}),
+     {text("Text5", "4.3057")}},
+    {"outer diameter without coils",
+     typing(round_wire::form, "纯铜线CU", {"2", "20", "", "50"}),
+     {text("Text5", "1.3980")}},
+    {"coils without outer diameter",
+     typing(round_wire::form, "碳钢线SWC", {"2", "", "10", "0"}),
+     {text("Text5", "-1.5495")}},
+    {"straight wire of length 0",
+     typing(round_wire::form, "不锈钢线SUS304", {"2", "", "", "0"}),
+     {text("Text5", "0.0000")}},
+    {"unlisted material", typing(round_wire::form, "不锈钢线", {"2", "20", "10", "100"}), {text("Text5", "0.0000")}},
+    {"material with a trailing blank",
+     typing(round_wire::form, "碳钢线SWC ", {"2", "20", "10", "0"}),
+     {text("Text5", "0.0000")}},
+    // Text that is not a number reads as its leading number.
+    {"leading numbers",
+     typing(round_wire::form, "碳钢线SWC", {"2mm", "20 ", "1 0", "abc"}),
+     {text("Text5", "13.9458")}}};
 
-class RoundWireWeight : public ::testing::TestWithParam<WeightCase> {};
-
-TEST_P(RoundWireWeight, ShowsTheWeight)
-{
-    const auto& c = GetParam();
-    auto effects = pressWith(round_wire::form, {{"Combo1", c.material},
-                                                {"Text1(0)", c.d},
-                                                {"Text1(1)", c.D},
-                                                {"Text1(2)", c.n},
-                                                {"Text1(3)", c.L}});
-    EXPECT_EQ(effects, Effects{text("Text5", c.shown)});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, RoundWireWeight,
-    ::testing::Values(WeightCase{"不锈钢线SUS304", "2", "", "", "100", "2.4819"},
-                      WeightCase{"碳钢线SWC", "2", "20", "10", "0", "13.9458"},
-                      WeightCase{"琴钢线SWP", "1.5", "12", "8.5", "30", "4.3057"},
-                      WeightCase{"纯铜线CU", "2", "20", "", "50", "1.3980"},
-                      WeightCase{"碳钢线SWC", "2", "", "10", "0", "-1.5495"},
-                      WeightCase{"不锈钢线SUS304", "2", "", "", "0", "0.0000"},
-                      WeightCase{"不锈钢线", "2", "20", "10", "100", "0.0000"},
-                      WeightCase{"碳钢线SWC ", "2", "20", "10", "0", "0.0000"},
-                      // Text that is not a number reads as its leading number.
-                      WeightCase{"碳钢线SWC", "2mm", "20 ", "1 0", "abc", "13.9458"}));
+INSTANTIATE_TEST_SUITE_P(RoundWireWorkedExamples, Press, ::testing::ValuesIn(kWorkedExamples),
+                         namesFromWhat(kWorkedExamples));
 
 TEST(RoundWire, EmptyWireDiameterShowsTheMessageOnly)
 {

@@ -1,13 +1,13 @@
+#include "common/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
-
-#include "common/text.h"
+#include <cstdint>
 
 using namespace kestrum;
 
@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{0.00005f, "0.0000", "0.0001"}, SingleCase{1234568.5f, "0.00", "1234569.00"},
                     SingleCase{-1234568.5f, "0.00", "-1234569.00"}, SingleCase{0.125f, "0.00", "0.13"},
                     SingleCase{2.675f, "0.00", "2.68"}, SingleCase{13.94578f, "0.0000", "13.9458"},
-                    SingleCase{1e10f, "0.00", "10000000000.00"}, SingleCase{FLT_MAX, "0.00",
-                    "340282300000000000000000000000000000000.00"},
+                    SingleCase{1e10f, "0.00", "10000000000.00"},
+                    SingleCase{FLT_MAX, "0.00", "340282300000000000000000000000000000000.00"},
                     SingleCase{1e-30f, "0.0000", "0.0000"}, SingleCase{0.99999994f, "0.000", "1.000"}));
 
 struct DoubleCase {
@@ -54,20 +54,22 @@ TEST_P(DoublePattern, FifteenDigitsThenDecimalsHalvesAway)
     EXPECT_EQ(format(c.value, c.pattern), c.text) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DoublePattern,
-    testing::Values(DoubleCase{2.675, "0.00", "2.68"}, DoubleCase{1.005, "0.00", "1.01"},
-                    DoubleCase{-2.675, "0.00", "-2.68"}, DoubleCase{0.0, "0.0000", "0.0000"},
-                    DoubleCase{-0.0, "0.0000", "0.0000"}, DoubleCase{-0.00004, "0.0000", "-0.0000"},
-                    DoubleCase{311.88096, "0.0000", "311.8810"}, DoubleCase{9.99995, "0.0000", "10.0000"},
-                    DoubleCase{123456789012345.67, "0.00", "123456789012346.00"},
-                    DoubleCase{0.30000000000000004, "0.0000", "0.3000"}, DoubleCase{1e20, "0.00", "100000000000000000000.00"},
-                    // 15 digits, then the exact binary value decides: a true half goes
-                    // away from zero.
-                    DoubleCase{1125899906842624.5, "0.00", "1125899906842620.00"},
-                    DoubleCase{1000000000000005.0, "0.00", "1000000000000010.00"},
-                    DoubleCase{-1000000000000005.0, "0.00", "-1000000000000010.00"},
-                    DoubleCase{9007199254740996.0, "0.00", "9007199254741000.00"}));
+INSTANTIATE_TEST_SUITE_P(Cases, DoublePattern,
+                         testing::Values(DoubleCase{2.675, "0.00", "2.68"}, DoubleCase{1.005, "0.00", "1.01"},
+                                         DoubleCase{-2.675, "0.00", "-2.68"}, DoubleCase{0.0, "0.0000", "0.0000"},
+                                         DoubleCase{-0.0, "0.0000", "0.0000"},
+                                         DoubleCase{-0.00004, "0.0000", "-0.0000"},
+                                         DoubleCase{311.88096, "0.0000", "311.8810"},
+                                         DoubleCase{9.99995, "0.0000", "10.0000"},
+                                         DoubleCase{123456789012345.67, "0.00", "123456789012346.00"},
+                                         DoubleCase{0.30000000000000004, "0.0000", "0.3000"},
+                                         DoubleCase{1e20, "0.00", "100000000000000000000.00"},
+                                         // 15 digits, then the exact binary value decides: a true half goes
+                                         // away from zero.
+                                         DoubleCase{1125899906842624.5, "0.00", "1125899906842620.00"},
+                                         DoubleCase{1000000000000005.0, "0.00", "1000000000000010.00"},
+                                         DoubleCase{-1000000000000005.0, "0.00", "-1000000000000010.00"},
+                                         DoubleCase{9007199254740996.0, "0.00", "9007199254741000.00"}));
 
 TEST(MoneyPattern, ExactDigitsThenHalvesAway)
 {
@@ -94,16 +96,16 @@ TEST_P(PlainSingle, SevenDigitsNoTrailingZeros)
     EXPECT_EQ(plainSingle(c.value), c.text) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlainSingle,
-    testing::Values(PlainCase{2.5f, "2.5"}, PlainCase{1.0f / 3.0f, "0.3333333"}, PlainCase{12345678.0f, "1.234568E+07"},
-                    PlainCase{0.00001f, "1E-05"}, PlainCase{0.0001f, "0.0001"}, PlainCase{10.0f, "10"},
-                    PlainCase{0.0f, "0"}, PlainCase{-0.0f, "0"}, PlainCase{-2.5f, "-2.5"},
-                    PlainCase{5.3333333f, "5.333333"}, PlainCase{1234567.0f, "1234567"},
-                    PlainCase{9999999.0f, "9999999"}, PlainCase{10000000.0f, "1E+07"},
-                    PlainCase{1234568.5f, "1234569"}, PlainCase{-0.00012345678f, "-0.0001234568"},
-                    PlainCase{FLT_MAX, "3.402823E+38"}, PlainCase{1e-40f, "9.999946E-41"},
-                    PlainCase{0.099999994f, "0.09999999"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PlainSingle,
+                         testing::Values(PlainCase{2.5f, "2.5"}, PlainCase{1.0f / 3.0f, "0.3333333"},
+                                         PlainCase{12345678.0f, "1.234568E+07"}, PlainCase{0.00001f, "1E-05"},
+                                         PlainCase{0.0001f, "0.0001"}, PlainCase{10.0f, "10"}, PlainCase{0.0f, "0"},
+                                         PlainCase{-0.0f, "0"}, PlainCase{-2.5f, "-2.5"},
+                                         PlainCase{5.3333333f, "5.333333"}, PlainCase{1234567.0f, "1234567"},
+                                         PlainCase{9999999.0f, "9999999"}, PlainCase{10000000.0f, "1E+07"},
+                                         PlainCase{1234568.5f, "1234569"}, PlainCase{-0.00012345678f, "-0.0001234568"},
+                                         PlainCase{FLT_MAX, "3.402823E+38"}, PlainCase{1e-40f, "9.999946E-41"},
+                                         PlainCase{0.099999994f, "0.09999999"}));
 
 TEST(ReadBack, ParsesToTheNearestSingle)
 {

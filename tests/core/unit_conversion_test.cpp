@@ -1,3 +1,5 @@
+#include "units/unit_conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,66 +7,34 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "units/unit_conversion.h"
 
 using namespace kestrum;
-using kestrum::testing::Effects;
-using kestrum::testing::fault;
-using kestrum::testing::message;
-using kestrum::testing::pressWith;
-using kestrum::testing::text;
+using namespace kestrum::testing;
 
 namespace {
 
-using Typed = std::vector<std::pair<std::string, std::string>>;
+const std::vector<PressCase> kConversions = {
+    {"100 gf to N", typing(unit_conversion::form, {{"Text1(0)", "100"}}), {text("Text1(1)", "0.9800")}},
+    {"1000 gf to N", typing(unit_conversion::form, {{"Text1(0)", "1000"}}), {text("Text1(1)", "9.8000")}},
+    {"1 N to gf", typing(unit_conversion::form, {{"Text1(1)", "1"}}), {text("Text1(0)", "102.0408")}},
+    {"1 Lbs to gf", typing(unit_conversion::form, {{"Text1(3)", "1"}}), {text("Text1(2)", "453.5970")}},
+    {"500 gf to Lbs", typing(unit_conversion::form, {{"Text1(2)", "500"}}), {text("Text1(3)", "1.1023")}},
+    {"1 Inch to mm", typing(unit_conversion::form, {{"Text1(4)", "1"}}), {text("Text1(5)", "25.4000")}},
+    {"10 mm to Inch", typing(unit_conversion::form, {{"Text1(5)", "10"}}), {text("Text1(4)", "0.3937")}},
+    {"-1 N to gf", typing(unit_conversion::form, {{"Text1(1)", "-1"}}), {text("Text1(0)", "-102.0408")}},
+    // The result is a single: seven significant digits, then the pattern.
+    {"1234567 gf to Lbs", typing(unit_conversion::form, {{"Text1(2)", "1234567"}}), {text("Text1(3)", "2721.7260")}},
+    // The input is a single too: 123456789 is held as 123456792.
+    {"123456789 Inch to mm",
+     typing(unit_conversion::form, {{"Text1(4)", "123456789"}}),
+     {text("Text1(5)", "3135803000.0000")}},
+    // Text that is not a number, or only blanks, reads as 0 and counts as filled.
+    {"abc gf to N", typing(unit_conversion::form, {{"Text1(0)", "abc"}}), {text("Text1(1)", "0.0000")}},
+    {"blanks mm to Inch", typing(unit_conversion::form, {{"Text1(5)", "  "}}), {text("Text1(4)", "0.0000")}},
+    {"2in Inch to mm", typing(unit_conversion::form, {{"Text1(4)", "2in"}}), {text("Text1(5)", "50.8000")}}};
 
-Effects pressTyped(const Typed& typed)
-{
-    MemorySheet sheet(unit_conversion::form);
-    for (const auto& [box, value] : typed) sheet.type(box, value);
-    press(sheet, unit_conversion::Command1_Click);
-    return sheet.effects();
-}
-
-}  // namespace
-
-namespace {
-
-struct ConversionCase {
-    const char* from;
-    const char* typed;
-    const char* to;
-    const char* shown;
-};
-
-}  // namespace
-
-class UnitConversionRow : public ::testing::TestWithParam<ConversionCase> {};
-
-TEST_P(UnitConversionRow, FillsTheOtherBoxOfTheRow)
-{
-    const auto& c = GetParam();
-    EXPECT_EQ(pressWith(unit_conversion::form, {{c.from, c.typed}}), Effects{text(c.to, c.shown)});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, UnitConversionRow,
-    ::testing::Values(ConversionCase{"Text1(0)", "100", "Text1(1)", "0.9800"},
-                      ConversionCase{"Text1(0)", "1000", "Text1(1)", "9.8000"},
-                      ConversionCase{"Text1(1)", "1", "Text1(0)", "102.0408"},
-                      ConversionCase{"Text1(3)", "1", "Text1(2)", "453.5970"},
-                      ConversionCase{"Text1(2)", "500", "Text1(3)", "1.1023"},
-                      ConversionCase{"Text1(4)", "1", "Text1(5)", "25.4000"},
-                      ConversionCase{"Text1(5)", "10", "Text1(4)", "0.3937"},
-                      ConversionCase{"Text1(1)", "-1", "Text1(0)", "-102.0408"},
-                      // The result is a single: seven significant digits, then the pattern.
-                      ConversionCase{"Text1(2)", "1234567", "Text1(3)", "2721.7260"},
-                      // The input is a single too: 123456789 is held as 123456792.
-                      ConversionCase{"Text1(4)", "123456789", "Text1(5)", "3135803000.0000"},
-                      // Text that is not a number, or only blanks, reads as 0 and counts as filled.
-                      ConversionCase{"Text1(0)", "abc", "Text1(1)", "0.0000"},
-                      ConversionCase{"Text1(5)", "  ", "Text1(4)", "0.0000"},
-                      ConversionCase{"Text1(4)", "2in", "Text1(5)", "50.8000"}));
+INSTANTIATE_TEST_SUITE_P(UnitConversionWorkedExamples, Press, ::testing::ValuesIn(kConversions),
+                         namesFromWhat(kConversions));
 
 TEST(UnitConversion, AllThreeRowsInOnePress)
 {
@@ -72,38 +42,26 @@ TEST(UnitConversion, AllThreeRowsInOnePress)
     EXPECT_EQ(effects, (Effects{text("Text1(0)", "102.0408"), text("Text1(3)", "1.1023"), text("Text1(4)", "0.3937")}));
 }
 
-namespace {
+const std::vector<PressCase> kMessages = {
+    {"all six empty", typing(unit_conversion::form, {}), {message("请先输入一个数据！")}},
+    // Only a row with both boxes filled is refused; the next row is still converted.
+    {"first row full, second converted",
+     typing(unit_conversion::form, {{"Text1(0)", "1"}, {"Text1(1)", "2"}, {"Text1(2)", "500"}}),
+     {message("请先清除数据！"), text("Text1(3)", "1.1023")}},
+    {"first and third rows full",
+     typing(unit_conversion::form,
+            {{"Text1(0)", "1"}, {"Text1(1)", "2"}, {"Text1(3)", "1"}, {"Text1(4)", " "}, {"Text1(5)", "x"}}),
+     {message("请先清除数据！"), text("Text1(2)", "453.5970"), message("请先清除数据！")}},
+    {"every row full",
+     typing(unit_conversion::form, {{"Text1(0)", "1"},
+                                    {"Text1(1)", "2"},
+                                    {"Text1(2)", "3"},
+                                    {"Text1(3)", "4"},
+                                    {"Text1(4)", "5"},
+                                    {"Text1(5)", "6"}}),
+     {message("请先清除数据！"), message("请先清除数据！"), message("请先清除数据！")}}};
 
-struct MessageCase {
-    Typed typed;
-    Effects expected;
-};
-
-}  // namespace
-
-class UnitConversionMessages : public ::testing::TestWithParam<MessageCase> {};
-
-TEST_P(UnitConversionMessages, InRowOrder)
-{
-    EXPECT_EQ(pressTyped(GetParam().typed), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Messages, UnitConversionMessages,
-    ::testing::Values(
-        MessageCase{{}, {message("请先输入一个数据！")}},
-        // Only a row with both boxes filled is refused; the next row is still converted.
-        MessageCase{{{"Text1(0)", "1"}, {"Text1(1)", "2"}, {"Text1(2)", "500"}},
-                    {message("请先清除数据！"), text("Text1(3)", "1.1023")}},
-        MessageCase{{{"Text1(0)", "1"}, {"Text1(1)", "2"}, {"Text1(3)", "1"}, {"Text1(4)", " "}, {"Text1(5)", "x"}},
-                    {message("请先清除数据！"), text("Text1(2)", "453.5970"), message("请先清除数据！")}},
-        MessageCase{{{"Text1(0)", "1"},
-                     {"Text1(1)", "2"},
-                     {"Text1(2)", "3"},
-                     {"Text1(3)", "4"},
-                     {"Text1(4)", "5"},
-                     {"Text1(5)", "6"}},
-                    {message("请先清除数据！"), message("请先清除数据！"), message("请先清除数据！")}}));
+INSTANTIATE_TEST_SUITE_P(UnitConversionMessages, Press, ::testing::ValuesIn(kMessages), namesFromWhat(kMessages));
 
 TEST(UnitConversion, SecondPressAsksToClear)
 {
@@ -118,34 +76,25 @@ TEST(UnitConversion, SecondPressAsksToClear)
     EXPECT_EQ(sheet.text("Text1(3)"), "1");
 }
 
-namespace {
+const std::vector<PressCase> kFaults = {
+    // A result beyond single range; the rows before it keep their new values, the rows after it are not looked at.
+    {"result beyond single range", typing(unit_conversion::form, {{"Text1(4)", "1e38"}}), {fault("floating-point")}},
+    {"rows before a fault keep their results",
+     typing(unit_conversion::form, {{"Text1(0)", "100"}, {"Text1(3)", "1e36"}, {"Text1(4)", "1"}}),
+     {text("Text1(1)", "0.9800"), fault("floating-point")}},
+    {"first row beyond single range",
+     typing(unit_conversion::form, {{"Text1(1)", "3.3e38"}, {"Text1(2)", "500"}}),
+     {fault("floating-point")}},
+    // Every box is read before anything is written: a box beyond single range faults first.
+    {"box beyond single range read first",
+     typing(unit_conversion::form, {{"Text1(0)", "100"}, {"Text1(5)", "1e39"}}),
+     {fault("floating-point")}},
+    {"box beyond single range read before a row",
+     typing(unit_conversion::form, {{"Text1(0)", "100"}, {"Text1(4)", "1"}, {"Text1(5)", "1e39"}}),
+     {fault("floating-point")}},
+    {"box beyond double range", typing(unit_conversion::form, {{"Text1(2)", "1e999"}}), {fault("overflow")}}};
 
-struct FaultCase {
-    Typed typed;
-    Effects expected;
-};
-
-}  // namespace
-
-class UnitConversionFault : public ::testing::TestWithParam<FaultCase> {};
-
-TEST_P(UnitConversionFault, EndsTheConversionThere)
-{
-    EXPECT_EQ(pressTyped(GetParam().typed), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, UnitConversionFault,
-    ::testing::Values(
-        // A result beyond single range; the rows before it keep their new values, the rows after it are not looked at.
-        FaultCase{{{"Text1(4)", "1e38"}}, {fault("floating-point")}},
-        FaultCase{{{"Text1(0)", "100"}, {"Text1(3)", "1e36"}, {"Text1(4)", "1"}},
-                  {text("Text1(1)", "0.9800"), fault("floating-point")}},
-        FaultCase{{{"Text1(1)", "3.3e38"}, {"Text1(2)", "500"}}, {fault("floating-point")}},
-        // Every box is read before anything is written: a box beyond single range faults first.
-        FaultCase{{{"Text1(0)", "100"}, {"Text1(5)", "1e39"}}, {fault("floating-point")}},
-        FaultCase{{{"Text1(0)", "100"}, {"Text1(4)", "1"}, {"Text1(5)", "1e39"}}, {fault("floating-point")}},
-        FaultCase{{{"Text1(2)", "1e999"}}, {fault("overflow")}}));
+INSTANTIATE_TEST_SUITE_P(UnitConversionFaults, Press, ::testing::ValuesIn(kFaults), namesFromWhat(kFaults));
 
 TEST(UnitConversion, ResetEmptiesTheSixBoxes)
 {
@@ -186,3 +135,5 @@ TEST(UnitConversion, WindowTable)
     EXPECT_EQ(title->font.family, "宋体");
     EXPECT_EQ(title->font.points, 15.75);
 }
+
+}  // namespace
