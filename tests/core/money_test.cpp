@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "case_names.h"
 #include "common/fault.h"
 
 using namespace kestrum;
+using kestrum::testing::namesFrom;
 
 namespace {
 
@@ -15,21 +21,34 @@ struct ConvertCase {
     std::int64_t units;
 };
 
-class MoneyFromDouble : public testing::TestWithParam<ConvertCase> {};
+void PrintTo(const ConvertCase& c, std::ostream* os)
+{
+    *os << c.units;
+}
+
+class MoneyFromDouble : public ::testing::TestWithParam<ConvertCase> {};
 
 TEST_P(MoneyFromDouble, RoundsHalvesToEven)
 {
     EXPECT_EQ(Money::fromDouble(GetParam().value).units(), GetParam().units) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MoneyFromDouble,
-                         testing::Values(ConvertCase{0.013333333, 133}, ConvertCase{0.00005, 0},
-                                         ConvertCase{0.00025, 2}, ConvertCase{-0.00025, -2},
-                                         // 0.00015 x 10000 is just below a half in doubles.
-                                         ConvertCase{0.00015, 1}, ConvertCase{0.00035, 4}, ConvertCase{2.5, 25000},
-                                         ConvertCase{33.333333, 333333}, ConvertCase{-1.23456, -12346},
-                                         ConvertCase{922337203685477.0, 9223372036854769664},
-                                         ConvertCase{-922337203685477.5808, INT64_MIN}));
+const std::vector<ConvertCase> kConversions = {{0.013333333, 133},
+                                               {0.00005, 0},
+                                               {0.00025, 2},
+                                               {-0.00025, -2},
+                                               // 0.00015 x 10000 is just below a half in doubles.
+                                               {0.00015, 1},
+                                               {0.00035, 4},
+                                               {2.5, 25000},
+                                               {33.333333, 333333},
+                                               {-1.23456, -12346},
+                                               {922337203685477.0, 9223372036854769664},
+                                               {-922337203685477.5808, INT64_MIN}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyFromDouble, ::testing::ValuesIn(kConversions),
+                         namesFrom(kConversions,
+                                   [](const ConvertCase& c) { return std::to_string(c.units); }));
 
 TEST(MoneyRange, OutOfRangeIsAnOverflow)
 {

@@ -4,10 +4,16 @@
 
 #include <cfloat>
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "case_names.h"
 #include "common/fault.h"
 
 using namespace kestrum;
+using kestrum::testing::namesFrom;
 
 namespace {
 
@@ -16,7 +22,12 @@ struct ReadCase {
     double value;
 };
 
-class ReadNumber : public testing::TestWithParam<ReadCase> {};
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumber, ReadsTheLeadingNumber)
 {
@@ -24,17 +35,45 @@ TEST_P(ReadNumber, ReadsTheLeadingNumber)
     EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadNumber,
-    testing::Values(ReadCase{"", 0}, ReadCase{"  2.5mm", 2.5}, ReadCase{"1 000", 1000}, ReadCase{"1,5", 1},
-                    ReadCase{"&H1F", 31}, ReadCase{"&h1f", 31}, ReadCase{"&O17", 15}, ReadCase{"&O19", 1},
-                    ReadCase{"&H", 0}, ReadCase{"&", 0}, ReadCase{"&X12", 0}, ReadCase{"-.5", -0.5},
-                    ReadCase{"1e3", 1000}, ReadCase{"1E+3", 1000}, ReadCase{"2.5e-1", 0.25}, ReadCase{"1e", 1},
-                    ReadCase{"1e+", 1}, ReadCase{"abc", 0}, ReadCase{"12abc", 12}, ReadCase{",", 0}, ReadCase{".", 0},
-                    ReadCase{"-", 0}, ReadCase{"+7", 7}, ReadCase{"- 7", -7}, ReadCase{" 1 2", 12},
-                    ReadCase{"\t3\n4", 34}, ReadCase{"1.2.3", 1.2}, ReadCase{"1\r2", 1}, ReadCase{"0.1", 0.1},
-                    ReadCase{"1e-400", 0}, ReadCase{"0.000123", 0.000123}, ReadCase{"１２", 0}, ReadCase{"1 e 2", 100},
-                    ReadCase{"--1", 0}, ReadCase{"1.7976931348623157e308", DBL_MAX}, ReadCase{"-4.9e-324", -4.9e-324}));
+const std::vector<ReadCase> kTexts = {{"", 0},
+                                      {"  2.5mm", 2.5},
+                                      {"1 000", 1000},
+                                      {"1,5", 1},
+                                      {"&H1F", 31},
+                                      {"&h1f", 31},
+                                      {"&O17", 15},
+                                      {"&O19", 1},
+                                      {"&H", 0},
+                                      {"&", 0},
+                                      {"&X12", 0},
+                                      {"-.5", -0.5},
+                                      {"1e3", 1000},
+                                      {"1E+3", 1000},
+                                      {"2.5e-1", 0.25},
+                                      {"1e", 1},
+                                      {"1e+", 1},
+                                      {"abc", 0},
+                                      {"12abc", 12},
+                                      {",", 0},
+                                      {".", 0},
+                                      {"-", 0},
+                                      {"+7", 7},
+                                      {"- 7", -7},
+                                      {" 1 2", 12},
+                                      {"\t3\n4", 34},
+                                      {"1.2.3", 1.2},
+                                      {"1\r2", 1},
+                                      {"0.1", 0.1},
+                                      {"1e-400", 0},
+                                      {"0.000123", 0.000123},
+                                      {"１２", 0},
+                                      {"1 e 2", 100},
+                                      {"--1", 0},
+                                      {"1.7976931348623157e308", DBL_MAX},
+                                      {"-4.9e-324", -4.9e-324}};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumber, ::testing::ValuesIn(kTexts),
+                         namesFrom(kTexts, [](const ReadCase& c) { return std::string_view(c.text); }));
 
 TEST(ReadNumberFaults, BeyondDoubleRangeIsAnOverflow)
 {

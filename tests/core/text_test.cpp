@@ -8,8 +8,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "case_names.h"
 
 using namespace kestrum;
+using kestrum::testing::namesFrom;
 
 namespace {
 
@@ -19,7 +26,12 @@ struct SingleCase {
     const char* text;
 };
 
-class SinglePattern : public testing::TestWithParam<SingleCase> {};
+void PrintTo(const SingleCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class SinglePattern : public ::testing::TestWithParam<SingleCase> {};
 
 TEST_P(SinglePattern, SevenDigitsThenDecimalsHalvesAway)
 {
@@ -27,18 +39,27 @@ TEST_P(SinglePattern, SevenDigitsThenDecimalsHalvesAway)
     EXPECT_EQ(format(c.value, c.pattern), c.text) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SinglePattern,
-    testing::Values(SingleCase{1234.5678f, "0.0000", "1234.5680"}, SingleCase{-1.5f, "0.00", "-1.50"},
-                    SingleCase{0.0f, "0.000", "0.000"}, SingleCase{-0.0f, "0.0000", "0.0000"},
-                    SingleCase{0.5f, "0.00", "0.50"}, SingleCase{9.99995f, "0.0000", "10.0000"},
-                    SingleCase{99.99995f, "0.0000", "100.0000"}, SingleCase{-0.00001f, "0.0000", "-0.0000"},
-                    SingleCase{0.00005f, "0.0000", "0.0001"}, SingleCase{1234568.5f, "0.00", "1234569.00"},
-                    SingleCase{-1234568.5f, "0.00", "-1234569.00"}, SingleCase{0.125f, "0.00", "0.13"},
-                    SingleCase{2.675f, "0.00", "2.68"}, SingleCase{13.94578f, "0.0000", "13.9458"},
-                    SingleCase{1e10f, "0.00", "10000000000.00"},
-                    SingleCase{FLT_MAX, "0.00", "340282300000000000000000000000000000000.00"},
-                    SingleCase{1e-30f, "0.0000", "0.0000"}, SingleCase{0.99999994f, "0.000", "1.000"}));
+const std::vector<SingleCase> kSingles = {{1234.5678f, "0.0000", "1234.5680"},
+                                          {-1.5f, "0.00", "-1.50"},
+                                          {0.0f, "0.000", "0.000"},
+                                          {-0.0f, "0.0000", "0.0000"},
+                                          {0.5f, "0.00", "0.50"},
+                                          {9.99995f, "0.0000", "10.0000"},
+                                          {99.99995f, "0.0000", "100.0000"},
+                                          {-0.00001f, "0.0000", "-0.0000"},
+                                          {0.00005f, "0.0000", "0.0001"},
+                                          {1234568.5f, "0.00", "1234569.00"},
+                                          {-1234568.5f, "0.00", "-1234569.00"},
+                                          {0.125f, "0.00", "0.13"},
+                                          {2.675f, "0.00", "2.68"},
+                                          {13.94578f, "0.0000", "13.9458"},
+                                          {1e10f, "0.00", "10000000000.00"},
+                                          {FLT_MAX, "0.00", "340282300000000000000000000000000000000.00"},
+                                          {1e-30f, "0.0000", "0.0000"},
+                                          {0.99999994f, "0.000", "1.000"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SinglePattern, ::testing::ValuesIn(kSingles),
+                         namesFrom(kSingles, [](const SingleCase& c) { return std::string_view(c.text); }));
 
 struct DoubleCase {
     double value;
@@ -46,7 +67,12 @@ struct DoubleCase {
     const char* text;
 };
 
-class DoublePattern : public testing::TestWithParam<DoubleCase> {};
+void PrintTo(const DoubleCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class DoublePattern : public ::testing::TestWithParam<DoubleCase> {};
 
 TEST_P(DoublePattern, FifteenDigitsThenDecimalsHalvesAway)
 {
@@ -54,22 +80,26 @@ TEST_P(DoublePattern, FifteenDigitsThenDecimalsHalvesAway)
     EXPECT_EQ(format(c.value, c.pattern), c.text) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DoublePattern,
-                         testing::Values(DoubleCase{2.675, "0.00", "2.68"}, DoubleCase{1.005, "0.00", "1.01"},
-                                         DoubleCase{-2.675, "0.00", "-2.68"}, DoubleCase{0.0, "0.0000", "0.0000"},
-                                         DoubleCase{-0.0, "0.0000", "0.0000"},
-                                         DoubleCase{-0.00004, "0.0000", "-0.0000"},
-                                         DoubleCase{311.88096, "0.0000", "311.8810"},
-                                         DoubleCase{9.99995, "0.0000", "10.0000"},
-                                         DoubleCase{123456789012345.67, "0.00", "123456789012346.00"},
-                                         DoubleCase{0.30000000000000004, "0.0000", "0.3000"},
-                                         DoubleCase{1e20, "0.00", "100000000000000000000.00"},
-                                         // 15 digits, then the exact binary value decides: a true half goes
-                                         // away from zero.
-                                         DoubleCase{1125899906842624.5, "0.00", "1125899906842620.00"},
-                                         DoubleCase{1000000000000005.0, "0.00", "1000000000000010.00"},
-                                         DoubleCase{-1000000000000005.0, "0.00", "-1000000000000010.00"},
-                                         DoubleCase{9007199254740996.0, "0.00", "9007199254741000.00"}));
+const std::vector<DoubleCase> kDoubles = {{2.675, "0.00", "2.68"},
+                                          {1.005, "0.00", "1.01"},
+                                          {-2.675, "0.00", "-2.68"},
+                                          {0.0, "0.0000", "0.0000"},
+                                          {-0.0, "0.0000", "0.0000"},
+                                          {-0.00004, "0.0000", "-0.0000"},
+                                          {311.88096, "0.0000", "311.8810"},
+                                          {9.99995, "0.0000", "10.0000"},
+                                          {123456789012345.67, "0.00", "123456789012346.00"},
+                                          {0.30000000000000004, "0.0000", "0.3000"},
+                                          {1e20, "0.00", "100000000000000000000.00"},
+                                          // 15 digits, then the exact binary value decides: a true half goes
+                                          // away from zero.
+                                          {1125899906842624.5, "0.00", "1125899906842620.00"},
+                                          {1000000000000005.0, "0.00", "1000000000000010.00"},
+                                          {-1000000000000005.0, "0.00", "-1000000000000010.00"},
+                                          {9007199254740996.0, "0.00", "9007199254741000.00"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoublePattern, ::testing::ValuesIn(kDoubles),
+                         namesFrom(kDoubles, [](const DoubleCase& c) { return std::string_view(c.text); }));
 
 TEST(MoneyPattern, ExactDigitsThenHalvesAway)
 {
@@ -88,7 +118,12 @@ struct PlainCase {
     const char* text;
 };
 
-class PlainSingle : public testing::TestWithParam<PlainCase> {};
+void PrintTo(const PlainCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class PlainSingle : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainSingle, SevenDigitsNoTrailingZeros)
 {
@@ -96,16 +131,27 @@ TEST_P(PlainSingle, SevenDigitsNoTrailingZeros)
     EXPECT_EQ(plainSingle(c.value), c.text) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlainSingle,
-                         testing::Values(PlainCase{2.5f, "2.5"}, PlainCase{1.0f / 3.0f, "0.3333333"},
-                                         PlainCase{12345678.0f, "1.234568E+07"}, PlainCase{0.00001f, "1E-05"},
-                                         PlainCase{0.0001f, "0.0001"}, PlainCase{10.0f, "10"}, PlainCase{0.0f, "0"},
-                                         PlainCase{-0.0f, "0"}, PlainCase{-2.5f, "-2.5"},
-                                         PlainCase{5.3333333f, "5.333333"}, PlainCase{1234567.0f, "1234567"},
-                                         PlainCase{9999999.0f, "9999999"}, PlainCase{10000000.0f, "1E+07"},
-                                         PlainCase{1234568.5f, "1234569"}, PlainCase{-0.00012345678f, "-0.0001234568"},
-                                         PlainCase{FLT_MAX, "3.402823E+38"}, PlainCase{1e-40f, "9.999946E-41"},
-                                         PlainCase{0.099999994f, "0.09999999"}));
+const std::vector<PlainCase> kPlains = {{2.5f, "2.5"},
+                                        {1.0f / 3.0f, "0.3333333"},
+                                        {12345678.0f, "1.234568E+07"},
+                                        {0.00001f, "1E-05"},
+                                        {0.0001f, "0.0001"},
+                                        {10.0f, "10"},
+                                        {0.0f, "0"},
+                                        {-0.0f, "0"},
+                                        {-2.5f, "-2.5"},
+                                        {5.3333333f, "5.333333"},
+                                        {1234567.0f, "1234567"},
+                                        {9999999.0f, "9999999"},
+                                        {10000000.0f, "1E+07"},
+                                        {1234568.5f, "1234569"},
+                                        {-0.00012345678f, "-0.0001234568"},
+                                        {FLT_MAX, "3.402823E+38"},
+                                        {1e-40f, "9.999946E-41"},
+                                        {0.099999994f, "0.09999999"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainSingle, ::testing::ValuesIn(kPlains),
+                         namesFrom(kPlains, [](const PlainCase& c) { return std::string_view(c.text); }));
 
 TEST(ReadBack, ParsesToTheNearestSingle)
 {
