@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "message_boxes.h"
@@ -82,7 +84,9 @@ inline void closeAllWindows()
 
 // What every window test case starts from and ends with: services that
 // record what they were handed, a registry of windows of its own, and a
-// watch that fails the case if a real modal box opened.
+// watch that fails the case if a real modal box opened. A case whose data
+// row has the name of an earlier row of its function fails too: a name is
+// how a case is picked and reported, so two rows must never share one.
 class WindowCases {
 protected:
     void startCase()
@@ -91,6 +95,9 @@ protected:
         shell_ = RecordingShell{};
         windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
         modalWatch_ = std::make_unique<ModalWatch>();
+        const char* tag = QTest::currentDataTag();
+        const std::string name = std::string(QTest::currentTestFunction()) + '/' + (tag ? tag : "");
+        QVERIFY2(caseNames_.insert(name).second, ("two cases named " + name).c_str());
     }
 
     void finishCase()
@@ -103,6 +110,9 @@ protected:
     RecordingShell shell_;
     std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<ModalWatch> modalWatch_;
+
+private:
+    std::set<std::string> caseNames_;
 };
 
 inline QList<QWidget*> visibleWindows()

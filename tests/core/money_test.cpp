@@ -48,7 +48,7 @@ const std::vector<ConvertCase> kConversions = {{0.013333333, 133},
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoneyFromDouble, ::testing::ValuesIn(kConversions),
                          namesFrom(kConversions,
-                                   [](const ConvertCase& c) { return std::to_string(c.units); }));
+                                   [](const ConvertCase& c) { return std::to_string(c.units) + " units"; }));
 
 TEST(MoneyRange, OutOfRangeIsAnOverflow)
 {

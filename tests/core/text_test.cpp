@@ -59,7 +59,7 @@ const std::vector<SingleCase> kSingles = {{1234.5678f, "0.0000", "1234.5680"},
                                           {0.99999994f, "0.000", "1.000"}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, SinglePattern, ::testing::ValuesIn(kSingles),
-                         namesFrom(kSingles, [](const SingleCase& c) { return std::string_view(c.text); }));
+                         namesFrom(kSingles, [](const SingleCase& c) { return "shows " + std::string(c.text); }));
 
 struct DoubleCase {
     double value;
@@ -99,7 +99,7 @@ const std::vector<DoubleCase> kDoubles = {{2.675, "0.00", "2.68"},
                                           {9007199254740996.0, "0.00", "9007199254741000.00"}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoublePattern, ::testing::ValuesIn(kDoubles),
-                         namesFrom(kDoubles, [](const DoubleCase& c) { return std::string_view(c.text); }));
+                         namesFrom(kDoubles, [](const DoubleCase& c) { return "shows " + std::string(c.text); }));
 
 TEST(MoneyPattern, ExactDigitsThenHalvesAway)
 {
@@ -151,7 +151,7 @@ const std::vector<PlainCase> kPlains = {{2.5f, "2.5"},
                                         {0.099999994f, "0.09999999"}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainSingle, ::testing::ValuesIn(kPlains),
-                         namesFrom(kPlains, [](const PlainCase& c) { return std::string_view(c.text); }));
+                         namesFrom(kPlains, [](const PlainCase& c) { return "shows " + std::string(c.text); }));
 
 TEST(ReadBack, ParsesToTheNearestSingle)
 {
