@@ -12,7 +12,7 @@ namespace {
 const std::vector<PressCase> kWorkedExamples = {
     {"straight strip",
      typing(clock_spring::form, "碳钢线SWC", {"10", "", "0.5", "", "1000"}),
-     {text("Text13", "39.250")}},  // a straight strip
+     {text("Text13", "39.250")}},
     {"coiled carbon steel",
      typing(clock_spring::form, "碳钢线SWC", {"10", "50", "0.5", "8", "100"}),
      {text("Text13", "52.755")}},
