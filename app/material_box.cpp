@@ -15,7 +15,7 @@
 namespace kestrum {
 namespace {
 
-constexpr int kVisibleItems = 10;  // as many as a combo box shows before it scrolls
+constexpr int kVisibleItems = 8;  // as many as the Windows control shows before it scrolls
 
 QStyleOptionComboBox styleOption(const QWidget& box, const QLineEdit& edit, bool open)
 {
@@ -40,6 +40,9 @@ MaterialBox::MaterialBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     edit_->setFrame(false);
+    // The text runs as close to the border and the arrow as in the Windows
+    // control: the longest material name just fits there.
+    edit_->setTextMargins(-1, 0, -1, 0);
     edit_->installEventFilter(this);
     // The box takes the focus in its text.
     setFocusProxy(edit_);
@@ -93,10 +96,12 @@ void MaterialBox::showPopup()
         popup_ = new QFrame(this, Qt::Popup);
         popup_->setFrameStyle(QFrame::Box | QFrame::Plain);
         auto* layout = new QVBoxLayout(popup_);
-        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setContentsMargins(0, 0, 0, 0);  // the popup's own line is the border
         list_ = new QListWidget(popup_);
         list_->setFrameStyle(QFrame::NoFrame);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->setTextElideMode(Qt::ElideNone);
+        list_->setUniformItemSizes(true);
         list_->setFont(font());
         list_->addItems(items_);
         list_->installEventFilter(this);
@@ -109,7 +114,8 @@ void MaterialBox::showPopup()
     }
     list_->setCurrentRow(current_);
     const int rows = std::min(count(), kVisibleItems);
-    const int height = rows * list_->sizeHintForRow(0) + 2;
+    const int border = 2 * popup_->frameWidth();
+    const int height = rows * list_->sizeHintForRow(0) + border;
     QPoint at = mapToGlobal(QPoint(0, this->height()));
     if (const QScreen* screen = this->screen()) {
         // Above the box when there is no room below it.
