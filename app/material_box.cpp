@@ -1,5 +1,6 @@
 #include "material_box.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -33,10 +34,36 @@ QStyleOptionComboBox styleOption(const QWidget& box, const QLineEdit& edit, bool
     return option;
 }
 
+// What a screen reader is told of the box: a combo box whose value is its
+// text, as it is told of a QComboBox.
+class AccessibleMaterialBox final : public QAccessibleWidget {
+public:
+    explicit AccessibleMaterialBox(MaterialBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return static_cast<MaterialBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MaterialBox::staticMetaObject.className()))
+        if (auto* box = qobject_cast<MaterialBox*>(object)) return new AccessibleMaterialBox(box);
+    return nullptr;
+}
+
 }  // namespace
 
 MaterialBox::MaterialBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)accessible;
+    setAccessibleName(QStringLiteral("材料"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     edit_->setFrame(false);

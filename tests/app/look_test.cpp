@@ -4,6 +4,7 @@
 // boxes in Chinese with their whole title.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QImage>
@@ -124,6 +125,22 @@ private slots:
             QVERIFY2(list->sizeHintForColumn(0) <= viewport.width(), qPrintable(name + " is shortened"));
         }
         box->hidePopup();
+    }
+
+    // A screen reader hears the material box as a combo box with its text.
+    void materialBoxIsAComboBoxToScreenReaders()
+    {
+        QWidget* window = open("Form8");
+        QVERIFY(window);
+        auto* box = child<MaterialBox>(window, "Combo1");
+        QVERIFY(box);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::ComboBox);
+        QVERIFY(!face->text(QAccessible::Name).isEmpty());
+        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("普通钢线SWC、SWP"));
+        box->setCurrentIndex(1);
+        QCOMPARE(face->text(QAccessible::Value), box->itemText(1));
     }
 
     // A label breaks lines between words and between Chinese characters, and
