@@ -24,6 +24,11 @@ static void initPictures()
 
 namespace kestrum {
 
+void pictures::ensureLoaded()
+{
+    initPictures();
+}
+
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);

@@ -17,6 +17,7 @@
 
 #include "fonts.h"
 #include "form_widgets.h"
+#include "main_window_art.h"
 #include "material_box.h"
 #include "message_boxes.h"
 #include "registry.h"
@@ -228,6 +229,33 @@ private slots:
         const auto inBox = ink(box, text);
         const auto unbounded = ink(&tall, text);
         QCOMPARE(inBox.second - inBox.first, unbounded.second - unbounded.first);
+    }
+
+    // The pictures drawn when the program is built are all there: fourteen
+    // different toolbar pictures with something on them, each kept within its
+    // own 20 x 20 square, and the program's icon at small and large sizes.
+    void builtPicturesAreThere()
+    {
+        const QList<QPixmap> pictures = art::toolbarPictures();
+        QCOMPARE(pictures.size(), ui::main_window::kToolbarPictures);
+        QList<QImage> seen;
+        for (const QPixmap& picture : pictures) {
+            QCOMPARE(picture.size(), QSize(20, 20));
+            const QImage image = picture.toImage();
+            int inked = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x) inked += qAlpha(image.pixel(x, y)) > 128;
+            QVERIFY2(inked >= 20, qPrintable(QStringLiteral("picture %1 is nearly blank").arg(seen.size() + 1)));
+            QVERIFY2(!seen.contains(image), qPrintable(QStringLiteral("picture %1 repeats").arg(seen.size() + 1)));
+            seen << image;
+        }
+        const QIcon icon = art::applicationIcon();
+        for (const int size : {16, 64}) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) == 255);
+            QVERIFY(qAlpha(image.pixel(0, 0)) < 255);  // a tile with rounded corners
+        }
     }
 
     // A message box's button reads 确定, and the box is wide enough for its
