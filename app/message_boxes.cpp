@@ -25,11 +25,27 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // Qt sizes the box when it is shown, and again whenever its layout or
+    // texts change.
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        widen();
+    }
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::LanguageChange ||
+            event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            widen();
+        return done;
+    }
+
+private:
+    void widen()
+    {
         const int wanted = titleBarWidth(windowTitle());
-        if (width() < wanted) setFixedSize(wanted, height());
+        if (isVisible() && width() < wanted) setFixedSize(wanted, height());
     }
 };
 
@@ -41,8 +57,11 @@ void loadChineseButtonTexts()
     static const bool loaded = [] {
         auto* translator = new QTranslator(qApp);
         if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-            QCoreApplication::installTranslator(translator))
+            QCoreApplication::installTranslator(translator)) {
+            // Every open window is told; told now, not while the box is up.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             return true;
+        }
         qWarning("Qt's Chinese translation (qtbase_zh_CN.qm) is missing; its buttons stay in English.");
         delete translator;
         return false;

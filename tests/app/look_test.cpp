@@ -269,11 +269,13 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
+            QTest::qWait(50);  // whatever Qt does once the box is up (it sizes it again)
             title = box->windowTitle();
             width = box->width();
             if (auto* ok = box->button(QMessageBox::Ok)) button = ok->text();
             box->accept();
         });
+        modalWatch_ = std::make_unique<ModalWatch>();  // its first look comes after the wait above
         boxes.show(nullptr, QStringLiteral("请输入线径！"));
         QCOMPARE(button, QStringLiteral("确定"));
         QCOMPARE(title, QString::fromUtf8(ui::kAppTitle));
