@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QImageReader>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "fonts.h"
@@ -22,6 +23,11 @@ static void initPictures()
 }
 
 namespace kestrum {
+
+void pictures::ensureLoaded()
+{
+    initPictures();
+}
 
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
@@ -49,21 +55,89 @@ QSize TextLabel::fittedSize() const
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(emPixels(font())))};
 }
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x2002);
+}
+
+// Chinese characters, full-width forms and the signs among them: a line may
+// end before or after any of them.
+bool isWide(QChar c)
+{
+    return c.unicode() >= 0x2E80 && !c.isSurrogate();
+}
+
+// Signs that never start a line, and those that never end one.
+bool closesText(QChar c)
+{
+    return QStringView(u"，。、：；！？）》」』】”’").contains(c);
+}
+
+bool opensText(QChar c)
+{
+    return QStringView(u"（《「『【“‘").contains(c);
+}
+
+// Whether a line may end between `before` and `after`: after blanks, or
+// next to a Chinese character; never inside a word of Latin letters, digits
+// and signs, and never before the blanks that follow a word.
+bool mayBreakBetween(QChar before, QChar after)
+{
+    if (isBlank(after) || after.isLowSurrogate() || closesText(after) || opensText(before)) return false;
+    return isBlank(before) || isWide(before) || isWide(after);
+}
+
+// Where each line of `text` ends when it is broken at `width` pixels: as many
+// words on a line as fit, blanks at its end not counted; a word wider than a
+// whole line stands on a line of its own.
+QList<int> lineEnds(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    QList<int> ends;
+    const auto size = static_cast<int>(text.size());
+    for (int start = 0; start < size;) {
+        int end = -1;
+        for (int p = start + 1; p <= size; ++p) {
+            if (p < size && !mayBreakBetween(text[p - 1], text[p])) continue;
+            int inked = p;
+            while (inked > start && isBlank(text[inked - 1])) --inked;
+            if (end >= 0 && metrics.horizontalAdvance(text.mid(start, inked - start)) > width) break;
+            end = p;
+        }
+        ends << end;
+        start = end;
+    }
+    return ends;
+}
+
+}  // namespace
+
 void TextLabel::layOut(QTextLayout& layout) const
 {
-    layout.setText(withSongTiBlanks(text()));
+    const QString shown = withSongTiBlanks(text());
+    layout.setText(shown);
+    // Broken where Windows breaks a label's text, which is not where Qt
+    // would: Qt breaks words such as "kgf/mm2" after the slash. Each line is
+    // then given its count of characters, which Qt keeps to only when it may
+    // break anywhere.
     QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WrapAnywhere);
     layout.setTextOption(option);
+    const QList<int> ends = wordWrap() ? lineEnds(shown, QFontMetricsF(font(), this), width())
+                                       : QList<int>{static_cast<int>(shown.size())};
 
     const qreal em = emPixels(font());
     const qreal baseline = baselinePixels(font());
     layout.beginLayout();
-    for (int row = 0;; ++row) {
+    int start = 0;
+    for (int row = 0; row < std::max<qsizetype>(ends.size(), 1); ++row) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(width());
+        const int end = row < ends.size() ? ends[row] : start;
+        line.setNumColumns(end - start);
         line.setPosition(QPointF(0, row * em + baseline - line.ascent()));
+        start = end;
     }
     layout.endLayout();
 }

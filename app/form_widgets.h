@@ -12,9 +12,13 @@ class QTextLayout;
 // plain Qt widgets.
 namespace kestrum {
 
-// A label as the designs lay it out: text from the top-left corner, broken
-// into lines at the label's width, blanks kept, lines one em apart. Clicks
-// are reported; what a click does is up to the window.
+// A label as the designs lay it out: text from the top-left corner, lines
+// one em apart, blanks kept. With word wrap (QLabel::wordWrap, on unless
+// set off) the text is broken into lines at the label's width, between words
+// and between Chinese characters but never inside a word: a word wider than
+// the label runs past its right edge and is cut there. Without it the text
+// is one line, cut at the right edge. Clicks are reported; what a click does
+// is up to the window.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:

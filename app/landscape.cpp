@@ -11,6 +11,14 @@
 
 #include "uiconfig.h"
 
+// Frozen: the one drawing of the program that is not an SVG file under art/
+// rendered when the program is built. Rendered there, the 1024 x 768 picture
+// would have to be held whole once decoded, 1024 x 768 x 4 bytes = 3 MiB:
+// the main window with three calculators peaks at about 34 MiB against the
+// plain Qt window's 27, and 3 MiB more would take that ratio from 1.27 to
+// about 1.38, over the 1.3 the program allows itself. Worked out here, only a
+// band of rows is ever held. Change it only with the start-up bench at hand.
+//
 // The landscape is worked out a row of pixels at a time, straight into a
 // small band image that is then copied to the window, rather than drawn with
 // QPainter's shapes. It is the first thing the program shows: QPainter would

@@ -1,5 +1,6 @@
 #include "material_box.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@
 namespace kestrum {
 namespace {
 
-constexpr int kVisibleItems = 10;  // as many as a combo box shows before it scrolls
+constexpr int kVisibleItems = 8;  // as many as the Windows control shows before it scrolls
 
 QStyleOptionComboBox styleOption(const QWidget& box, const QLineEdit& edit, bool open)
 {
@@ -33,13 +34,42 @@ QStyleOptionComboBox styleOption(const QWidget& box, const QLineEdit& edit, bool
     return option;
 }
 
+// What a screen reader is told of the box: a combo box whose value is its
+// text, as it is told of a QComboBox.
+class AccessibleMaterialBox final : public QAccessibleWidget {
+public:
+    explicit AccessibleMaterialBox(MaterialBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return static_cast<MaterialBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MaterialBox::staticMetaObject.className()))
+        if (auto* box = qobject_cast<MaterialBox*>(object)) return new AccessibleMaterialBox(box);
+    return nullptr;
+}
+
 }  // namespace
 
 MaterialBox::MaterialBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)accessible;
+    setAccessibleName(QStringLiteral("材料"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     edit_->setFrame(false);
+    // The text runs as close to the border and the arrow as in the Windows
+    // control: the longest material name just fits there.
+    edit_->setTextMargins(-1, 0, -1, 0);
     edit_->installEventFilter(this);
     // The box takes the focus in its text.
     setFocusProxy(edit_);
@@ -93,10 +123,12 @@ void MaterialBox::showPopup()
         popup_ = new QFrame(this, Qt::Popup);
         popup_->setFrameStyle(QFrame::Box | QFrame::Plain);
         auto* layout = new QVBoxLayout(popup_);
-        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setContentsMargins(0, 0, 0, 0);  // the popup's own line is the border
         list_ = new QListWidget(popup_);
         list_->setFrameStyle(QFrame::NoFrame);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->setTextElideMode(Qt::ElideNone);
+        list_->setUniformItemSizes(true);
         list_->setFont(font());
         list_->addItems(items_);
         list_->installEventFilter(this);
@@ -109,7 +141,8 @@ void MaterialBox::showPopup()
     }
     list_->setCurrentRow(current_);
     const int rows = std::min(count(), kVisibleItems);
-    const int height = rows * list_->sizeHintForRow(0) + 2;
+    const int border = 2 * popup_->frameWidth();
+    const int height = rows * list_->sizeHintForRow(0) + border;
     QPoint at = mapToGlobal(QPoint(0, this->height()));
     if (const QScreen* screen = this->screen()) {
         // Above the box when there is no room below it.

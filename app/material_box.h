@@ -14,7 +14,9 @@ namespace kestrum {
 // arrow, F4 or Alt+Down open the list; Up and Down step through the items),
 // but builds its list only when it is first opened: QComboBox builds a list
 // view with its scroll bars as soon as it is made editable, which costs every
-// calculator window memory for a list that is seldom opened.
+// calculator window memory for a list that is seldom opened (about a third
+// of a megabyte for each window's box, measured with the start-up bench).
+// Screen readers are told it is a combo box.
 class MaterialBox final : public QWidget {
     Q_OBJECT
 public:

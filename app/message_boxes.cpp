@@ -1,14 +1,89 @@
 #include "message_boxes.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
+#include <algorithm>
 
 #include "uiconfig.h"
 
 namespace kestrum {
+namespace {
+
+// Room in a title bar beside its text: the window's icon, the close button
+// and the bar's margins.
+constexpr int kTitleBarFurniture = 96;
+
+// A message box wide enough for its whole title: Qt sizes it by its text and
+// allows its title too little for the bar's icon and close button, so the
+// desktop shortens the program's long title.
+class TitledMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // Qt sizes the box when it is shown, and again whenever its layout or
+    // texts change.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        widen();
+    }
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::LanguageChange ||
+            event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            widen();
+        return done;
+    }
+
+private:
+    void widen()
+    {
+        const int wanted = titleBarWidth(windowTitle());
+        if (isVisible() && width() < wanted) setFixedSize(wanted, height());
+    }
+};
+
+// Qt's own buttons (the message box's OK) in Chinese, as every other text of
+// the program is. Loaded when the first box is shown, not at start-up: most
+// sessions show none.
+void loadChineseButtonTexts()
+{
+    static const bool loaded = [] {
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(translator)) {
+            // Every open window is told; told now, not while the box is up.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            return true;
+        }
+        qWarning("Qt's Chinese translation (qtbase_zh_CN.qm) is missing; its buttons stay in English.");
+        delete translator;
+        return false;
+    }();
+    (void)loaded;
+}
+
+}  // namespace
+
+int titleBarWidth(const QString& title)
+{
+    // The desktop draws the title in its own face, which may be wider than
+    // the program's.
+    const int text = std::max(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title),
+                              QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title));
+    return text + kTitleBarFurniture;
+}
 
 void QtMessageBoxes::show(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::Ok, parent);
+    loadChineseButtonTexts();
+    TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

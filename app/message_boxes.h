@@ -7,7 +7,7 @@ class QWidget;
 namespace kestrum {
 
 // Every message the program shows goes through here: a modal box with one
-// OK button, no icon and the application's title. Tests record instead.
+// OK button (确定), no icon and the application's title, shown whole. Tests record instead.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -18,5 +18,8 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget* parent, const QString& text) override;
 };
+
+// The width a window needs for its title bar to show `title` whole.
+int titleBarWidth(const QString& title);
 
 }  // namespace kestrum

@@ -1,6 +1,8 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -58,6 +60,49 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
         default:
             return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+QRect Style::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                           const QWidget* widget) const
+{
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || !combo || !combo->editable)
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    const QRect inside = option->rect.adjusted(kComboFrame, kComboFrame, -kComboFrame, -kComboFrame);
+    QRect rect;
+    switch (sub) {
+        case SC_ComboBoxArrow:
+            rect = QRect(inside.right() + 1 - kComboArrowWidth, inside.top(), kComboArrowWidth, inside.height());
+            break;
+        case SC_ComboBoxEditField:
+            rect = inside.adjusted(0, 0, -kComboArrowWidth, 0);
+            break;
+        default:
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+    return visualRect(option->direction, option->rect, rect);
+}
+
+QRect Style::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_LineEditContents || !qobject_cast<const QLineEdit*>(widget)) return rect;
+    // Qt centres the face's whole line height (ascent and descent) in the
+    // box; the stand-in faces' line height is far taller than their em, which
+    // pushes the letters onto the box's lower border. Move the text so that
+    // its em, from the baseline up, is the part centred, as in 宋体, whose
+    // line height is its em.
+    const QFont& font = widget->font();
+    const QFontMetricsF metrics(font);
+    const qreal em = emPixels(font);
+    const qreal centredBaseline = (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    const qreal wantedBaseline = (rect.height() - em) / 2 + baselinePixels(font);
+    const int shift = qRound(wantedBaseline - centredBaseline);
+    // The rectangle is also where the text is clipped: it is stretched on
+    // one side rather than moved, so nothing of the box's own height is cut.
+    if (shift < 0) rect.setTop(rect.top() + 2 * shift);
+    else rect.setBottom(rect.bottom() + 2 * shift);
+    return rect;
 }
 
 void installLook()

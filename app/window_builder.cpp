@@ -38,8 +38,11 @@ QWidget* createControl(const Control& control, const FormSpec& form, QWidget* pa
             return new FrameBox(text, parent);
         case ControlKind::Shape:
             return new ShapeOutline(parent);
-        case ControlKind::Label:
-            return new TextLabel(text, parent);
+        case ControlKind::Label: {
+            auto* label = new TextLabel(text, parent);
+            label->setWordWrap(control.wordWrap);
+            return label;
+        }
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(text, parent);
             box->setCursorPosition(0);

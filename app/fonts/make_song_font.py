@@ -14,6 +14,12 @@ the full face, which Qt falls back to.
 
 Only the Regular face is kept: bold and italic are made from it when drawn,
 as they are for 宋体, which has no others.
+
+宋体 draws Latin letters, digits and ASCII signs half an em wide, and every
+window was laid out with them so: a material name such as 不锈钢线SUS304 just
+fits its box. The source face's own Latin is proportional and wider, so each
+printable ASCII character is mapped to the face's half-width form of it (its
+'hwid' feature) instead.
 """
 import sys
 
@@ -37,6 +43,36 @@ def face_index(path, family):
     sys.exit(f"{path} has no face of the family {family}")
 
 
+def half_width_forms(font):
+    """The face's 'hwid' substitutions, glyph name to glyph name."""
+    forms = {}
+    if "GSUB" not in font:
+        return forms
+    gsub = font["GSUB"].table
+    for record in gsub.FeatureList.FeatureRecord:
+        if record.FeatureTag != "hwid":
+            continue
+        for index in record.Feature.LookupListIndex:
+            for table in gsub.LookupList.Lookup[index].SubTable:
+                forms.update(getattr(table, "mapping", None) or {})
+    return forms
+
+
+def use_half_width_ascii(font):
+    forms = half_width_forms(font)
+    for table in font["cmap"].tables:
+        if not table.isUnicode():
+            continue
+        for code in range(0x20, 0x7F):
+            glyph = table.cmap.get(code)
+            if glyph in forms:
+                table.cmap[code] = forms[glyph]
+    missing = [chr(c) for c in range(0x20, 0x7F)
+               if font["hmtx"][font.getBestCmap()[c]][0] * 2 != font["head"].unitsPerEm]
+    if missing:
+        sys.exit(f"the face has no half-width form of {''.join(missing)!r}")
+
+
 def main():
     if len(sys.argv) < 5:
         sys.exit(__doc__)
@@ -53,6 +89,7 @@ def main():
     options.name_languages = ["*"]
     options.notdef_outline = True
     font = subset.load_font(source, options, lazy=True)
+    use_half_width_ascii(font)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(chars)))
     subsetter.subset(font)

@@ -1,6 +1,8 @@
 // Draws every calculator's pictures from the SVG files under art/ into PNG
 // files, at exactly the size each window shows them and for each device pixel
-// ratio the program carries, and writes the Qt resource list of them.
+// ratio the program carries; the main window's toolbar pictures into one
+// strip; the program's icon at the sizes desktops ask for; and writes the Qt
+// resource list of them all.
 //
 // Usage: render_pictures ART_DIR FONT_FILE OUTPUT_DIR
 // The pictures land in OUTPUT_DIR/pictures, the list in OUTPUT_DIR/pictures.qrc.
@@ -15,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "pictures.h"
@@ -75,6 +78,56 @@ int main(int argc, char* argv[])
                     return 1;
                 }
             }
+        }
+    }
+
+    // The toolbar's strip, at the size the toolbar shows its pictures.
+    {
+        const int size = ui::main_window::kToolbarPicture;
+        QImage strip(size * static_cast<int>(std::size(pictures::kToolbarArt)), size, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        QPainter painter(&strip);
+        painter.setRenderHint(QPainter::Antialiasing);
+        int at = 0;
+        for (const char* art : pictures::kToolbarArt) {
+            QSvgRenderer renderer(artDir + QStringLiteral("/toolbar/") + QString::fromUtf8(art) + QStringLiteral(".svg"));
+            if (!renderer.isValid()) {
+                std::fprintf(stderr, "render_pictures: no drawing art/toolbar/%s.svg\n", art);
+                return 1;
+            }
+            // A drawing may run past its edges (the clock spring's spiral
+            // does); it must not spill into its neighbour.
+            painter.setClipRect(QRect(at, 0, size, size));
+            renderer.render(&painter, QRectF(at, 0, size, size));
+            at += size;
+        }
+        painter.end();
+        const QString name = QString::fromUtf8(pictures::kToolbarStrip).mid(QStringLiteral(":/pictures/").size());
+        if (!strip.save(out.filePath(QStringLiteral("pictures/") + name), "PNG")) {
+            std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+        files.insert(name);
+    }
+    {
+        QSvgRenderer renderer(artDir + QStringLiteral("/mark.svg"));
+        if (!renderer.isValid()) {
+            std::fprintf(stderr, "render_pictures: no drawing art/mark.svg\n");
+            return 1;
+        }
+        for (const int size : pictures::kMarkSizes) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(0, 0, size, size));
+            painter.end();
+            const QString name = pictures::markPath(size).mid(QStringLiteral(":/pictures/").size());
+            if (!image.save(out.filePath(QStringLiteral("pictures/") + name), "PNG")) {
+                std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+            files.insert(name);
         }
     }
 

@@ -44,7 +44,7 @@ struct Control {
     std::string_view parent = {};  // the frame it stands in, "" for the window
     FontSpec font = kDefaultFont;
     std::uint32_t color = kDefaultColor;  // text colour 0xRRGGBB
-    bool wordWrap = false;
+    bool wordWrap = false;  // a label's text is broken into lines at its width; else one line
     std::string_view picture = {};  // art name, for picture boxes and images
 };
 
