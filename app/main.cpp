@@ -1,5 +1,8 @@
 #include <QApplication>
 
+#include <optional>
+
+#include "command_line.h"
 #include "fonts.h"
 #include "style.h"
 #include "main_window.h"
@@ -8,7 +11,10 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = kestrum::commandLineExit(argc, argv)) return *status;
+    auto platformFailure = std::make_optional<kestrum::PlatformFailureExit>();
     QApplication app(argc, argv);
+    platformFailure.reset();
     kestrum::installLook();
 
     kestrum::QtMessageBoxes messages;
