@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     auto platformFailure = std::make_optional<kestrum::PlatformFailureExit>();
     QApplication app(argc, argv);
     platformFailure.reset();
+    // Lets the desktop match the windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.ks.Kestrum"));
     kestrum::installLook();
 
     kestrum::QtMessageBoxes messages;
