@@ -1,5 +1,8 @@
 #include <QApplication>
 
+#include <optional>
+
+#include "command_line.h"
 #include "fonts.h"
 #include "style.h"
 #include "main_window.h"
@@ -8,7 +11,12 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = kestrum::commandLineExit(argc, argv)) return *status;
+    auto platformFailure = std::make_optional<kestrum::PlatformFailureExit>();
     QApplication app(argc, argv);
+    platformFailure.reset();
+    // Lets the desktop match the windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.ks.Kestrum"));
     kestrum::installLook();
 
     kestrum::QtMessageBoxes messages;

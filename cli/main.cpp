@@ -13,6 +13,7 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Kestrum spring calculators on the command line", "springcalc"};
     app.require_subcommand(1);
+    app.set_version_flag("-v,--version", "springcalc " KESTRUM_VERSION);
 
     app.add_subcommand("list", "one line per calculator: form name, alias, caption");
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "springcalc: " << e.what() << " (springcalc --help shows the commands)\n";

@@ -1,0 +1,119 @@
+#include "command_line.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kestrum {
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: kestrum [--help | --version]\n"
+    "Kestrum 弹簧设计计算: the spring makers' calculators, each in its own window.\n"
+    "With no arguments it opens the main window.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n"
+    "\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
+    "springcalc(1) runs the same calculators without a desktop.\n";
+
+bool set(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool is(const char* argument, const char* a, const char* b)
+{
+    return std::strcmp(argument, a) == 0 || std::strcmp(argument, b) == 0;
+}
+
+// Qt's default platform on these desktops is a window system reached through
+// DISPLAY or WAYLAND_DISPLAY; without either there is nothing to open, unless
+// another platform is named.
+bool noDisplayToOpen([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) return false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+std::optional<int> commandLineExit(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (is(argv[i], "--help", "-h")) {
+            std::fputs(kHelp, stdout);
+            return EXIT_SUCCESS;
+        }
+        if (is(argv[i], "--version", "-v")) {
+            std::fputs("kestrum " KESTRUM_VERSION "\n", stdout);
+            return EXIT_SUCCESS;
+        }
+    }
+    if (noDisplayToOpen(argc, argv)) {
+        std::fputs("kestrum: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+        return EXIT_FAILURE;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct Said {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+QtMessageHandler passOn = nullptr;
+std::vector<Said>* platformSaid = nullptr;
+
+void watchPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // The first thing the platform plugin said names the cause best
+        // ("could not connect to display :1"); Qt's own last words only
+        // list the plugins it has.
+        const std::string reason = platformSaid->empty() ? std::string("no Qt platform plugin could be started")
+                                                        : platformSaid->front().text.toStdString();
+        std::fprintf(stderr, "kestrum: cannot open a display: %s\n", reason.c_str());
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        platformSaid->push_back({type, context.category, text});
+        return;
+    }
+    passOn(type, context, text);
+}
+
+}  // namespace
+
+PlatformFailureExit::PlatformFailureExit()
+{
+    platformSaid = new std::vector<Said>;
+    passOn = qInstallMessageHandler(watchPlatform);
+}
+
+PlatformFailureExit::~PlatformFailureExit()
+{
+    qInstallMessageHandler(passOn);
+    for (const Said& said : *platformSaid)
+        passOn(said.type, QMessageLogContext(nullptr, 0, nullptr, said.category.c_str()), said.text);
+    delete platformSaid;
+    platformSaid = nullptr;
+}
+
+}  // namespace kestrum
