@@ -9,8 +9,8 @@
 #include "form_window.h"
 #include "qt_text.h"
 #include "registry.h"
-#include "shell.h"
 #include "sheet/form_sheet.h"
+#include "shell.h"
 #include "style.h"
 #include "widget_sheet.h"
 

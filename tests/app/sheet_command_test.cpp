@@ -138,25 +138,27 @@ TEST_P(SheetCommand, ShowsTheInputsAndWhatSpringcalcComputes)
         EXPECT_TRUE(hasLine(lines, "材料： " + shown["Combo1"])) << joined(lines);
     }
     for (const kestrum::Field& f : form.inputs)
-        EXPECT_TRUE(hasLine(lines, rowLine(f, shown[std::string(f.name)]))) << rowLine(f, shown[std::string(f.name)])
-                                                                            << "\n" << joined(lines);
+        EXPECT_TRUE(hasLine(lines, rowLine(f, shown[std::string(f.name)])))
+            << rowLine(f, shown[std::string(f.name)]) << "\n"
+            << joined(lines);
     for (const kestrum::Field& f : form.readouts)
-        EXPECT_TRUE(hasLine(lines, rowLine(f, shown[std::string(f.name)]))) << rowLine(f, shown[std::string(f.name)])
-                                                                            << "\n" << joined(lines);
+        EXPECT_TRUE(hasLine(lines, rowLine(f, shown[std::string(f.name)])))
+            << rowLine(f, shown[std::string(f.name)]) << "\n"
+            << joined(lines);
     EXPECT_EQ(joined(lines).find("尚未计算"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, SheetCommand,
-    ::testing::Values(
-        Example{"round-wire", {"Text1(0)=2", "Text1(1)=20", "Text1(2)=10", "Combo1=碳钢线SWC"}},
-        Example{"Form8", {"Text1(0)=1.2", "Text1(1)=10", "Text1(2)=8", "Text1(3)=5", "Text1(4)=10"}},
-        Example{"torsion",
-                {"Text1(0)=1", "Text1(1)=10", "Text1(2)=5", "Text1(3)=30", "Text1(4)=60", "Text1(5)=10",
-                 "Text1(6)=10", "Text1(7)=10", "Combo1=SUS302、304、316"}},
-        Example{"units", {"Text1(0)=1000"}},
-        Example{"quotation",
-                {"Text19(0)=120", "Text19(1)=15", "Text19(2)=8", "Text19(3)=30", "Text19(4)=2.5", "Text19(5)=13"}}),
+    ::testing::Values(Example{"round-wire", {"Text1(0)=2", "Text1(1)=20", "Text1(2)=10", "Combo1=碳钢线SWC"}},
+                      Example{"Form8", {"Text1(0)=1.2", "Text1(1)=10", "Text1(2)=8", "Text1(3)=5", "Text1(4)=10"}},
+                      Example{"torsion",
+                              {"Text1(0)=1", "Text1(1)=10", "Text1(2)=5", "Text1(3)=30", "Text1(4)=60", "Text1(5)=10",
+                               "Text1(6)=10", "Text1(7)=10", "Combo1=SUS302、304、316"}},
+                      Example{"units", {"Text1(0)=1000"}},
+                      Example{"quotation",
+                              {"Text19(0)=120", "Text19(1)=15", "Text19(2)=8", "Text19(3)=30", "Text19(4)=2.5",
+                               "Text19(5)=13"}}),
     [](const ::testing::TestParamInfo<Example>& info) {
         std::string name = info.param.form;
         for (char& c : name)

@@ -12,12 +12,12 @@
 
 #include "common/form.h"
 #include "form_widgets.h"
-#include "uiconfig.h"
 #include "registry.h"
 #include "sheet/page.h"
 #include "sheet/sheet_actions.h"
 #include "style.h"
 #include "test_support.h"
+#include "uiconfig.h"
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -222,16 +222,18 @@ private slots:
     {
         sheet::Page page;
         page.heading = QStringLiteral("校核");
-        page.blocks.push_back(sheet::Rows{QStringLiteral("输入"), {{QStringLiteral("线径："), QStringLiteral("2"), {}}}});
+        page.blocks.push_back(
+            sheet::Rows{QStringLiteral("输入"), {{QStringLiteral("线径："), QStringLiteral("2"), {}}}});
         QRectF given;
         int calls = 0;
         page.blocks.push_back(sheet::Figure{.caption = {},
                                             .image = {},
-                                            .paint = [&](QPainter& p, const QRectF& box) {
-                                                ++calls;
-                                                given = box;
-                                                p.fillRect(box, Qt::red);
-                                            },
+                                            .paint =
+                                                [&](QPainter& p, const QRectF& box) {
+                                                    ++calls;
+                                                    given = box;
+                                                    p.fillRect(box, Qt::red);
+                                                },
                                             .aspect = 2.0,
                                             .maxHeightMm = 50});
         const QImage image = sheet::toImage(page, 840);
