@@ -23,7 +23,9 @@ PreviewEntry previewEntry()
     static const PreviewEntry entry = [] {
         QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kestrum_print")));
         // Left loaded for the rest of the run, as a linked library would be.
-        return reinterpret_cast<PreviewEntry>(module.resolve("kestrum_print_preview"));
+        const auto entry = reinterpret_cast<PreviewEntry>(module.resolve("kestrum_print_preview"));
+        if (!entry) qWarning("No print preview: %s", qPrintable(module.errorString()));
+        return entry;
     }();
     return entry;
 }

@@ -95,6 +95,12 @@ struct Example {
     std::vector<std::string> assignments;
 };
 
+void PrintTo(const Example& example, std::ostream* out)
+{
+    *out << example.form;
+    for (const std::string& a : example.assignments) *out << ' ' << a;
+}
+
 class SheetCommand : public ::testing::TestWithParam<Example> {};
 
 TEST_P(SheetCommand, ShowsTheInputsAndWhatSpringcalcComputes)

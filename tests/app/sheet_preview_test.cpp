@@ -26,7 +26,8 @@ private slots:
     {
         QVERIFY2(!isLoaded(), "the print module must not be loaded before anything is printed");
         QWidget* window = windows_->show("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A window shortcut answers only in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(window));
 
         QString shownClass, shownTitle;
         // The preview is modal: it is read and closed from inside its own loop.

@@ -73,7 +73,8 @@ class SheetWindowTest : public QObject, private WindowCases {
     QWidget* open(std::string_view name)
     {
         QWidget* window = windows_->show(name);
-        if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+        // A window shortcut answers only in the active window.
+        if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
         return window;
     }
 
