@@ -157,6 +157,16 @@ private slots:
         QCOMPARE(shown, QStringList({QStringLiteral("打印计算单…"), QStringLiteral("导出PDF…")}));
     }
 
+    // The help window is built from a table as the calculators are, but has
+    // nothing to print.
+    void helpWindowHasNoSheet()
+    {
+        QWidget* help = open("Form11");
+        QVERIFY(help);
+        QVERIFY(help->actions().isEmpty());
+        QCOMPARE(help->contextMenuPolicy(), Qt::DefaultContextMenu);
+    }
+
     // After "=", the sheet's results are the read-outs' texts, exactly.
     void resultsAreTheShownTexts()
     {
