@@ -14,11 +14,16 @@ namespace {
 
 constexpr char kHelp[] =
     "Usage: kestrum [--help | --version]\n"
+    "       kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
     "Kestrum 弹簧设计计算: the spring makers' calculators, each in its own window.\n"
     "With no arguments it opens the main window.\n"
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
+    "                 type the texts into the calculator FORM (as springcalc run\n"
+    "                 names it), press its default button once and write its\n"
+    "                 printed sheet to FILE.pdf, without a display\n"
     "\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "springcalc(1) runs the same calculators without a desktop.\n";
