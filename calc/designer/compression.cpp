@@ -307,6 +307,14 @@ std::vector<Check> checks(const CompressionDesign& s)
     return out;
 }
 
+std::array<Verdict, 8> verdicts(const CompressionDesign& s)
+{
+    std::array<Verdict, 8> out{};
+    std::size_t i = 0;
+    eachCheck(s, Say::VerdictOnly, [&](const Check& c) { out[i++] = c.verdict; });
+    return out;
+}
+
 Verdict worstVerdict(const CompressionDesign& s)
 {
     Verdict worst = Verdict::Pass;
@@ -327,11 +335,7 @@ std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
         in.d = r.positive("d");
         in.De = r.required("De");
         in.n = r.positive("n");
-        if (const auto ends = r.text("ends")) {
-            const auto e = findEnds(*ends);
-            if (!e) r.refuse("ends", "未知的" + r.name("ends") + "“" + *ends + "”，可用：closed-ground、closed、open-ground、open");
-            in.ends = *e;
-        }
+        in.ends = detail::readEnds(r);
         in.L0 = r.positive("L0");
         in.L1 = r.required("L1");
         in.L2 = r.optional("L2").value_or(in.L1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -57,7 +58,10 @@ CompressionDesign designCompression(const CompressionInput& in);
 std::vector<Quantity> quantities(const CompressionDesign& s);
 // index, solid, stress, stress_solid, buckling, working_range, tolerance, grade_range.
 std::vector<Check> checks(const CompressionDesign& s);
-// The worst verdict of the same checks, without wording a sentence.
+// The same checks' ids and verdicts alone, without wording a sentence.
+inline constexpr std::array<std::string_view, 8> kCompressionCheckIds = {
+    "index", "solid", "stress", "stress_solid", "buckling", "working_range", "tolerance", "grade_range"};
+std::array<Verdict, 8> verdicts(const CompressionDesign& s);
 Verdict worstVerdict(const CompressionDesign& s);
 
 // Keys: grade, d, De, n, ends, L0, L1, L2, nu. Blank optional fields are not given.

@@ -48,13 +48,13 @@ Check stressCheck(const ExtensionDesign& s, Say say)
 
 Check hookBendingCheck(const ExtensionDesign& s, Say say)
 {
-    return detail::stressCheck("hook_bending", "钩环弯曲应力 σA", s.sigmaA2, "许用弯曲应力", s.sigmaA_allow,
+    return detail::stressCheck("hook_bending", "钩环弯曲应力 σA =", s.sigmaA2, "许用弯曲应力", s.sigmaA_allow,
                                "钩环会断裂或变形", say);
 }
 
 Check hookTorsionCheck(const ExtensionDesign& s, Say say)
 {
-    return detail::stressCheck("hook_torsion", "钩环扭转应力 τB", s.tauB2, "许用扭转应力", s.tauB_allow,
+    return detail::stressCheck("hook_torsion", "钩环扭转应力 τB =", s.tauB2, "许用扭转应力", s.tauB_allow,
                                "钩环根部会断裂或变形", say);
 }
 

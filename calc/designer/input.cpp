@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "designer/compression.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
@@ -20,8 +21,10 @@ std::string_view trimmed(std::string_view t)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// What the user typed, fit for a one-line message: in quotes, control
-// characters escaped, cut short when long.
+}  // namespace
+
+namespace detail {
+
 std::string quotedText(std::string_view text)
 {
     std::size_t end = std::min<std::size_t>(text.size(), 40);
@@ -42,7 +45,9 @@ std::string quotedText(std::string_view text)
     return out + "”";
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::quotedText;
 
 std::optional<double> readDecimal(std::string_view text)
 {
@@ -162,6 +167,16 @@ const Grade& FieldReader::grade() const
         refuse("grade", "未知的" + name("grade") + " " + quotedText(*id) + "，可用：" + known);
     }
     return *g;
+}
+
+Ends readEnds(const FieldReader& r)
+{
+    const auto id = r.text("ends");
+    if (!id) return Ends::ClosedGround;
+    const auto ends = findEnds(*id);
+    if (!ends)
+        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) + "，可用：closed-ground、closed、open-ground、open");
+    return *ends;
 }
 
 void requireIndex(const FieldReader& r, double d, double De)

@@ -15,6 +15,8 @@
 
 namespace kestrum::designer {
 
+enum class Ends;
+
 // The whole text as one decimal number: optional sign, digits with an
 // optional "." fraction, optional exponent (e/E), blanks (spaces, tabs)
 // around it allowed. No "inf", "nan", hex, comma or second number; a value
@@ -56,6 +58,13 @@ private:
     std::span<const FieldSpec> known_;
     const std::string* find(std::string_view key) const;
 };
+
+// The "ends" field of a compression spring: closed-ground when blank or absent.
+Ends readEnds(const FieldReader& r);
+
+// What the user typed, fit for a one-line message: in quotes, control
+// characters escaped, cut short when long.
+std::string quotedText(std::string_view text);
 
 // C = (De − d)/d below 2 is refused: the formulas divide by zero near it.
 void requireIndex(const FieldReader& r, double d, double De);

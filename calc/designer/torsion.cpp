@@ -15,7 +15,7 @@ namespace {
 
 Check stressCheck(const TorsionDesign& s, Say say)
 {
-    return detail::stressCheck("stress", "工作弯曲应力 σ2", s.sigma2, "许用弯曲应力", s.sigma_allow, "超过许用应力",
+    return detail::stressCheck("stress", "工作弯曲应力 σ2 =", s.sigma2, "许用弯曲应力", s.sigma_allow, "超过许用应力",
                                say);
 }
 

@@ -91,7 +91,8 @@ Check gradeRangeCheck(const Grade& grade, double d, double Rm, Say say)
     Check c{"grade_range", inside ? Verdict::Pass : Verdict::Warn, {}};
     if (say == Say::VerdictOnly) return c;
     c.sentence = "线径 d = " + shortest(d) + " mm" + (inside ? " 在" : " 超出") + std::string(grade.name) +
-                 " 的线径范围 " + shortest(grade.dmin) + "～" + shortest(grade.dmax) + " mm，最小抗拉强度 Rm = " + mpa(Rm) +
+                 " 的线径范围 " + shortest(grade.dmin) + "～" + shortest(grade.dmax) + " mm" + (inside ? " 之内" : "") +
+                 "，最小抗拉强度 Rm = " + mpa(Rm) +
                  (inside ? "" : " 为外推值");
     return c;
 }
