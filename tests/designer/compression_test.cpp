@@ -108,6 +108,8 @@ struct ThresholdCase {
     Verdict verdict;
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name << " (" << c.check << ")"; }
+
 // Working length that puts τ2 at u times its allowed stress.
 CompressionInput stressAt(double u)
 {
