@@ -55,16 +55,14 @@ Check solidCheck(const CompressionDesign& s, Say say)
     Check c{"solid", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
+    using detail::say;
     if (in.L0 <= s.Lc)
-        c.sentence = "自由长度 L0 = " + mm(in.L0) + " 不大于并紧长度 Lc = " + mm(s.Lc) + "，弹簧无法压缩";
+        say(c.sentence, "自由长度 L0 = ", mm(in.L0), " 不大于并紧长度 Lc = ", mm(s.Lc), "，弹簧无法压缩");
     else if (in.L2 < s.Lc)
-        c.sentence = "工作长度 L2 = " + mm(in.L2) + " 小于并紧长度 Lc = " + mm(s.Lc) + "，压不到该长度";
-    else if (v == Verdict::Warn)
-        c.sentence = "工作长度 L2 = " + mm(in.L2) + " 小于最小工作长度 Ln = " + mm(s.Ln) + "（并紧长度 " + mm(s.Lc) +
-                     " 加最小间隙 " + mm(s.Sa) + "），圈间可能接触";
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), " 小于并紧长度 Lc = ", mm(s.Lc), "，压不到该长度");
     else
-        c.sentence = "工作长度 L2 = " + mm(in.L2) + " 不小于最小工作长度 Ln = " + mm(s.Ln) + "（并紧长度 " + mm(s.Lc) +
-                     " 加最小间隙 " + mm(s.Sa) + "）";
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), v == Verdict::Warn ? " 小于" : " 不小于", "最小工作长度 Ln = ",
+            mm(s.Ln), "（并紧长度 ", mm(s.Lc), " 加最小间隙 ", mm(s.Sa), v == Verdict::Warn ? "），圈间可能接触" : "）");
     return c;
 }
 
@@ -89,14 +87,15 @@ Check bucklingCheck(const CompressionDesign& s, Say say)
     Check c{"buckling", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
+    using detail::say;
     if (std::isinf(s.sK)) {
-        c.sentence = "自由长度与中径之比 L0/D = " + detail::fixed(s.in.L0 / s.D, 2) + "，座端系数 ν = " +
-                     detail::shortest(s.in.nu) + " 时不会失稳";
+        say(c.sentence, "自由长度与中径之比 L0/D = ", detail::fixed(s.in.L0 / s.D, 2), "，座端系数 ν = ",
+            detail::shortest(s.in.nu), " 时不会失稳");
         return c;
     }
-    c.sentence = "最大变形量 s2 = " + mm(s.s2) + "，为失稳临界变形量 sK = " + mm(s.sK) + " 的 " + detail::percent(s.s2 / s.sK);
-    if (v == Verdict::Warn) c.sentence += "，接近失稳";
-    else if (v == Verdict::Fail) c.sentence += "，会失稳，需加导杆或导套";
+    say(c.sentence, "最大变形量 s2 = ", mm(s.s2), "，为失稳临界变形量 sK = ", mm(s.sK), " 的 ", detail::percent(s.s2 / s.sK));
+    if (v == Verdict::Warn) say(c.sentence, "，接近失稳");
+    else if (v == Verdict::Fail) say(c.sentence, "，会失稳，需加导杆或导套");
     return c;
 }
 
@@ -107,9 +106,9 @@ Check workingRangeCheck(const CompressionDesign& s, Say say)
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::percent;
-    c.sentence = "变形量 s1 = " + mm(s.s1) + "、s2 = " + mm(s.s2) + "，为并紧变形量 sc = " + mm(s.sc) + " 的 " +
-                 percent(s.s1 / s.sc) + "、" + percent(s.s2 / s.sc);
-    c.sentence += low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围";
+    detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
+                percent(s.s1 / s.sc), "、", percent(s.s2 / s.sc),
+                low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围");
     return c;
 }
 
@@ -120,19 +119,19 @@ Check toleranceCheck(const CompressionDesign& s, Say say)
     using detail::mm;
     using detail::newton;
     if (s.tolerancesGiven) {
-        c.sentence = "EN 15800 2 级公差：F1 ±" + newton(s.AF1) + "，F2 ±" + newton(s.AF2) + "，自由长度 ±" + mm(s.AL0) +
-                     "，外径 ±" + mm(s.AD);
+        detail::say(c.sentence, "EN 15800 2 级公差：F1 ±", newton(s.AF1), "，F2 ±", newton(s.AF2), "，自由长度 ±",
+                    mm(s.AL0), "，外径 ±", mm(s.AD));
         return c;
     }
     const auto& in = s.in;
-    std::string why;
-    auto add = [&why](const std::string& part) { why += (why.empty() ? "" : "，") + part; };
-    if (!(4 <= s.C && s.C <= 20)) add("旋绕比 C = " + detail::fixed(s.C, 2) + " 不在 4～20 内");
-    if (!(in.n >= 2)) add("有效圈数 n = " + detail::shortest(in.n) + " 小于 2");
-    if (!(0.07 <= in.d && in.d <= 16)) add("线径 d = " + detail::shortest(in.d) + " mm 不在 0.07～16 mm 内");
-    if (!(0.63 <= s.D && s.D <= 200)) add("中径 D = " + mm(s.D) + " 不在 0.63～200 mm 内");
-    if (!(in.L0 <= 630)) add("自由长度 L0 = " + mm(in.L0) + " 大于 630 mm");
-    c.sentence = why + "，超出 EN 15800 的适用范围，未给出公差";
+    auto& why = c.sentence;
+    auto add = [&why](const auto&... parts) { detail::say(why, why.empty() ? "" : "，", parts...); };
+    if (!(4 <= s.C && s.C <= 20)) add("旋绕比 C = ", detail::fixed(s.C, 2), " 不在 4～20 内");
+    if (!(in.n >= 2)) add("有效圈数 n = ", detail::shortest(in.n), " 小于 2");
+    if (!(0.07 <= in.d && in.d <= 16)) add("线径 d = ", detail::shortest(in.d), " mm 不在 0.07～16 mm 内");
+    if (!(0.63 <= s.D && s.D <= 200)) add("中径 D = ", mm(s.D), " 不在 0.63～200 mm 内");
+    if (!(in.L0 <= 630)) add("自由长度 L0 = ", mm(in.L0), " 大于 630 mm");
+    detail::say(why, "，超出 EN 15800 的适用范围，未给出公差");
     return c;
 }
 

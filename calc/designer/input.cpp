@@ -138,21 +138,21 @@ double FieldReader::required(std::string_view key) const
 double FieldReader::positive(std::string_view key) const
 {
     const double value = required(key);
-    if (!(value > 0)) refuse(key, name(key) + "须大于 0，收到 " + shortest(value));
+    if (!(value > 0)) refuse(key, name(key) + "须大于 0，收到 " + detail::text(shortest(value)));
     return value;
 }
 
 std::optional<double> FieldReader::optionalPositive(std::string_view key) const
 {
     const auto value = optional(key);
-    if (value && !(*value > 0)) refuse(key, name(key) + "须大于 0，收到 " + shortest(*value));
+    if (value && !(*value > 0)) refuse(key, name(key) + "须大于 0，收到 " + detail::text(shortest(*value)));
     return value;
 }
 
 std::optional<double> FieldReader::optionalNonNegative(std::string_view key) const
 {
     const auto value = optional(key);
-    if (value && *value < 0) refuse(key, name(key) + "不能为负，收到 " + shortest(*value));
+    if (value && *value < 0) refuse(key, name(key) + "不能为负，收到 " + detail::text(shortest(*value)));
     return value;
 }
 
@@ -183,8 +183,8 @@ void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;
     if (!(C >= 2))
-        r.refuse("De", "旋绕比 C = (De − d)/d = " + fixed(C, 3) + " 小于 2：" + r.name("De") + "须不小于线径的 3 倍（" +
-                           shortest(3 * d) + " mm）");
+        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(fixed(C, 3)) + " 小于 2：" + r.name("De") + "须不小于线径的 3 倍（" +
+                           text(shortest(3 * d)) + " mm）");
 }
 
 }  // namespace detail

@@ -27,11 +27,11 @@ Check arborCheck(const TorsionDesign& s, double arbor, Say say)
     else if (s.Di2 >= arbor) v = Verdict::Warn;
     Check c{"arbor", v, {}};
     if (say == Say::VerdictOnly) return c;
-    c.sentence = "扭转后内径 Di2 = " + detail::mm(s.Di2) + "，为芯轴直径 " + detail::mm(arbor) + " 的 " +
-                 detail::fixed(s.Di2 / arbor, 3) + " 倍";
-    if (v == Verdict::Pass) c.sentence += "，不小于 1.1 倍";
-    else if (v == Verdict::Warn) c.sentence += "，小于 1.1 倍，间隙偏小";
-    else c.sentence += "，弹簧会抱紧芯轴";
+    detail::say(c.sentence, "扭转后内径 Di2 = ", detail::mm(s.Di2), "，为芯轴直径 ", detail::mm(arbor), " 的 ",
+                detail::fixed(s.Di2 / arbor, 3), " 倍",
+                v == Verdict::Pass   ? "，不小于 1.1 倍"
+                : v == Verdict::Warn ? "，小于 1.1 倍，间隙偏小"
+                                     : "，弹簧会抱紧芯轴");
     return c;
 }
 
