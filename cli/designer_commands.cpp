@@ -7,10 +7,8 @@
 #include <variant>
 
 #include "commands.h"
-#include "designer/compression.h"
-#include "designer/extension.h"
+#include "designer/evaluate.h"
 #include "designer/search.h"
-#include "designer/torsion.h"
 
 namespace kestrum::cli {
 
@@ -55,7 +53,7 @@ template <class Input>
 Input accepted(std::variant<Input, InputError> read)
 {
     if (auto* error = std::get_if<InputError>(&read)) throw UsageError{error->message};
-    return std::get<Input>(read);
+    return std::get<Input>(std::move(read));
 }
 
 DesignKind kindNamed(const std::string& kind)
@@ -66,16 +64,9 @@ DesignKind kindNamed(const std::string& kind)
     throw UsageError{"unknown kind " + cli::quoted(kind) + " (compression, extension or torsion)"};
 }
 
-// Calls f with the design the assignments describe.
-template <class F>
-void withDesign(const std::string& kind, const std::vector<std::string>& assignments, F&& f)
+Evaluation evaluated(const std::string& kind, const std::vector<std::string>& assignments, int curvePoints)
 {
-    const Fields fields = fieldsOf(assignments);
-    switch (kindNamed(kind)) {
-        case DesignKind::Compression: return f(designCompression(accepted(readCompression(fields))));
-        case DesignKind::Extension: return f(designExtension(accepted(readExtension(fields))));
-        case DesignKind::Torsion: return f(designTorsion(accepted(readTorsion(fields))));
-    }
+    return accepted(evaluate(kindNamed(kind), fieldsOf(assignments), curvePoints));
 }
 
 }  // namespace
@@ -125,33 +116,28 @@ void grades(std::ostream& out)
 
 void check(const std::string& kind, const std::vector<std::string>& assignments, bool json, std::ostream& out)
 {
-    withDesign(kind, assignments, [&](const auto& design) {
-        const auto qs = quantities(design);
-        const auto cs = checks(design);
-        if (json) {
-            Json q = Json::array(), c = Json::array();
-            for (const Quantity& each : qs)
-                q.push_back({{"name", each.name}, {"value", jsonNumber(each.value)}, {"unit", each.unit}});
-            for (const Check& each : cs)
-                c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
-            out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
-            return;
-        }
-        for (const Quantity& each : qs) out << each.name << '\t' << shortest(each.value) << '\t' << each.unit << '\n';
-        for (const Check& each : cs)
-            out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
-    });
+    const Evaluation e = evaluated(kind, assignments, /*curvePoints=*/0);
+    if (json) {
+        Json q = Json::array(), c = Json::array();
+        for (const Quantity& each : e.quantities)
+            q.push_back({{"name", each.name}, {"value", jsonNumber(each.value)}, {"unit", each.unit}});
+        for (const Check& each : e.checks)
+            c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
+        out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
+        return;
+    }
+    for (const Quantity& each : e.quantities)
+        out << each.name << '\t' << shortest(each.value) << '\t' << each.unit << '\n';
+    for (const Check& each : e.checks)
+        out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
 }
 
 void curve(const std::string& kind, const std::vector<std::string>& assignments, int points, std::ostream& out)
 {
-    withDesign(kind, assignments, [&](const auto& design) {
-        const Curve c = designer::curve(design, points);
-        out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
-        for (const auto& row : c.rows)
-            out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3])
-                << '\n';
-    });
+    const Curve c = evaluated(kind, assignments, points).curve;
+    out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
+    for (const auto& row : c.rows)
+        out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3]) << '\n';
 }
 
 int search(const std::string& kind, const std::vector<std::string>& assignments, std::size_t top, bool json,

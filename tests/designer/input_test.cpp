@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "designer/compression.h"
+#include "designer/evaluate.h"
 #include "designer/extension.h"
 #include "designer/input.h"
 #include "designer/search.h"
@@ -238,6 +239,30 @@ TEST(Reading, ValidFieldsGiveTheInput)
     const auto search = std::get<SearchInput>(readSearch(kSearch));
     EXPECT_EQ(search.ftol, 0.05);
     EXPECT_FALSE(search.De_max.has_value());
+}
+
+TEST(Evaluate, FromFieldsToFiguresChecksAndCurve)
+{
+    const auto e = evaluate(DesignKind::Compression, kCompression, 11);
+    ASSERT_TRUE(std::holds_alternative<Evaluation>(e));
+    const Evaluation& got = std::get<Evaluation>(e);
+    const auto s = designCompression(std::get<CompressionInput>(readCompression(kCompression)));
+    const auto want = quantities(s);
+    ASSERT_EQ(got.quantities.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got.quantities[i].name, want[i].name);
+        EXPECT_EQ(got.quantities[i].value, want[i].value);
+    }
+    EXPECT_EQ(got.checks.size(), 8u);
+    ASSERT_EQ(got.curve.rows.size(), 11u);
+    EXPECT_EQ(got.curve.rows.back()[0], s.sc);
+
+    EXPECT_EQ(std::get<Evaluation>(evaluate(DesignKind::Torsion, kTorsion, 0)).curve.rows.size(), 0u);
+    EXPECT_EQ(std::get<Evaluation>(evaluate(DesignKind::Extension, kExtension)).checks.size(), 7u);
+
+    const auto refused = evaluate(DesignKind::Extension, kCompression);  // L1 < L0 for an extension spring
+    ASSERT_TRUE(std::holds_alternative<InputError>(refused));
+    EXPECT_EQ(std::get<InputError>(refused).field, "L1");
 }
 
 }  // namespace
