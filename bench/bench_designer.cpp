@@ -52,8 +52,8 @@ void CheckCompressionWorded(benchmark::State& state)
         benchmark::DoNotOptimize(c.data());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
-    state.counters["checks"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kCompressionCheckIds.size()), benchmark::Counter::kIsRate);
+    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * kCompressionCheckIds.size()),
+                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(CheckCompressionWorded);
 
@@ -67,8 +67,8 @@ void CheckCompressionVerdicts(benchmark::State& state)
         benchmark::DoNotOptimize(worstVerdict(s));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
-    state.counters["checks"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kCompressionCheckIds.size()), benchmark::Counter::kIsRate);
+    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * kCompressionCheckIds.size()),
+                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(CheckCompressionVerdicts);
 

@@ -1,9 +1,8 @@
 #include "designer_commands.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "commands.h"
@@ -83,23 +82,28 @@ DesignerCommands::DesignerCommands(CLI::App& app)
     curve_ = app.add_subcommand("curve", "a spring's load curve as CSV");
     curve_->add_option("KIND", kind_, "compression, extension or torsion")->required();
     curve_->add_option("KEY=VALUE", assignments_, "an input and its value");
-    curve_->add_option("--points", points_, "evenly spaced points, both ends included")
-        ->check(CLI::Range(2, 1000000));
+    curve_->add_option("--points", points_, "evenly spaced points, both ends included")->check(CLI::Range(2, 1000000));
 
     search_ = app.add_subcommand("search", "compression springs of standard wire for two loads");
     search_->add_option("KIND", kind_, "compression")->required();
     search_->add_option("KEY=VALUE", assignments_, "an input and its value");
-    search_->add_option("--top", top_, "how many designs to list")->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
+    search_->add_option("--top", top_, "how many designs to list")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
     search_->add_flag("--json", json_, "one JSON object instead of TSV");
 }
 
 std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) const
 {
-    if (*grades_) grades(out);
-    else if (*check_) check(kind_, assignments_, json_, out);
-    else if (*curve_) curve(kind_, assignments_, points_, out);
-    else if (*search_) return search(kind_, assignments_, top_, json_, out, err);
-    else return std::nullopt;
+    if (*grades_)
+        grades(out);
+    else if (*check_)
+        check(kind_, assignments_, json_, out);
+    else if (*curve_)
+        curve(kind_, assignments_, points_, out);
+    else if (*search_)
+        return search(kind_, assignments_, top_, json_, out, err);
+    else
+        return std::nullopt;
     return kOk;
 }
 
@@ -137,7 +141,8 @@ void curve(const std::string& kind, const std::vector<std::string>& assignments,
     const Curve c = evaluated(kind, assignments, points).curve;
     out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
     for (const auto& row : c.rows)
-        out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3]) << '\n';
+        out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3])
+            << '\n';
 }
 
 int search(const std::string& kind, const std::vector<std::string>& assignments, std::size_t top, bool json,
@@ -153,8 +158,14 @@ int search(const std::string& kind, const std::vector<std::string>& assignments,
     if (json) {
         Json designs = Json::array();
         for (const SearchHit& h : r.designs)
-            designs.push_back({{"d", h.d}, {"De", h.De}, {"n", h.n}, {"L0", h.L0}, {"F1", h.F1}, {"F2", h.F2},
-                               {"mass", h.mass}, {"worst", verdictName(h.worst)}});
+            designs.push_back({{"d", h.d},
+                               {"De", h.De},
+                               {"n", h.n},
+                               {"L0", h.L0},
+                               {"F1", h.F1},
+                               {"F2", h.F2},
+                               {"mass", h.mass},
+                               {"worst", verdictName(h.worst)}});
         out << Json{{"found", r.found}, {"candidates", r.candidates}, {"designs", designs}}.dump(2) << '\n';
         return kOk;
     }

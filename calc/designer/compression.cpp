@@ -22,10 +22,10 @@ struct AdRow {
     double AD[3];
 };
 constexpr AdRow kAdGrade2[] = {
-    {1, {0.07, 0.10, 0.15}},   {1.6, {0.08, 0.10, 0.15}}, {2.5, {0.10, 0.15, 0.20}}, {4, {0.15, 0.20, 0.25}},
-    {6.3, {0.20, 0.25, 0.30}}, {10, {0.25, 0.30, 0.35}},  {16, {0.30, 0.35, 0.40}},  {25, {0.35, 0.45, 0.50}},
-    {31.5, {0.40, 0.50, 0.60}}, {40, {0.50, 0.60, 0.70}}, {50, {0.60, 0.80, 0.90}},  {63, {0.80, 1.0, 1.1}},
-    {80, {1.0, 1.2, 1.4}},     {100, {1.2, 1.5, 1.7}},    {125, {1.4, 1.9, 2.2}},    {160, {1.8, 2.3, 2.7}},
+    {1, {0.07, 0.10, 0.15}},    {1.6, {0.08, 0.10, 0.15}}, {2.5, {0.10, 0.15, 0.20}}, {4, {0.15, 0.20, 0.25}},
+    {6.3, {0.20, 0.25, 0.30}},  {10, {0.25, 0.30, 0.35}},  {16, {0.30, 0.35, 0.40}},  {25, {0.35, 0.45, 0.50}},
+    {31.5, {0.40, 0.50, 0.60}}, {40, {0.50, 0.60, 0.70}},  {50, {0.60, 0.80, 0.90}},  {63, {0.80, 1.0, 1.1}},
+    {80, {1.0, 1.2, 1.4}},      {100, {1.2, 1.5, 1.7}},    {125, {1.4, 1.9, 2.2}},    {160, {1.8, 2.3, 2.7}},
     {200, {2.1, 2.9, 3.3}},
 };
 
@@ -50,8 +50,10 @@ Check solidCheck(const CompressionDesign& s, Say say)
 {
     const auto& in = s.in;
     Verdict v = Verdict::Pass;
-    if (in.L0 <= s.Lc || in.L2 < s.Lc) v = Verdict::Fail;
-    else if (in.L2 < s.Ln) v = Verdict::Warn;
+    if (in.L0 <= s.Lc || in.L2 < s.Lc)
+        v = Verdict::Fail;
+    else if (in.L2 < s.Ln)
+        v = Verdict::Warn;
     Check c{"solid", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
@@ -61,8 +63,9 @@ Check solidCheck(const CompressionDesign& s, Say say)
     else if (in.L2 < s.Lc)
         say(c.sentence, "工作长度 L2 = ", mm(in.L2), " 小于并紧长度 Lc = ", mm(s.Lc), "，压不到该长度");
     else
-        say(c.sentence, "工作长度 L2 = ", mm(in.L2), v == Verdict::Warn ? " 小于" : " 不小于", "最小工作长度 Ln = ",
-            mm(s.Ln), "（并紧长度 ", mm(s.Lc), " 加最小间隙 ", mm(s.Sa), v == Verdict::Warn ? "），圈间可能接触" : "）");
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), v == Verdict::Warn ? " 小于" : " 不小于",
+            "最小工作长度 Ln = ", mm(s.Ln), "（并紧长度 ", mm(s.Lc), " 加最小间隙 ", mm(s.Sa),
+            v == Verdict::Warn ? "），圈间可能接触" : "）");
     return c;
 }
 
@@ -82,20 +85,25 @@ Check solidStressCheck(const CompressionDesign& s, Say say)
 Check bucklingCheck(const CompressionDesign& s, Say say)
 {
     Verdict v = Verdict::Fail;
-    if (std::isinf(s.sK) || s.s2 < 0.8 * s.sK) v = Verdict::Pass;
-    else if (s.s2 < s.sK) v = Verdict::Warn;
+    if (std::isinf(s.sK) || s.s2 < 0.8 * s.sK)
+        v = Verdict::Pass;
+    else if (s.s2 < s.sK)
+        v = Verdict::Warn;
     Check c{"buckling", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::say;
     if (std::isinf(s.sK)) {
-        say(c.sentence, "自由长度与中径之比 L0/D = ", detail::fixed(s.in.L0 / s.D, 2), "，座端系数 ν = ",
-            detail::shortest(s.in.nu), " 时不会失稳");
+        say(c.sentence, "自由长度与中径之比 L0/D = ", detail::fixed(s.in.L0 / s.D, 2),
+            "，座端系数 ν = ", detail::shortest(s.in.nu), " 时不会失稳");
         return c;
     }
-    say(c.sentence, "最大变形量 s2 = ", mm(s.s2), "，为失稳临界变形量 sK = ", mm(s.sK), " 的 ", detail::percent(s.s2 / s.sK));
-    if (v == Verdict::Warn) say(c.sentence, "，接近失稳");
-    else if (v == Verdict::Fail) say(c.sentence, "，会失稳，需加导杆或导套");
+    say(c.sentence, "最大变形量 s2 = ", mm(s.s2), "，为失稳临界变形量 sK = ", mm(s.sK), " 的 ",
+        detail::percent(s.s2 / s.sK));
+    if (v == Verdict::Warn)
+        say(c.sentence, "，接近失稳");
+    else if (v == Verdict::Fail)
+        say(c.sentence, "，会失稳，需加导杆或导套");
     return c;
 }
 
@@ -240,7 +248,8 @@ CompressionDesign designCompression(const CompressionInput& in)
         const double w = s.C / 10;
         s.w = w;
         // αF = 65.92·d^3.3/D^1.6·(−0.84w³ + 3.781w² − 4.244w + 2.274)
-        s.aF = 65.92 * std::pow(d, 3.3) / std::pow(D, 1.6) * (-0.84 * (w * w * w) + 3.781 * (w * w) - 4.244 * w + 2.274);
+        s.aF =
+            65.92 * std::pow(d, 3.3) / std::pow(D, 1.6) * (-0.84 * (w * w * w) + 3.781 * (w * w) - 4.244 * w + 2.274);
         s.kF = 1 / (3 * (n * n)) + 8 / (5 * n) + 0.803;
         s.AF1 = s.aF * s.kF + 1.5 * s.F1 / 100;
         s.AF2 = s.aF * s.kF + 1.5 * s.F2 / 100;
@@ -324,7 +333,7 @@ Verdict worstVerdict(const CompressionDesign& s)
 std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
 {
     static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"}, {"d", "线径"},          {"De", "外径"},         {"n", "有效圈数"},     {"ends", "端部型式"},
+        {"grade", "材料牌号"}, {"d", "线径"},         {"De", "外径"},        {"n", "有效圈数"},  {"ends", "端部型式"},
         {"L0", "自由长度"},    {"L1", "工作长度 L1"}, {"L2", "工作长度 L2"}, {"nu", "座端系数"},
     };
     try {

@@ -175,7 +175,8 @@ Ends readEnds(const FieldReader& r)
     if (!id) return Ends::ClosedGround;
     const auto ends = findEnds(*id);
     if (!ends)
-        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) + "，可用：closed-ground、closed、open-ground、open");
+        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) +
+                             "，可用：closed-ground、closed、open-ground、open");
     return *ends;
 }
 
@@ -183,8 +184,8 @@ void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;
     if (!(C >= 2))
-        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(fixed(C, 3)) + " 小于 2：" + r.name("De") + "须不小于线径的 3 倍（" +
-                           text(shortest(3 * d)) + " mm）");
+        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(fixed(C, 3)) + " 小于 2：" + r.name("De") +
+                           "须不小于线径的 3 倍（" + text(shortest(3 * d)) + " mm）");
 }
 
 }  // namespace detail

@@ -44,11 +44,11 @@ public:
     // A blank or absent optional field is not given.
     double required(std::string_view key) const;
     std::optional<double> optional(std::string_view key) const;
-    double positive(std::string_view key) const;                    // required, > 0
+    double positive(std::string_view key) const;  // required, > 0
     std::optional<double> optionalPositive(std::string_view key) const;
     std::optional<double> optionalNonNegative(std::string_view key) const;
-    const Grade& grade() const;                                     // key "grade"
-    std::optional<std::string> text(std::string_view key) const;    // trimmed, absent when blank
+    const Grade& grade() const;                                   // key "grade"
+    std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
 
     std::string name(std::string_view key) const;  // "线径（d）"
     [[noreturn]] void refuse(std::string_view key, std::string message) const;

@@ -10,10 +10,10 @@ namespace kestrum::designer {
 namespace {
 
 constexpr double kWireDiameters[] = {
-    0.1, 0.12, 0.14, 0.16, 0.18, 0.2, 0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
-    0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9, 0.95, 1,   1.1, 1.2, 1.3, 1.4,  1.5, 1.6, 1.7,
-    1.8, 1.9,  2,    2.1,  2.2,  2.3, 2.4, 2.5,  2.6, 2.8, 3,   3.2, 3.5, 3.8, 4,   4.5,
-    5,   5.5,  6,    6.5,  7,    8,   9,   10,   11,  12,  13,  14,  15,  16,
+    0.1, 0.12, 0.14, 0.16, 0.18, 0.2,  0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
+    0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9,  0.95, 1,    1.1, 1.2,  1.3,  1.4, 1.5,  1.6, 1.7,
+    1.8, 1.9,  2,    2.1,  2.2,  2.3,  2.4,  2.5,  2.6,  2.8, 3,    3.2,  3.5, 3.8,  4,   4.5,
+    5,   5.5,  6,    6.5,  7,    8,    9,    10,   11,   12,  13,   14,   15,  16,
 };
 
 // Limits a candidate can miss, in the order they are reported.
@@ -162,8 +162,10 @@ std::string emptyReasonChinese(const SearchResult& r)
     if (r.candidates == 0) return "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径";
     std::string name = isCheck(limit) ? std::string(limit) + " 校核" : std::string(limit);
     if (!isCheck(limit)) {
-        if (limit == "L0_max") name = "最大自由长度 L0_max";
-        else name = "载荷容差 ftol";
+        if (limit == "L0_max")
+            name = "最大自由长度 L0_max";
+        else
+            name = "载荷容差 ftol";
     }
     if (count == r.candidates) return "所有 " + std::to_string(count) + " 个候选设计都未满足" + name;
     return "未满足" + name + "的候选设计最多（" + std::to_string(count) + " / " + std::to_string(r.candidates) + "）";
@@ -172,9 +174,9 @@ std::string emptyReasonChinese(const SearchResult& r)
 std::variant<SearchInput, InputError> readSearch(const Fields& fields)
 {
     static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"},        {"F1", "载荷 F1"},      {"L1", "工作长度 L1"},      {"F2", "载荷 F2"},
-        {"L2", "工作长度 L2"},        {"De_max", "最大外径"}, {"Di_min", "最小内径"},      {"L0_max", "最大自由长度"},
-        {"ends", "端部型式"},         {"nu", "座端系数"},     {"ftol", "载荷容差"},
+        {"grade", "材料牌号"}, {"F1", "载荷 F1"},      {"L1", "工作长度 L1"},  {"F2", "载荷 F2"},
+        {"L2", "工作长度 L2"}, {"De_max", "最大外径"}, {"Di_min", "最小内径"}, {"L0_max", "最大自由长度"},
+        {"ends", "端部型式"},  {"nu", "座端系数"},     {"ftol", "载荷容差"},
     };
     try {
         const detail::FieldReader r(fields, kKnown);

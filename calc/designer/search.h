@@ -22,8 +22,8 @@ std::span<const double> standardWireDiameters();
 
 struct SearchInput {
     const Grade* grade = nullptr;
-    double F1 = 0, L1 = 0;  // N at mm
-    double F2 = 0, L2 = 0;  // N at mm; L1 > L2, F2 > F1 > 0
+    double F1 = 0, L1 = 0;                         // N at mm
+    double F2 = 0, L2 = 0;                         // N at mm; L1 > L2, F2 > F1 > 0
     std::optional<double> De_max, Di_min, L0_max;  // mm
     Ends ends = Ends::ClosedGround;
     double nu = 0.5;

@@ -23,8 +23,10 @@ Check stressCheck(const TorsionDesign& s, Say say)
 Check arborCheck(const TorsionDesign& s, double arbor, Say say)
 {
     Verdict v = Verdict::Fail;
-    if (s.Di2 >= 1.1 * arbor) v = Verdict::Pass;
-    else if (s.Di2 >= arbor) v = Verdict::Warn;
+    if (s.Di2 >= 1.1 * arbor)
+        v = Verdict::Pass;
+    else if (s.Di2 >= arbor)
+        v = Verdict::Warn;
     Check c{"arbor", v, {}};
     if (say == Say::VerdictOnly) return c;
     detail::say(c.sentence, "扭转后内径 Di2 = ", detail::mm(s.Di2), "，为芯轴直径 ", detail::mm(arbor), " 的 ",
@@ -113,7 +115,7 @@ Verdict worstVerdict(const TorsionDesign& s)
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
 {
     static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"},     {"d", "线径"},           {"De", "外径"},        {"n", "圈数"},
+        {"grade", "材料牌号"},   {"d", "线径"},           {"De", "外径"},        {"n", "圈数"},
         {"theta1", "扭转角 θ1"}, {"theta2", "扭转角 θ2"}, {"arbor", "芯轴直径"},
     };
     try {

@@ -37,9 +37,9 @@ void append(std::string& s, const Figure& f)
         s.append("?");
     } else {
         char buf[400];
-        const auto [end, ec] = f.decimals < 0
-                                   ? std::to_chars(buf, buf + sizeof buf, f.value)
-                                   : std::to_chars(buf, buf + sizeof buf, f.value, std::chars_format::fixed, f.decimals);
+        const auto [end, ec] =
+            f.decimals < 0 ? std::to_chars(buf, buf + sizeof buf, f.value)
+                           : std::to_chars(buf, buf + sizeof buf, f.value, std::chars_format::fixed, f.decimals);
         std::string_view digits(buf, ec == std::errc{} ? static_cast<std::size_t>(end - buf) : 0);
         // A value that rounds to zero shows as zero, without a minus sign.
         if (!digits.empty() && digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
@@ -64,32 +64,41 @@ Verdict stressVerdict(double stress, double allowed)
     return Verdict::Fail;
 }
 
-Check stressCheck(std::string_view id, std::string_view what, double stress, std::string_view limitName,
-                  double allowed, std::string_view overNote, Say mode, bool capAtWarn)
+Check stressCheck(std::string_view id, std::string_view what, double stress, std::string_view limitName, double allowed,
+                  std::string_view overNote, Say mode, bool capAtWarn)
 {
     Verdict v = stressVerdict(stress, allowed);
     if (capAtWarn && v == Verdict::Fail) v = Verdict::Warn;
     Check c{std::string(id), v, {}};
     if (mode == Say::VerdictOnly) return c;
     say(c.sentence, what, " ", mpa(stress), "，为", limitName, " ", mpa(allowed), " 的 ", percent(stress / allowed));
-    if (stress / allowed > 1.0) say(c.sentence, "，", overNote);
-    else if (v == Verdict::Warn) say(c.sentence, "，接近上限");
+    if (stress / allowed > 1.0)
+        say(c.sentence, "，", overNote);
+    else if (v == Verdict::Warn)
+        say(c.sentence, "，接近上限");
     return c;
 }
 
 Check indexCheck(double C, Say mode)
 {
     Verdict v = Verdict::Fail;
-    if (4 <= C && C <= 15) v = Verdict::Pass;
-    else if ((3 <= C && C < 4) || (15 < C && C <= 25)) v = Verdict::Warn;
+    if (4 <= C && C <= 15)
+        v = Verdict::Pass;
+    else if ((3 <= C && C < 4) || (15 < C && C <= 25))
+        v = Verdict::Warn;
     Check c{"index", v, {}};
     if (mode == Say::VerdictOnly) return c;
     say(c.sentence, "旋绕比 C = ", fixed(C, 2));
-    if (v == Verdict::Pass) say(c.sentence, "，在 4～15 之间");
-    else if (C < 4 && v == Verdict::Warn) say(c.sentence, "，在 3～4 之间，小于 4，难以卷制");
-    else if (v == Verdict::Warn) say(c.sentence, "，在 15～25 之间，大于 15，尺寸难以控制");
-    else if (C < 3) say(c.sentence, "，小于 3，无法正常卷制");
-    else say(c.sentence, "，大于 25，尺寸无法控制");
+    if (v == Verdict::Pass)
+        say(c.sentence, "，在 4～15 之间");
+    else if (C < 4 && v == Verdict::Warn)
+        say(c.sentence, "，在 3～4 之间，小于 4，难以卷制");
+    else if (v == Verdict::Warn)
+        say(c.sentence, "，在 15～25 之间，大于 15，尺寸难以控制");
+    else if (C < 3)
+        say(c.sentence, "，小于 3，无法正常卷制");
+    else
+        say(c.sentence, "，大于 25，尺寸无法控制");
     return c;
 }
 

@@ -110,10 +110,19 @@ const ExtensionCase kExtensionCases[] = {
     {"TensionAtHighEnd", "initial_tension", [] { return withTauI(121.9); }, Pass},
     {"TensionAboveRange", "initial_tension", [] { return withTauI(122.1); }, Warn},
     {"OpensBeforeL1", "load", [] { return extensionSpring(); }, Pass},
-    {"ClosedAtL1", "load", [] { auto in = extensionSpring(); in.L1 = in.L0; return in; }, Warn},
-    {"Body0_89", "stress", [] { return withStressRatio(0.89, &ExtensionDesign::tau2, &ExtensionDesign::tau_allow); }, Pass},
-    {"Body0_91", "stress", [] { return withStressRatio(0.91, &ExtensionDesign::tau2, &ExtensionDesign::tau_allow); }, Warn},
-    {"Body1_01", "stress", [] { return withStressRatio(1.01, &ExtensionDesign::tau2, &ExtensionDesign::tau_allow); }, Fail},
+    {"ClosedAtL1", "load",
+     [] {
+         auto in = extensionSpring();
+         in.L1 = in.L0;
+         return in;
+     },
+     Warn},
+    {"Body0_89", "stress", [] { return withStressRatio(0.89, &ExtensionDesign::tau2, &ExtensionDesign::tau_allow); },
+     Pass},
+    {"Body0_91", "stress", [] { return withStressRatio(0.91, &ExtensionDesign::tau2, &ExtensionDesign::tau_allow); },
+     Warn},
+    {"Body1_01", "stress", [] { return withStressRatio(1.01, &ExtensionDesign::tau2, &ExtensionDesign::tau_allow); },
+     Fail},
     {"HookBending0_89", "hook_bending",
      [] { return withStressRatio(0.89, &ExtensionDesign::sigmaA2, &ExtensionDesign::sigmaA_allow); }, Pass},
     {"HookBending0_99", "hook_bending",
@@ -126,9 +135,22 @@ const ExtensionCase kExtensionCases[] = {
      [] { return withStressRatio(0.99, &ExtensionDesign::tauB2, &ExtensionDesign::tauB_allow); }, Warn},
     {"HookTorsion1_01", "hook_torsion",
      [] { return withStressRatio(1.01, &ExtensionDesign::tauB2, &ExtensionDesign::tauB_allow); }, Fail},
-    {"Index16", "index", [] { auto in = extensionSpring(); in.De = 34; return in; }, Warn},
+    {"Index16", "index",
+     [] {
+         auto in = extensionSpring();
+         in.De = 34;
+         return in;
+     },
+     Warn},
     {"StainlessOutOfRange", "grade_range",
-     [] { auto in = extensionSpring(); in.grade = findGrade("SUS304-WPB"); in.d = 0.35; in.De = 3.15; return in; }, Warn},
+     [] {
+         auto in = extensionSpring();
+         in.grade = findGrade("SUS304-WPB");
+         in.d = 0.35;
+         in.De = 3.15;
+         return in;
+     },
+     Warn},
 };
 
 class ExtensionThreshold : public ::testing::TestWithParam<ExtensionCase> {};
@@ -207,10 +229,29 @@ const TorsionCase kTorsionCases[] = {
     {"Stress0_89", "stress", [] { return stressedTo(0.89); }, Pass},
     {"Stress0_91", "stress", [] { return stressedTo(0.91); }, Warn},
     {"Stress1_01", "stress", [] { return stressedTo(1.01); }, Fail},
-    {"Index2_5", "index", [] { auto in = torsionSpring(); in.De = 7; return in; }, Fail},
-    {"CopperInRange", "grade_range", [] { auto in = torsionSpring(); in.grade = findGrade("PB"); return in; }, Pass},
+    {"Index2_5", "index",
+     [] {
+         auto in = torsionSpring();
+         in.De = 7;
+         return in;
+     },
+     Fail},
+    {"CopperInRange", "grade_range",
+     [] {
+         auto in = torsionSpring();
+         in.grade = findGrade("PB");
+         return in;
+     },
+     Pass},
     {"CopperTooThin", "grade_range",
-     [] { auto in = torsionSpring(); in.grade = findGrade("PB"); in.d = 0.25; in.De = 2.25; return in; }, Warn},
+     [] {
+         auto in = torsionSpring();
+         in.grade = findGrade("PB");
+         in.d = 0.25;
+         in.De = 2.25;
+         return in;
+     },
+     Warn},
 };
 
 class TorsionThreshold : public ::testing::TestWithParam<TorsionCase> {};

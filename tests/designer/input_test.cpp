@@ -1,6 +1,8 @@
 // Strict reading of the designer's inputs: one decimal number per field, and
 // one Chinese message naming the field for every refusal.
 
+#include "designer/input.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +12,6 @@
 #include "designer/compression.h"
 #include "designer/evaluate.h"
 #include "designer/extension.h"
-#include "designer/input.h"
 #include "designer/search.h"
 #include "designer/torsion.h"
 
@@ -59,10 +60,7 @@ const DecimalCase kDecimals[] = {
 
 class ReadDecimal : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(ReadDecimal, TakesOnlyOneWholeNumber)
-{
-    EXPECT_EQ(readDecimal(GetParam().text), GetParam().value);
-}
+TEST_P(ReadDecimal, TakesOnlyOneWholeNumber) { EXPECT_EQ(readDecimal(GetParam().text), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimal, ::testing::ValuesIn(kDecimals),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -107,8 +105,10 @@ Fields with(Reader reader, const std::string& key, std::optional<std::string> te
     Fields out;
     bool set = false;
     for (const auto& [k, v] : valid(reader)) {
-        if (k != key) out.emplace_back(k, v);
-        else if (text) out.emplace_back(k, *text), set = true;
+        if (k != key)
+            out.emplace_back(k, v);
+        else if (text)
+            out.emplace_back(k, *text), set = true;
     }
     if (text && !set) out.emplace_back(key, *text);
     return out;

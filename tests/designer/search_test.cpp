@@ -1,12 +1,12 @@
 // The backwards search, against a plain brute-force loop written out here.
 
+#include "designer/search.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "designer/search.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using namespace kestrum::designer;
 
 // The standard wire series, as the catalogue lists it.
 const std::vector<double> kSeries = {
-    0.1, 0.12, 0.14, 0.16, 0.18, 0.2, 0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
-    0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9, 0.95, 1,   1.1, 1.2, 1.3, 1.4,  1.5, 1.6, 1.7,
-    1.8, 1.9,  2,    2.1,  2.2,  2.3, 2.4, 2.5,  2.6, 2.8, 3,   3.2, 3.5, 3.8, 4,   4.5,
-    5,   5.5,  6,    6.5,  7,    8,   9,   10,   11,  12,  13,  14,  15,  16,
+    0.1, 0.12, 0.14, 0.16, 0.18, 0.2,  0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
+    0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9,  0.95, 1,    1.1, 1.2,  1.3,  1.4, 1.5,  1.6, 1.7,
+    1.8, 1.9,  2,    2.1,  2.2,  2.3,  2.4,  2.5,  2.6,  2.8, 3,    3.2,  3.5, 3.8,  4,   4.5,
+    5,   5.5,  6,    6.5,  7,    8,    9,    10,   11,   12,  13,   14,   15,  16,
 };
 
 SearchInput smallSearch()

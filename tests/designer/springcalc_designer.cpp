@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,8 +47,8 @@ TEST(SpringcalcCheck, QuantitiesThenChecks)
     EXPECT_EQ(o.err, "");
 
     // The same spring computed in memory: every figure printed reads back to it exactly.
-    kestrum::designer::CompressionInput in{kestrum::designer::findGrade("SWP-A"), 2, 18, 8,
-                                           kestrum::designer::Ends::ClosedGround, 50, 40, 35, 0.5};
+    kestrum::designer::CompressionInput in{
+        kestrum::designer::findGrade("SWP-A"), 2, 18, 8, kestrum::designer::Ends::ClosedGround, 50, 40, 35, 0.5};
     const auto s = kestrum::designer::designCompression(in);
     const auto qs = quantities(s);
     const auto lines = split(o.out, '\n');
@@ -65,7 +64,8 @@ TEST(SpringcalcCheck, QuantitiesThenChecks)
     EXPECT_NE(o.out.find("\nSa\t3.136\tmm\n"), std::string::npos);
     EXPECT_NE(o.out.find("\nR\t4.7884033203125\tN/mm\n"), std::string::npos);
     EXPECT_NE(o.out.find("\nsK\tinf\tmm\n"), std::string::npos);
-    EXPECT_NE(o.out.find("\ncheck\tstress\tPASS\t工作应力 365.8 MPa，为许用应力 904.8 MPa 的 40.4%\n"), std::string::npos);
+    EXPECT_NE(o.out.find("\ncheck\tstress\tPASS\t工作应力 365.8 MPa，为许用应力 904.8 MPa 的 40.4%\n"),
+              std::string::npos);
     for (std::size_t i = qs.size(); i < lines.size(); ++i) {
         const auto f = split(lines[i], '\t');
         ASSERT_EQ(f.size(), 4u) << lines[i];
@@ -205,7 +205,8 @@ TEST(SpringcalcGrades, OneLinePerGrade)
     const auto o = springcalc("grades");
     ASSERT_EQ(o.status, 0);
     EXPECT_EQ(lineCount(o.out), 11);
-    EXPECT_NE(o.out.find("\nSWP-A\t琴钢线SWP-A\t78453.2\t205939.65\t7.85\t1307.0-2814.7\t0.08-10\n"), std::string::npos);
+    EXPECT_NE(o.out.find("\nSWP-A\t琴钢线SWP-A\t78453.2\t205939.65\t7.85\t1307.0-2814.7\t0.08-10\n"),
+              std::string::npos);
 }
 
 struct BadCase {
