@@ -40,7 +40,7 @@ inline void append(std::string& s, const std::string& text) { append(s, std::str
 template <class... Parts>
 void say(std::string& s, const Parts&... parts)
 {
-    if (s.capacity() < 160) s.reserve(160);
+    if (s.capacity() < 256) s.reserve(256);
     (append(s, parts), ...);
 }
 
