@@ -332,12 +332,8 @@ Verdict worstVerdict(const CompressionDesign& s)
 
 std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"}, {"d", "线径"},         {"De", "外径"},        {"n", "有效圈数"},  {"ends", "端部型式"},
-        {"L0", "自由长度"},    {"L1", "工作长度 L1"}, {"L2", "工作长度 L2"}, {"nu", "座端系数"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, inputFields(DesignKind::Compression));
         CompressionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");

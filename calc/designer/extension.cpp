@@ -172,12 +172,8 @@ Verdict worstVerdict(const ExtensionDesign& s)
 
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"}, {"d", "线径"},    {"De", "外径"},        {"n", "圈数"},
-        {"L0", "自由长度"},    {"Fi", "初拉力"}, {"L1", "拉伸长度 L1"}, {"L2", "拉伸长度 L2"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, inputFields(DesignKind::Extension));
         ExtensionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");

@@ -81,12 +81,12 @@ std::optional<double> readDecimal(std::string_view text)
 
 namespace detail {
 
-FieldReader::FieldReader(const Fields& fields, std::span<const FieldSpec> known) : fields_(fields), known_(known)
+FieldReader::FieldReader(const Fields& fields, std::span<const InputField> known) : fields_(fields), known_(known)
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string& key = fields_[i].first;
         bool ok = false;
-        for (const FieldSpec& f : known_) ok = ok || f.key == key;
+        for (const InputField& f : known_) ok = ok || f.key == key;
         if (!ok) throw Refusal{{key, "未知的输入项 " + quotedText(key)}};
         for (std::size_t j = 0; j < i; ++j)
             if (fields_[j].first == key) refuse(key, name(key) + "重复给出");
@@ -95,7 +95,7 @@ FieldReader::FieldReader(const Fields& fields, std::span<const FieldSpec> known)
 
 std::string FieldReader::name(std::string_view key) const
 {
-    for (const FieldSpec& f : known_)
+    for (const InputField& f : known_)
         if (f.key == key) return std::string(f.label) + "（" + std::string(key) + "）";
     return std::string(key);
 }

@@ -30,16 +30,11 @@ struct Refusal {
     InputError error;
 };
 
-struct FieldSpec {
-    std::string_view key;
-    std::string_view label;  // Chinese, e.g. "线径"
-};
-
 // Reads one kind's fields: refuses unknown and repeated keys up front, then
 // hands out values by key. Every refusal throws Refusal naming the field.
 class FieldReader {
 public:
-    FieldReader(const Fields& fields, std::span<const FieldSpec> known);
+    FieldReader(const Fields& fields, std::span<const InputField> known);
 
     // A blank or absent optional field is not given.
     double required(std::string_view key) const;
@@ -55,7 +50,7 @@ public:
 
 private:
     const Fields& fields_;
-    std::span<const FieldSpec> known_;
+    std::span<const InputField> known_;
     const std::string* find(std::string_view key) const;
 };
 

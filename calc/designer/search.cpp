@@ -173,13 +173,8 @@ std::string emptyReasonChinese(const SearchResult& r)
 
 std::variant<SearchInput, InputError> readSearch(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"}, {"F1", "载荷 F1"},      {"L1", "工作长度 L1"},  {"F2", "载荷 F2"},
-        {"L2", "工作长度 L2"}, {"De_max", "最大外径"}, {"Di_min", "最小内径"}, {"L0_max", "最大自由长度"},
-        {"ends", "端部型式"},  {"nu", "座端系数"},     {"ftol", "载荷容差"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, searchFields());
         SearchInput in;
         in.grade = &r.grade();
         in.F1 = r.positive("F1");

@@ -114,12 +114,8 @@ Verdict worstVerdict(const TorsionDesign& s)
 
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"},   {"d", "线径"},           {"De", "外径"},        {"n", "圈数"},
-        {"theta1", "扭转角 θ1"}, {"theta2", "扭转角 θ2"}, {"arbor", "芯轴直径"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, inputFields(DesignKind::Torsion));
         TorsionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");

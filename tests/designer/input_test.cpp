@@ -241,6 +241,32 @@ TEST(Reading, ValidFieldsGiveTheInput)
     EXPECT_FALSE(search.De_max.has_value());
 }
 
+TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)
+{
+    const std::pair<Reader, std::span<const InputField>> kinds[] = {
+        {Compression, inputFields(DesignKind::Compression)},
+        {Extension, inputFields(DesignKind::Extension)},
+        {Torsion, inputFields(DesignKind::Torsion)},
+        {Search, searchFields()},
+    };
+    for (const auto& [reader, fields] : kinds) {
+        for (const InputField& f : fields) {
+            SCOPED_TRACE(std::string(f.key));
+            const auto missing = refusal(reader, with(reader, std::string(f.key), std::nullopt));
+            if (f.required) {
+                ASSERT_TRUE(missing);
+                EXPECT_EQ(missing->field, f.key);
+                EXPECT_EQ(missing->message, "缺少" + std::string(f.label) + "（" + std::string(f.key) + "）");
+            } else {
+                EXPECT_FALSE(missing) << missing->message;
+                // Listed keys are never refused as unknown.
+                const auto blank = refusal(reader, with(reader, std::string(f.key), ""));
+                EXPECT_FALSE(blank) << blank->message;
+            }
+        }
+    }
+}
+
 TEST(Evaluate, FromFieldsToFiguresChecksAndCurve)
 {
     const auto e = evaluate(DesignKind::Compression, kCompression, 11);
