@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "designer_commands.h"
 
 using namespace kestrum::cli;
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     auto* batch = app.add_subcommand("batch", "one press per CSV row, standard input to standard output");
     batch->add_option("FORM", form, "design name (Form2) or alias (round-wire)")->required();
 
+    DesignerCommands designer(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -45,6 +48,7 @@ int main(int argc, char** argv)
     }
 
     try {
+        if (const auto status = designer.run(std::cout, std::cerr)) return *status;
         if (app.got_subcommand("list")) {
             list(std::cout);
         } else if (app.got_subcommand(describe)) {

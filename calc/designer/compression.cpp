@@ -1,0 +1,376 @@
+#include "designer/compression.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "designer/input.h"
+#include "designer/wording.h"
+
+namespace kestrum::designer {
+
+using detail::Say;
+using std::numbers::pi;
+
+namespace {
+
+constexpr std::string_view kEndsIds[] = {"closed-ground", "closed", "open-ground", "open"};
+
+// EN 15800 grade 2 coil-diameter tolerance (± mm): rows by D (lower < D ≤
+// upper, the first row also takes 0.63), columns C 4–8, over 8–14, over 14–20.
+struct AdRow {
+    double upper;
+    double AD[3];
+};
+constexpr AdRow kAdGrade2[] = {
+    {1, {0.07, 0.10, 0.15}},    {1.6, {0.08, 0.10, 0.15}}, {2.5, {0.10, 0.15, 0.20}}, {4, {0.15, 0.20, 0.25}},
+    {6.3, {0.20, 0.25, 0.30}},  {10, {0.25, 0.30, 0.35}},  {16, {0.30, 0.35, 0.40}},  {25, {0.35, 0.45, 0.50}},
+    {31.5, {0.40, 0.50, 0.60}}, {40, {0.50, 0.60, 0.70}},  {50, {0.60, 0.80, 0.90}},  {63, {0.80, 1.0, 1.1}},
+    {80, {1.0, 1.2, 1.4}},      {100, {1.2, 1.5, 1.7}},    {125, {1.4, 1.9, 2.2}},    {160, {1.8, 2.3, 2.7}},
+    {200, {2.1, 2.9, 3.3}},
+};
+
+double coilDiameterTolerance(double D, double C)
+{
+    const int column = C <= 8 ? 0 : C <= 14 ? 1 : 2;
+    for (const AdRow& row : kAdGrade2)
+        if (D <= row.upper) return row.AD[column];
+    return kAdGrade2[std::size(kAdGrade2) - 1].AD[column];
+}
+
+bool inToleranceScope(const CompressionDesign& s)
+{
+    const auto& in = s.in;
+    return 4 <= s.C && s.C <= 20 && in.n >= 2 && 0.07 <= in.d && in.d <= 16 && 0.63 <= s.D && s.D <= 200 &&
+           in.L0 <= 630;
+}
+
+// ---- the checks, one function each ----
+
+Check solidCheck(const CompressionDesign& s, Say say)
+{
+    const auto& in = s.in;
+    Verdict v = Verdict::Pass;
+    if (in.L0 <= s.Lc || in.L2 < s.Lc)
+        v = Verdict::Fail;
+    else if (in.L2 < s.Ln)
+        v = Verdict::Warn;
+    Check c{"solid", v, {}};
+    if (say == Say::VerdictOnly) return c;
+    using detail::mm;
+    using detail::say;
+    if (in.L0 <= s.Lc)
+        say(c.sentence, "自由长度 L0 = ", mm(in.L0), " 不大于并紧长度 Lc = ", mm(s.Lc), "，弹簧无法压缩");
+    else if (in.L2 < s.Lc)
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), " 小于并紧长度 Lc = ", mm(s.Lc), "，压不到该长度");
+    else
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), v == Verdict::Warn ? " 小于" : " 不小于",
+            "最小工作长度 Ln = ", mm(s.Ln), "（并紧长度 ", mm(s.Lc), " 加最小间隙 ", mm(s.Sa),
+            v == Verdict::Warn ? "），圈间可能接触" : "）");
+    return c;
+}
+
+Check stressCheck(const CompressionDesign& s, Say say)
+{
+    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", say);
+}
+
+// Pressed solid, the spring takes a set above the limit but does not break:
+// never worse than WARN.
+Check solidStressCheck(const CompressionDesign& s, Say say)
+{
+    return detail::stressCheck("stress_solid", "并紧应力", s.tauc, "并紧许用应力", s.tau_solid_allow,
+                               "压并时会产生永久变形", say, /*capAtWarn=*/true);
+}
+
+Check bucklingCheck(const CompressionDesign& s, Say say)
+{
+    Verdict v = Verdict::Fail;
+    if (std::isinf(s.sK) || s.s2 < 0.8 * s.sK)
+        v = Verdict::Pass;
+    else if (s.s2 < s.sK)
+        v = Verdict::Warn;
+    Check c{"buckling", v, {}};
+    if (say == Say::VerdictOnly) return c;
+    using detail::mm;
+    using detail::say;
+    if (std::isinf(s.sK)) {
+        say(c.sentence, "自由长度与中径之比 L0/D = ", detail::fixed(s.in.L0 / s.D, 2),
+            "，座端系数 ν = ", detail::shortest(s.in.nu), " 时不会失稳");
+        return c;
+    }
+    say(c.sentence, "最大变形量 s2 = ", mm(s.s2), "，为失稳临界变形量 sK = ", mm(s.sK), " 的 ",
+        detail::percent(s.s2 / s.sK));
+    if (v == Verdict::Warn)
+        say(c.sentence, "，接近失稳");
+    else if (v == Verdict::Fail)
+        say(c.sentence, "，会失稳，需加导杆或导套");
+    return c;
+}
+
+Check workingRangeCheck(const CompressionDesign& s, Say say)
+{
+    const bool low = s.s1 >= 0.2 * s.sc, high = s.s2 <= 0.8 * s.sc;
+    Check c{"working_range", low && high ? Verdict::Pass : Verdict::Warn, {}};
+    if (say == Say::VerdictOnly) return c;
+    using detail::mm;
+    using detail::percent;
+    detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
+                percent(s.s1 / s.sc), "、", percent(s.s2 / s.sc),
+                low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围");
+    return c;
+}
+
+Check toleranceCheck(const CompressionDesign& s, Say say)
+{
+    Check c{"tolerance", s.tolerancesGiven ? Verdict::Pass : Verdict::Warn, {}};
+    if (say == Say::VerdictOnly) return c;
+    using detail::mm;
+    using detail::newton;
+    if (s.tolerancesGiven) {
+        detail::say(c.sentence, "EN 15800 2 级公差：F1 ±", newton(s.AF1), "，F2 ±", newton(s.AF2), "，自由长度 ±",
+                    mm(s.AL0), "，外径 ±", mm(s.AD));
+        return c;
+    }
+    const auto& in = s.in;
+    auto& why = c.sentence;
+    auto add = [&why](const auto&... parts) { detail::say(why, why.empty() ? "" : "，", parts...); };
+    if (!(4 <= s.C && s.C <= 20)) add("旋绕比 C = ", detail::fixed(s.C, 2), " 不在 4～20 内");
+    if (!(in.n >= 2)) add("有效圈数 n = ", detail::shortest(in.n), " 小于 2");
+    if (!(0.07 <= in.d && in.d <= 16)) add("线径 d = ", detail::shortest(in.d), " mm 不在 0.07～16 mm 内");
+    if (!(0.63 <= s.D && s.D <= 200)) add("中径 D = ", mm(s.D), " 不在 0.63～200 mm 内");
+    if (!(in.L0 <= 630)) add("自由长度 L0 = ", mm(in.L0), " 大于 630 mm");
+    detail::say(why, "，超出 EN 15800 的适用范围，未给出公差");
+    return c;
+}
+
+template <class Each>
+void eachCheck(const CompressionDesign& s, Say say, Each&& each)
+{
+    each(detail::indexCheck(s.C, say));
+    each(solidCheck(s, say));
+    each(stressCheck(s, say));
+    each(solidStressCheck(s, say));
+    each(bucklingCheck(s, say));
+    each(workingRangeCheck(s, say));
+    each(toleranceCheck(s, say));
+    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, say));
+}
+
+}  // namespace
+
+std::string_view endsId(Ends ends) { return kEndsIds[static_cast<int>(ends)]; }
+
+std::optional<Ends> findEnds(std::string_view id)
+{
+    for (int i = 0; i < 4; ++i)
+        if (kEndsIds[i] == id) return static_cast<Ends>(i);
+    return std::nullopt;
+}
+
+// Each formula in its written order. Cubes and higher powers go through
+// std::pow; a square is one multiplication, rounded once as pow rounds it.
+CompressionDesign designCompression(const CompressionInput& in)
+{
+    const Grade& grade = *in.grade;
+    const double G = grade.G(), E = grade.E();
+    const double d = in.d, n = in.n, L0 = in.L0;
+    CompressionDesign s{};
+    s.in = in;
+
+    s.D = in.De - d;
+    s.C = s.D / d;
+    s.k = (s.C + 0.5) / (s.C - 0.75);
+    s.kW = (4 * s.C - 1) / (4 * s.C - 4) + 0.615 / s.C;
+    const double D = s.D;
+    s.R = G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
+
+    switch (in.ends) {
+        case Ends::ClosedGround:
+            s.nt = n + 2;
+            s.Lc = s.nt * d;
+            s.m = (L0 - 2 * d) / n;
+            break;
+        case Ends::Closed:
+            s.nt = n + 2;
+            s.Lc = (s.nt + 1.5) * d;
+            s.m = (L0 - 3 * d) / n;
+            break;
+        case Ends::OpenGround:
+            s.nt = n + 1;
+            s.Lc = s.nt * d;
+            s.m = L0 / s.nt;
+            break;
+        case Ends::Open:
+            s.nt = n;
+            s.Lc = (s.nt + 1) * d;
+            s.m = (L0 - d) / n;
+            break;
+    }
+
+    s.Sa = n * (0.0015 * (D * D) / d + 0.1 * d);
+    s.Ln = s.Lc + s.Sa;
+
+    s.sc = L0 - s.Lc;
+    s.s1 = L0 - in.L1;
+    s.s2 = L0 - in.L2;
+    s.F1 = s.R * s.s1;
+    s.F2 = s.R * s.s2;
+    s.Fn = s.R * (L0 - s.Ln);
+    s.Fc = s.R * s.sc;
+
+    // τ = 8·D·F/(π·d³), uncorrected; τk = k·τ
+    const double d3 = std::pow(d, 3);
+    s.tau1 = 8 * D * s.F1 / (pi * d3);
+    s.tau2 = 8 * D * s.F2 / (pi * d3);
+    s.tauc = 8 * D * s.Fc / (pi * d3);
+    s.tauk1 = s.k * s.tau1;
+    s.tauk2 = s.k * s.tau2;
+
+    const Allowables& f = allowables(grade.group);
+    s.Rm = grade.Rm(d);
+    s.tau_allow = f.compression * s.Rm;
+    s.tau_solid_allow = f.compressionSolid * s.Rm;
+
+    // ΔDe = 0.1·(m² − 0.8·m·d − 0.2·d²)/D
+    s.dDe = 0.1 * (s.m * s.m - 0.8 * s.m * d - 0.2 * (d * d)) / D;
+    s.De_solid = in.De + s.dDe;
+
+    // sK = L0·(0.5/(1 − G/E))·(1 − √(1 − ((1 − G/E)/(0.5 + G/E))·(π·D/(ν·L0))²))
+    const double g = G / E;
+    const double slenderness = pi * D / (in.nu * L0);
+    const double radicand = 1 - ((1 - g) / (0.5 + g)) * (slenderness * slenderness);
+    s.sK = radicand < 0 ? INFINITY : L0 * (0.5 / (1 - g)) * (1 - std::sqrt(radicand));
+
+    // fe = 3560·d/(n·D²)·√(G/ρ), ends guided
+    s.fe = 3560 * d / (n * (D * D)) * std::sqrt(G / grade.rho);
+    s.mass = grade.rho * (pi * (d * d) / 4) * (pi * D * s.nt) / 1000;
+
+    s.tolerancesGiven = inToleranceScope(s);
+    if (s.tolerancesGiven) {
+        const double w = s.C / 10;
+        s.w = w;
+        // αF = 65.92·d^3.3/D^1.6·(−0.84w³ + 3.781w² − 4.244w + 2.274)
+        s.aF = 65.92 * std::pow(d, 3.3) / std::pow(D, 1.6) *
+               (-0.84 * std::pow(w, 3) + 3.781 * (w * w) - 4.244 * w + 2.274);
+        s.kF = 1 / (3 * (n * n)) + 8 / (5 * n) + 0.803;
+        s.AF1 = s.aF * s.kF + 1.5 * s.F1 / 100;
+        s.AF2 = s.aF * s.kF + 1.5 * s.F2 / 100;
+        s.AL0 = s.aF * s.kF / s.R;
+        s.AD = coilDiameterTolerance(D, s.C);
+    }
+    return s;
+}
+
+std::vector<Quantity> quantities(const CompressionDesign& s)
+{
+    std::vector<Quantity> q = {
+        {"D", s.D, "mm"},
+        {"C", s.C, "-"},
+        {"k", s.k, "-"},
+        {"kW", s.kW, "-"},
+        {"R", s.R, "N/mm"},
+        {"nt", s.nt, "-"},
+        {"Lc", s.Lc, "mm"},
+        {"Sa", s.Sa, "mm"},
+        {"Ln", s.Ln, "mm"},
+        {"sc", s.sc, "mm"},
+        {"s1", s.s1, "mm"},
+        {"s2", s.s2, "mm"},
+        {"F1", s.F1, "N"},
+        {"F2", s.F2, "N"},
+        {"Fn", s.Fn, "N"},
+        {"Fc", s.Fc, "N"},
+        {"tau1", s.tau1, "MPa"},
+        {"tau2", s.tau2, "MPa"},
+        {"tauc", s.tauc, "MPa"},
+        {"tauk1", s.tauk1, "MPa"},
+        {"tauk2", s.tauk2, "MPa"},
+        {"Rm", s.Rm, "MPa"},
+        {"tau_allow", s.tau_allow, "MPa"},
+        {"tau_solid_allow", s.tau_solid_allow, "MPa"},
+        {"m", s.m, "mm"},
+        {"dDe", s.dDe, "mm"},
+        {"De_solid", s.De_solid, "mm"},
+        {"sK", s.sK, "mm"},
+        {"fe", s.fe, "Hz"},
+        {"mass", s.mass, "g"},
+    };
+    if (s.tolerancesGiven) {
+        q.insert(q.end(), {
+                              {"w", s.w, "-"},
+                              {"aF", s.aF, "N"},
+                              {"kF", s.kF, "-"},
+                              {"AF1", s.AF1, "N"},
+                              {"AF2", s.AF2, "N"},
+                              {"AL0", s.AL0, "mm"},
+                              {"AD", s.AD, "mm"},
+                          });
+    }
+    return q;
+}
+
+std::vector<Check> checks(const CompressionDesign& s)
+{
+    std::vector<Check> out;
+    out.reserve(8);
+    eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
+    return out;
+}
+
+std::array<Verdict, 8> verdicts(const CompressionDesign& s)
+{
+    std::array<Verdict, 8> out{};
+    std::size_t i = 0;
+    eachCheck(s, Say::VerdictOnly, [&](const Check& c) { out[i++] = c.verdict; });
+    return out;
+}
+
+Verdict worstVerdict(const CompressionDesign& s)
+{
+    Verdict worst = Verdict::Pass;
+    eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
+    return worst;
+}
+
+std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
+{
+    try {
+        const detail::FieldReader r(fields, inputFields(DesignKind::Compression));
+        CompressionInput in;
+        in.grade = &r.grade();
+        in.d = r.positive("d");
+        in.De = r.required("De");
+        in.n = r.positive("n");
+        in.ends = detail::readEnds(r);
+        in.L0 = r.positive("L0");
+        in.L1 = r.required("L1");
+        in.L2 = r.optional("L2").value_or(in.L1);
+        in.nu = r.optionalPositive("nu").value_or(0.5);
+        detail::requireIndex(r, in.d, in.De);
+        if (!(in.L0 > in.L1)) r.refuse("L1", r.name("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
+        if (!(in.L1 >= in.L2)) r.refuse("L2", r.name("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
+        return in;
+    } catch (const detail::Refusal& refusal) {
+        return refusal.error;
+    }
+}
+
+CompressionPoint compressionPoint(const CompressionDesign& s, double deflection)
+{
+    const double d = s.in.d;
+    const double F = s.R * deflection;
+    return {deflection, s.in.L0 - deflection, F, 8 * s.D * F / (pi * std::pow(d, 3))};
+}
+
+Curve curve(const CompressionDesign& s, int points)
+{
+    Curve c{{"s", "L", "F", "tau"}, {}};
+    c.rows.reserve(points);
+    for (int i = 0; i < points; ++i) {
+        const auto p = compressionPoint(s, detail::curveStep(s.sc, i, points));
+        c.rows.push_back({p.s, p.L, p.F, p.tau});
+    }
+    return c;
+}
+
+}  // namespace kestrum::designer

@@ -1,0 +1,68 @@
+#pragma once
+
+// Strict reading of the designer's inputs. Unlike a calculator box, which
+// takes the leading number of whatever was typed, a designer field must hold
+// exactly one decimal number, so that nothing is ever computed from a
+// half-read value.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "designer/designer.h"
+#include "designer/grades.h"
+
+namespace kestrum::designer {
+
+enum class Ends;
+
+// The whole text as one decimal number: optional sign, digits with an
+// optional "." fraction, optional exponent (e/E), blanks (spaces, tabs)
+// around it allowed. No "inf", "nan", hex, comma or second number; a value
+// beyond double range is refused too.
+std::optional<double> readDecimal(std::string_view text);
+
+namespace detail {
+
+// Thrown inside the readers, handed back to callers as an InputError.
+struct Refusal {
+    InputError error;
+};
+
+// Reads one kind's fields: refuses unknown and repeated keys up front, then
+// hands out values by key. Every refusal throws Refusal naming the field.
+class FieldReader {
+public:
+    FieldReader(const Fields& fields, std::span<const InputField> known);
+
+    // A blank or absent optional field is not given.
+    double required(std::string_view key) const;
+    std::optional<double> optional(std::string_view key) const;
+    double positive(std::string_view key) const;  // required, > 0
+    std::optional<double> optionalPositive(std::string_view key) const;
+    std::optional<double> optionalNonNegative(std::string_view key) const;
+    const Grade& grade() const;                                   // key "grade"
+    std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
+
+    std::string name(std::string_view key) const;  // "线径（d）"
+    [[noreturn]] void refuse(std::string_view key, std::string message) const;
+
+private:
+    const Fields& fields_;
+    std::span<const InputField> known_;
+    const std::string* find(std::string_view key) const;
+};
+
+// The "ends" field of a compression spring: closed-ground when blank or absent.
+Ends readEnds(const FieldReader& r);
+
+// What the user typed, fit for a one-line message: in quotes, control
+// characters escaped, cut short when long.
+std::string quotedText(std::string_view text);
+
+// C = (De − d)/d below 2 is refused: the formulas divide by zero near it.
+void requireIndex(const FieldReader& r, double d, double De);
+
+}  // namespace detail
+}  // namespace kestrum::designer

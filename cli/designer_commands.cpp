@@ -1,0 +1,180 @@
+#include "designer_commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "commands.h"
+#include "designer/evaluate.h"
+#include "designer/search.h"
+
+namespace kestrum::cli {
+
+using namespace kestrum::designer;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The shortest text that reads back to the same double; "inf" for an
+// infinite buckling deflection.
+std::string shortest(double value)
+{
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    if (std::isnan(value)) return "nan";
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, end);
+}
+
+std::string tenths(double value)
+{
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
+    return std::string(buf, end);
+}
+
+// JSON has no infinity: an infinite figure is the string "inf", as in the text output.
+Json jsonNumber(double value) { return std::isfinite(value) ? Json(value) : Json(shortest(value)); }
+
+Fields fieldsOf(const std::vector<std::string>& assignments)
+{
+    Fields fields;
+    for (const std::string& a : assignments) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) throw UsageError{"malformed argument " + cli::quoted(a) + ": expected KEY=VALUE"};
+        fields.emplace_back(a.substr(0, eq), a.substr(eq + 1));
+    }
+    return fields;
+}
+
+template <class Input>
+Input accepted(std::variant<Input, InputError> read)
+{
+    if (auto* error = std::get_if<InputError>(&read)) throw UsageError{error->message};
+    return std::get<Input>(std::move(read));
+}
+
+DesignKind kindNamed(const std::string& kind)
+{
+    if (kind == "compression") return DesignKind::Compression;
+    if (kind == "extension") return DesignKind::Extension;
+    if (kind == "torsion") return DesignKind::Torsion;
+    throw UsageError{"unknown kind " + cli::quoted(kind) + " (compression, extension or torsion)"};
+}
+
+Evaluation evaluated(const std::string& kind, const std::vector<std::string>& assignments, int curvePoints)
+{
+    return accepted(evaluate(kindNamed(kind), fieldsOf(assignments), curvePoints));
+}
+
+}  // namespace
+
+DesignerCommands::DesignerCommands(CLI::App& app)
+{
+    grades_ = app.add_subcommand("grades", "the designer's wire grades: id, name, G, E, density, Rm range");
+
+    check_ = app.add_subcommand("check", "a spring's quantities and checks");
+    check_->add_option("KIND", kind_, "compression, extension or torsion")->required();
+    check_->add_option("KEY=VALUE", assignments_, "an input and its value");
+    check_->add_flag("--json", json_, "one JSON object instead of lines");
+
+    curve_ = app.add_subcommand("curve", "a spring's load curve as CSV");
+    curve_->add_option("KIND", kind_, "compression, extension or torsion")->required();
+    curve_->add_option("KEY=VALUE", assignments_, "an input and its value");
+    curve_->add_option("--points", points_, "evenly spaced points, both ends included")->check(CLI::Range(2, 1000000));
+
+    search_ = app.add_subcommand("search", "compression springs of standard wire for two loads");
+    search_->add_option("KIND", kind_, "compression")->required();
+    search_->add_option("KEY=VALUE", assignments_, "an input and its value");
+    search_->add_option("--top", top_, "how many designs to list")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
+    search_->add_flag("--json", json_, "one JSON object instead of TSV");
+}
+
+std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) const
+{
+    if (*grades_)
+        grades(out);
+    else if (*check_)
+        check(kind_, assignments_, json_, out);
+    else if (*curve_)
+        curve(kind_, assignments_, points_, out);
+    else if (*search_)
+        return search(kind_, assignments_, top_, json_, out, err);
+    else
+        return std::nullopt;
+    return kOk;
+}
+
+void grades(std::ostream& out)
+{
+    out << "id\tname\tG_MPa\tE_MPa\tdensity_g_cm3\tRm_MPa\td_mm\n";
+    for (const Grade& g : designer::grades()) {
+        // Rm falls as d grows: its range runs from the thickest wire's to the thinnest's.
+        out << g.id << '\t' << g.name << '\t' << shortest(g.G()) << '\t' << shortest(g.E()) << '\t' << shortest(g.rho)
+            << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t' << shortest(g.dmin) << '-'
+            << shortest(g.dmax) << '\n';
+    }
+}
+
+void check(const std::string& kind, const std::vector<std::string>& assignments, bool json, std::ostream& out)
+{
+    const Evaluation e = evaluated(kind, assignments, /*curvePoints=*/0);
+    if (json) {
+        Json q = Json::array(), c = Json::array();
+        for (const Quantity& each : e.quantities)
+            q.push_back({{"name", each.name}, {"value", jsonNumber(each.value)}, {"unit", each.unit}});
+        for (const Check& each : e.checks)
+            c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
+        out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
+        return;
+    }
+    for (const Quantity& each : e.quantities)
+        out << each.name << '\t' << shortest(each.value) << '\t' << each.unit << '\n';
+    for (const Check& each : e.checks)
+        out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
+}
+
+void curve(const std::string& kind, const std::vector<std::string>& assignments, int points, std::ostream& out)
+{
+    const Curve c = evaluated(kind, assignments, points).curve;
+    out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
+    for (const auto& row : c.rows)
+        out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3])
+            << '\n';
+}
+
+int search(const std::string& kind, const std::vector<std::string>& assignments, std::size_t top, bool json,
+           std::ostream& out, std::ostream& err)
+{
+    if (kind != "compression") throw UsageError{"search knows compression springs only, not " + cli::quoted(kind)};
+    const SearchInput in = accepted(readSearch(fieldsOf(assignments)));
+    const SearchResult r = searchCompression(in, top);
+    if (r.designs.empty()) {
+        err << "springcalc: no design meets these loads: " << emptyReason(r) << '\n';
+        return kNothingFound;
+    }
+    if (json) {
+        Json designs = Json::array();
+        for (const SearchHit& h : r.designs)
+            designs.push_back({{"d", h.d},
+                               {"De", h.De},
+                               {"n", h.n},
+                               {"L0", h.L0},
+                               {"F1", h.F1},
+                               {"F2", h.F2},
+                               {"mass", h.mass},
+                               {"worst", verdictName(h.worst)}});
+        out << Json{{"found", r.found}, {"candidates", r.candidates}, {"designs", designs}}.dump(2) << '\n';
+        return kOk;
+    }
+    out << "d\tDe\tn\tL0\tF1\tF2\tmass\tworst\n";
+    for (const SearchHit& h : r.designs)
+        out << shortest(h.d) << '\t' << shortest(h.De) << '\t' << shortest(h.n) << '\t' << shortest(h.L0) << '\t'
+            << shortest(h.F1) << '\t' << shortest(h.F2) << '\t' << shortest(h.mass) << '\t' << verdictName(h.worst)
+            << '\n';
+    return kOk;
+}
+
+}  // namespace kestrum::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+// springcalc's designer commands: grades, check, curve, search.
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrum::cli {
+
+inline constexpr int kNothingFound = 1;  // search: no design meets the loads
+
+// The designer's subcommands, added to springcalc's command line before it
+// is parsed and run after.
+class DesignerCommands {
+public:
+    explicit DesignerCommands(CLI::App& app);
+
+    // The exit status when one of these commands was given, otherwise nothing.
+    // Throws UsageError for bad input.
+    std::optional<int> run(std::ostream& out, std::ostream& err) const;
+
+private:
+    CLI::App* grades_;
+    CLI::App* check_;
+    CLI::App* curve_;
+    CLI::App* search_;
+    std::string kind_;
+    std::vector<std::string> assignments_;
+    bool json_ = false;
+    int points_ = 51;
+    std::size_t top_ = 20;
+};
+
+void grades(std::ostream& out);
+// KEY=VALUE assignments for a design of this kind; throw UsageError.
+void check(const std::string& kind, const std::vector<std::string>& assignments, bool json, std::ostream& out);
+void curve(const std::string& kind, const std::vector<std::string>& assignments, int points, std::ostream& out);
+// Returns kOk, or kNothingFound after telling why on err.
+int search(const std::string& kind, const std::vector<std::string>& assignments, std::size_t top, bool json,
+           std::ostream& out, std::ostream& err);
+
+}  // namespace kestrum::cli
