@@ -1,10 +1,9 @@
 // Draws the program's icon from its SVG source at the sizes a desktop's
 // icon theme holds, as PNG files: OUTPUT_DIR/<n>x<n>/apps/<name>.png.
 //
-// Usage: render_icon ICON.svg OUTPUT_DIR SIZE...
+// Usage: render_icon ICON.svg OUTPUT_DIR NAME SIZE...
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,8 +14,8 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fputs("usage: render_icon ICON.svg OUTPUT_DIR SIZE...\n", stderr);
+    if (args.size() < 5) {
+        std::fputs("usage: render_icon ICON.svg OUTPUT_DIR NAME SIZE...\n", stderr);
         return 2;
     }
     QSvgRenderer svg(args[1]);
@@ -24,8 +23,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "render_icon: cannot read %s\n", qPrintable(args[1]));
         return 1;
     }
-    const QString name = QFileInfo(args[1]).completeBaseName();
-    for (const QString& sizeText : args.mid(3)) {
+    const QString& name = args[3];
+    for (const QString& sizeText : args.mid(4)) {
         const int size = sizeText.toInt();
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

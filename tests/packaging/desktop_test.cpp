@@ -209,8 +209,9 @@ private slots:
         QVERIFY(r.out.trimmed() != bin.path());
     }
 
-    // The icon files are drawn from an SVG made to match the mark the
-    // program paints for its windows; the two stay the same picture.
+    // The installed icon files and the windows' icon come from one drawing
+    // of the mark by two routes (the icon tool, the built-in pictures); the
+    // two must stay the same picture.
     void iconFilesShowTheProgramsMark()
     {
         QSvgRenderer svg(QStringLiteral(ICON_SVG));
