@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 #include "key_conventions.h"
 #include "material_box.h"
 #include "qt_text.h"
+#include "sheet/form_sheet.h"
+#include "sheet/sheet_actions.h"
 #include "widget_sheet.h"
 #include "window_builder.h"
 
@@ -20,6 +23,7 @@ FormWindow::FormWindow(const FormSpec& form, Services services, QWidget* parent)
     connectButtons();
     connectLinks();
     installKeyConventions();
+    addSheetActions();
 }
 
 QWidget* FormWindow::control(std::string_view name) const
@@ -68,6 +72,12 @@ void FormWindow::installKeyConventions()
         keys->watch(*widget);
         if (auto* combo = qobject_cast<MaterialBox*>(widget)) keys->watch(*combo->lineEdit());
     }
+}
+
+void FormWindow::addSheetActions()
+{
+    sheet::addSheetActions(
+        *this, [this] { return sheet::formPage(*this, form_, QDateTime::currentDateTime()); }, services_);
 }
 
 void FormWindow::run(Handler handler)

@@ -9,7 +9,9 @@ namespace kestrum {
 
 // A window built from its table, with the behaviour every such window
 // shares: the default, reset and exit buttons, the keys of KeyConventions,
-// the link labels and the focus at open. A calculator window is nothing else.
+// the link labels and the focus at open, and its printed sheet (Ctrl+P and
+// the right-click menu, which lists the window's actions: add one with
+// addAction to extend it). A calculator window is nothing else.
 class FormWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ private:
     void connectButtons();
     void connectLinks();
     void installKeyConventions();
+    void addSheetActions();
     void run(Handler handler);
     QWidget* control(std::string_view name) const;
 

@@ -4,10 +4,12 @@
 #include "style.h"
 #include "main_window.h"
 #include "main_window_art.h"
+#include "sheet/command_line.h"
 #include "window_registry.h"
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = kestrum::sheet::runSheetCommand(argc, argv)) return *status;
     QApplication app(argc, argv);
     kestrum::installLook();
 

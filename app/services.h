@@ -5,10 +5,16 @@
 
 namespace kestrum {
 
-// What a window needs from outside itself; both outlive every window.
+namespace sheet {
+class SheetDialogs;
+}
+
+// What a window needs from outside itself; all outlive every window.
 struct Services {
     MessageBoxes& messages;
     Shell& shell;
+    // The print preview and the PDF file dialog; nullptr for the real ones.
+    sheet::SheetDialogs* sheetDialogs = nullptr;
 };
 
 }  // namespace kestrum

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/form.h"
+#include "common/quoted.h"
 
 namespace kestrum::cli {
 
@@ -21,15 +22,11 @@ struct UsageError {
     std::string reason;
 };
 
-// A name or text the user gave, fit for a one-line reason: in quotes, with
-// control characters escaped (a line end would split the reason) and cut
-// short when long (a 10 MB column name is not worth repeating).
-std::string quoted(std::string_view text);
+using ::kestrum::quoted;
 
 const FormSpec& formNamed(std::string_view nameOrAlias);  // throws UsageError
 
-// May a column or argument of this name be set on this form?
-bool isSettable(const FormSpec& form, std::string_view name);
+using ::kestrum::isSettable;
 
 void list(std::ostream& out);
 void describe(const FormSpec& form, std::ostream& out);

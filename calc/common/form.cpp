@@ -9,4 +9,14 @@ const Control* findControl(const FormSpec& form, std::string_view name)
     return nullptr;
 }
 
+bool isSettable(const FormSpec& form, std::string_view name)
+{
+    if (name == "Combo1") return form.materials != nullptr;
+    for (const Field& f : form.inputs)
+        if (f.name == name) return true;
+    for (const Field& f : form.readouts)
+        if (f.name == name) return true;
+    return false;
+}
+
 }  // namespace kestrum

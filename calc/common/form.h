@@ -126,4 +126,8 @@ constexpr Control contactLabel(ContactRole role, std::string_view name, int left
 
 const Control* findControl(const FormSpec& form, std::string_view name);
 
+// May a box of this name be given a text from outside the window (a command
+// line's NAME=TEXT, a CSV column)? Combo1, an input or a read-out.
+bool isSettable(const FormSpec& form, std::string_view name);
+
 }  // namespace kestrum

@@ -1,0 +1,173 @@
+#include "sheet/form_sheet.h"
+
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+#include "common/form.h"
+#include "form_widgets.h"
+#include "material_box.h"
+#include "qt_text.h"
+#include "quote/quotation.h"
+#include "uiconfig.h"
+
+namespace kestrum::sheet {
+namespace {
+
+// The rendering the sheet takes of each picture: the sharper of the two.
+constexpr int kPictureRatio = 2;
+
+QString shownText(const QWidget& window, std::string_view name)
+{
+    QWidget* widget = window.findChild<QWidget*>(toQString(name));
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+    if (auto* combo = qobject_cast<MaterialBox*>(widget)) return combo->currentText();
+    return {};
+}
+
+Row row(const QWidget& window, const Field& field)
+{
+    return {toQString(field.label), shownText(window, field.name), toQString(field.unit)};
+}
+
+bool isInput(const FormSpec& form, std::string_view name)
+{
+    return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const Field& f) { return f.name == name; });
+}
+
+// The read-outs that are not also input boxes: those only a press fills.
+std::vector<const Field*> resultBoxes(const FormSpec& form)
+{
+    std::vector<const Field*> results;
+    for (const Field& f : form.readouts)
+        if (!isInput(form, f.name)) results.push_back(&f);
+    return results;
+}
+
+// Every picture of the window, each where the window shows it, as one image.
+QImage windowPicture(const QWidget& window)
+{
+    struct Shown {
+        QImage image;
+        QRect place;  // the view's contents, in the window's pixels
+    };
+    std::vector<Shown> shown;
+    QRect bounds;
+    for (PictureView* view : window.findChildren<PictureView*>()) {
+        QImageReader reader(view->renderedPath(kPictureRatio), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (image.isNull()) continue;
+        const QRect contents = view->contentsRect();
+        const QRect place(view->mapTo(&window, contents.topLeft()), contents.size());
+        shown.push_back({std::move(image), place});
+        bounds |= place;
+    }
+    if (shown.empty()) return {};
+    if (shown.size() == 1) return shown.front().image;
+    QImage all(bounds.size() * kPictureRatio, QImage::Format_ARGB32_Premultiplied);
+    all.fill(Qt::transparent);
+    QPainter painter(&all);
+    painter.scale(kPictureRatio, kPictureRatio);
+    painter.translate(-bounds.topLeft());
+    for (const Shown& s : shown) {
+        // Centred in its view's contents, as the view draws it.
+        const QSizeF size = QSizeF(s.image.size()) / kPictureRatio;
+        const QPointF at = QRectF(s.place).center() - QPointF(size.width() / 2, size.height() / 2);
+        painter.drawImage(QRectF(at, size), s.image);
+    }
+    return all;
+}
+
+Page commonPage(const QDateTime& made)
+{
+    Page page;
+    page.title = QString::fromUtf8(ui::kAppTitle);
+    page.made = made;
+    page.footer = programFooter();
+    return page;
+}
+
+Figure pictureOf(const QWidget& window, double maxHeightMm)
+{
+    Figure figure;
+    figure.image = windowPicture(window);
+    figure.maxHeightMm = maxHeightMm;
+    return figure;
+}
+
+const QColor kNotYet(0xC0, 0x00, 0x00);
+
+Page calculationPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
+{
+    Page page = commonPage(made);
+    page.heading = toQString(form.caption);
+    page.subheading = QStringLiteral("计算单");
+
+    if (form.materials) page.blocks.push_back(Rows{QStringLiteral("材料"), {{QStringLiteral("材料："), shownText(window, "Combo1"), {}}}});
+
+    const std::vector<const Field*> results = resultBoxes(form);
+    // A window whose boxes are both typed in and written by the press (the
+    // unit conversion) has one block of them.
+    Rows inputs{results.empty() ? QStringLiteral("数值") : QStringLiteral("输入参数"), {}};
+    for (const Field& f : form.inputs) inputs.rows.push_back(row(window, f));
+    page.blocks.push_back(std::move(inputs));
+
+    if (!results.empty()) {
+        Rows shown{QStringLiteral("计算结果"), {}};
+        bool anyShown = false;
+        for (const Field* f : results) {
+            shown.rows.push_back(row(window, *f));
+            anyShown = anyShown || !shown.rows.back().value.isEmpty();
+        }
+        page.blocks.push_back(std::move(shown));
+        if (!anyShown)
+            page.blocks.push_back(Note{QStringLiteral("尚未计算：结果栏为空。输入参数后按“=”，再打印计算单。"), kNotYet});
+    }
+
+    Figure figure = pictureOf(window, 60);
+    if (!figure.image.isNull()) page.blocks.push_back(std::move(figure));
+    return page;
+}
+
+Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
+{
+    Page page = commonPage(made);
+    page.heading = QStringLiteral("报价单");
+    page.subheading = toQString(form.caption);
+
+    page.blocks.push_back(BlankLines{{QStringLiteral("客户："), QStringLiteral("品名/图号："), QStringLiteral("数量："),
+                                      QStringLiteral("交期：")},
+                                     2});
+
+    Rows basis{QStringLiteral("报价依据"), {}};
+    for (const Field& f : form.inputs) basis.rows.push_back(row(window, f));
+    page.blocks.push_back(std::move(basis));
+
+    Rows price{QStringLiteral("报价"), {}};
+    bool priced = false;
+    for (const Field* f : resultBoxes(form)) {
+        price.rows.push_back(row(window, *f));
+        priced = priced || !price.rows.back().value.isEmpty();
+    }
+    page.blocks.push_back(std::move(price));
+    if (!priced)
+        page.blocks.push_back(Note{QStringLiteral("尚未计算价格：价格栏为空。输入各项成本后按“=”，再打印报价单。"), kNotYet});
+
+    page.blocks.push_back(BlankLines{{QStringLiteral("报价人（签字）："), QStringLiteral("客户确认（签字）：")}, 2});
+
+    Figure figure = pictureOf(window, 35);
+    if (!figure.image.isNull()) page.blocks.push_back(std::move(figure));
+    return page;
+}
+
+}  // namespace
+
+Page formPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
+{
+    if (&form == &quotation::form) return quotationPage(window, form, made);
+    return calculationPage(window, form, made);
+}
+
+}  // namespace kestrum::sheet

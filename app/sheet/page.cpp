@@ -1,0 +1,317 @@
+#include "page.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "fonts.h"
+#include "uiconfig.h"
+
+#ifndef KESTRUM_VERSION
+#error "KESTRUM_VERSION is set by the build"
+#endif
+
+namespace kestrum::sheet {
+namespace {
+
+// The sheet's measures, in millimetres and points.
+namespace look {
+constexpr double kMarginLeftMm = 20;
+constexpr double kMarginRightMm = 18;
+constexpr double kMarginTopMm = 16;
+constexpr double kMarginBottomMm = 14;
+constexpr double kTitlePt = 15;
+constexpr double kHeadingPt = 14;
+constexpr double kSubheadingPt = 10;
+constexpr double kBlockHeadingPt = 11;
+constexpr double kBodyPt = 10.5;
+constexpr double kSmallPt = 8.5;
+constexpr double kRowGapMm = 2.2;       // between rows of a block
+constexpr double kBlockGapMm = 6;       // between blocks
+constexpr double kColumnGapMm = 4;      // between a row's columns
+constexpr double kValueWidthMm = 62;    // the value column
+constexpr double kBlankLineMm = 11;     // the height of a line left to fill
+constexpr double kRuleWidthMm = 0.25;
+const QColor kInk(0, 0, 0);
+const QColor kRule(0x80, 0x80, 0x80);
+const QColor kFaint(0x60, 0x60, 0x60);
+}  // namespace look
+
+QFont songFont(double points, bool bold = false)
+{
+    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
+    // Text is laid out for the page, not for the screen's pixel grid.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Each character is drawn by the glyph its code maps to: the face's
+    // alternates (its Latin digits in a Latin word) have no code of their
+    // own, and a PDF reader could not give them back as text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// Draws one page from top to bottom, keeping track of where the next block goes.
+class Renderer {
+public:
+    Renderer(QPainter& painter, const QRectF& area)
+        : p_(painter), area_(area), mm_(painter.device()->logicalDpiY() / 25.4), y_(area.top())
+    {
+    }
+
+    void draw(const Page& page)
+    {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform);
+        bottom_ = footer(page.footer);
+        header(page);
+        for (const Block& block : page.blocks) {
+            if (y_ >= bottom_) break;  // one page: what does not fit is left off
+            std::visit([this](const auto& b) { this->block(b); }, block);
+        }
+        p_.restore();
+    }
+
+private:
+    double mm(double millimetres) const { return millimetres * mm_; }
+
+    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, p_.device()); }
+
+    void rule(double y, double left, double right, const QColor& color = look::kRule)
+    {
+        p_.setPen(QPen(color, mm(look::kRuleWidthMm)));
+        p_.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+
+    // Draws text wrapped into [left, left + width) from the current line; returns its height.
+    double text(const QString& s, const QFont& font, double left, double top, double width, int flags,
+                const QColor& color = look::kInk)
+    {
+        p_.setFont(font);
+        p_.setPen(color);
+        const QRectF box(left, top, width, bottom_ - top);
+        QRectF used;
+        p_.drawText(box, flags | Qt::TextWordWrap, s, &used);
+        return std::max(used.height(), metrics(font).height());
+    }
+
+    double measure(const QString& s, const QFont& font, double width, int flags) const
+    {
+        const QRectF r = metrics(font).boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, s);
+        return std::max(r.height(), metrics(font).height());
+    }
+
+    void header(const Page& page)
+    {
+        const double left = area_.left(), width = area_.width();
+        if (!page.title.isEmpty())
+            y_ += text(page.title, songFont(look::kTitlePt, true), left, y_, width, Qt::AlignHCenter);
+        if (!page.heading.isEmpty()) {
+            y_ += mm(1.5);
+            y_ += text(page.heading, songFont(look::kHeadingPt, true), left, y_, width, Qt::AlignHCenter);
+        }
+        if (!page.subheading.isEmpty()) {
+            y_ += mm(1);
+            y_ += text(page.subheading, songFont(look::kSubheadingPt), left, y_, width, Qt::AlignHCenter,
+                       look::kFaint);
+        }
+        y_ += mm(3);
+        if (page.made.isValid()) {
+            const QString when = QStringLiteral("日期：%1").arg(page.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            y_ += text(when, songFont(look::kSmallPt), left, y_, width, Qt::AlignRight);
+        }
+        y_ += mm(1);
+        rule(y_, left, area_.right(), look::kInk);
+        y_ += mm(look::kBlockGapMm);
+    }
+
+    // Draws the footer at the foot of the page; returns where the blocks must end.
+    double footer(const QString& s)
+    {
+        if (s.isEmpty()) return area_.bottom();
+        const QFont font = songFont(look::kSmallPt);
+        const double h = measure(s, font, area_.width(), Qt::AlignHCenter);
+        const double top = area_.bottom() - h;
+        bottom_ = area_.bottom();
+        text(s, font, area_.left(), top, area_.width(), Qt::AlignHCenter, look::kFaint);
+        rule(top - mm(1.5), area_.left(), area_.right());
+        return top - mm(4);
+    }
+
+    void blockHeading(const QString& heading)
+    {
+        if (heading.isEmpty()) return;
+        y_ += text(heading, songFont(look::kBlockHeadingPt, true), area_.left(), y_, area_.width(), Qt::AlignLeft);
+        y_ += mm(0.8);
+        rule(y_, area_.left(), area_.right());
+        y_ += mm(look::kRowGapMm);
+    }
+
+    void block(const Rows& rows)
+    {
+        blockHeading(rows.heading);
+        const QFont font = songFont(look::kBodyPt);
+        const QFontMetricsF fm = metrics(font);
+        double labelWidth = 0;
+        for (const Row& r : rows.rows) labelWidth = std::max(labelWidth, fm.horizontalAdvance(r.label));
+        labelWidth = std::min(labelWidth, area_.width() * 0.4);
+        const double labelLeft = area_.left() + mm(4);
+        const double valueLeft = labelLeft + labelWidth + mm(look::kColumnGapMm);
+        const double valueWidth = std::min(mm(look::kValueWidthMm), area_.right() - valueLeft - mm(20));
+        const double unitLeft = valueLeft + valueWidth + mm(look::kColumnGapMm);
+        const double unitWidth = area_.right() - unitLeft;
+        for (const Row& r : rows.rows) {
+            if (y_ >= bottom_) return;
+            const double h = std::max({measure(r.label, font, labelWidth, Qt::AlignLeft),
+                                       measure(r.value, font, valueWidth, Qt::AlignLeft),
+                                       measure(r.unit, font, unitWidth, Qt::AlignLeft)});
+            text(r.label, font, labelLeft, y_, labelWidth, Qt::AlignLeft);
+            text(r.value, font, valueLeft + mm(1), y_, valueWidth - mm(1), Qt::AlignLeft,
+                 r.color.isValid() ? r.color : look::kInk);
+            text(r.unit, font, unitLeft, y_, unitWidth, Qt::AlignLeft);
+            // The value stands on a line, as in a box of the window.
+            rule(y_ + h + mm(0.6), valueLeft, valueLeft + valueWidth);
+            y_ += h + mm(look::kRowGapMm);
+        }
+        y_ += mm(look::kBlockGapMm - look::kRowGapMm);
+    }
+
+    void block(const Note& note)
+    {
+        y_ += text(note.text, songFont(look::kBodyPt), area_.left(), y_, area_.width(), Qt::AlignLeft,
+                   note.color.isValid() ? note.color : look::kInk);
+        y_ += mm(look::kBlockGapMm);
+    }
+
+    void block(const Figure& figure)
+    {
+        const QFont font = songFont(look::kSmallPt);
+        const double captionHeight = figure.caption.isEmpty() ? 0 : measure(figure.caption, font, area_.width(), 0);
+        const double aspect = !figure.image.isNull()
+                                  ? double(figure.image.width()) / std::max(1, figure.image.height())
+                                  : figure.aspect;
+        double height = std::min(mm(figure.maxHeightMm), bottom_ - y_ - captionHeight - mm(2));
+        if (height <= mm(5) || aspect <= 0) return;
+        double width = height * aspect;
+        if (width > area_.width()) {
+            width = area_.width();
+            height = width / aspect;
+        }
+        const QRectF box(area_.left() + (area_.width() - width) / 2, y_, width, height);
+        if (!figure.image.isNull()) {
+            p_.drawImage(box, figure.image);
+        } else if (figure.paint) {
+            p_.save();
+            p_.setClipRect(box);
+            figure.paint(p_, box);
+            p_.restore();
+        }
+        y_ += height + mm(1);
+        if (captionHeight > 0)
+            y_ += text(figure.caption, font, area_.left(), y_, area_.width(), Qt::AlignHCenter, look::kFaint);
+        y_ += mm(look::kBlockGapMm);
+    }
+
+    void block(const BlankLines& lines)
+    {
+        const QFont font = songFont(look::kBodyPt);
+        const QFontMetricsF fm = metrics(font);
+        const int columns = std::max(1, lines.columns);
+        const double gap = mm(8);
+        const double cell = (area_.width() - gap * (columns - 1)) / columns;
+        for (std::size_t i = 0; i < lines.labels.size(); i += columns) {
+            if (y_ + mm(look::kBlankLineMm) > bottom_) return;
+            const double baseline = y_ + mm(look::kBlankLineMm) - mm(2);
+            for (int c = 0; c < columns && i + c < lines.labels.size(); ++c) {
+                const double left = area_.left() + c * (cell + gap);
+                const QString& label = lines.labels[i + c];
+                const double labelWidth = fm.horizontalAdvance(label);
+                p_.setFont(font);
+                p_.setPen(look::kInk);
+                p_.drawText(QPointF(left, baseline - mm(0.8)), label);
+                rule(baseline, left + labelWidth + mm(1), left + cell, look::kInk);
+            }
+            y_ += mm(look::kBlankLineMm);
+        }
+        y_ += mm(look::kBlockGapMm);
+    }
+
+    QPainter& p_;
+    QRectF area_;
+    double mm_;  // device units to a millimetre
+    double y_;
+    double bottom_ = 0;
+};
+
+QPageLayout sheetLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(look::kMarginLeftMm, look::kMarginTopMm, look::kMarginRightMm, look::kMarginBottomMm),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+QString programFooter()
+{
+    return QStringLiteral("%1 · Kestrum %2").arg(QString::fromUtf8(ui::kAppTitle), QStringLiteral(KESTRUM_VERSION));
+}
+
+void render(const Page& page, QPainter& painter, const QRectF& area)
+{
+    Renderer(painter, area).draw(page);
+}
+
+bool renderOn(const Page& page, QPagedPaintDevice& device)
+{
+    device.setPageLayout(sheetLayout());
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    // Paged devices put the painter's origin at the top left of the printable area.
+    const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    render(page, painter, QRectF(0, 0, paintRect.width(), paintRect.height()));
+    return painter.end();
+}
+
+bool writePdf(const Page& page, const QString& path, QString* reason)
+{
+    // QPdfWriter says nothing of a file it cannot open; try it first.
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            if (reason) *reason = probe.errorString();
+            return false;
+        }
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setCreator(programFooter());
+    writer.setTitle(page.heading);
+    if (!renderOn(page, writer)) {
+        if (reason) *reason = QStringLiteral("the PDF could not be written");
+        return false;
+    }
+    return true;
+}
+
+QImage toImage(const Page& page, int widthPx)
+{
+    const QPageLayout layout = sheetLayout();
+    const QSizeF sizeMm = layout.fullRect(QPageLayout::Millimeter).size();
+    const double pxPerMm = widthPx / sizeMm.width();
+    QImage image(widthPx, qRound(sizeMm.height() * pxPerMm), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pxPerMm * 1000));
+    image.setDotsPerMeterY(qRound(pxPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+    render(page, painter,
+           QRectF(m.left() * pxPerMm, m.top() * pxPerMm, (sizeMm.width() - m.left() - m.right()) * pxPerMm,
+                  (sizeMm.height() - m.top() - m.bottom()) * pxPerMm));
+    return image;
+}
+
+}  // namespace kestrum::sheet

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <variant>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// A printed sheet is described once, as a page of blocks, and drawn by one
+// renderer onto whatever it is given: the print preview's printer, a PDF
+// writer, an image. Whoever makes a sheet fills a Page; nobody draws a sheet
+// by hand.
+namespace kestrum::sheet {
+
+// One line of label, value and unit. The value is drawn in `color` when it is
+// valid (a verdict in red or green), otherwise in ink.
+struct Row {
+    QString label;
+    QString value;
+    QString unit;
+    QColor color = {};
+};
+
+// A heading and its rows, the label, value and unit columns aligned.
+struct Rows {
+    QString heading;
+    std::vector<Row> rows;
+};
+
+// A line of running text: a remark, a warning.
+struct Note {
+    QString text;
+    QColor color = {};
+};
+
+// A picture, or a drawing made by its owner's own painting code (a chart),
+// fitted into the space left, no taller than `maxHeightMm`. `aspect` is the
+// drawing's width to height; an image brings its own.
+struct Figure {
+    QString caption;
+    QImage image;
+    std::function<void(QPainter&, const QRectF&)> paint;
+    double aspect = 4.0 / 3.0;
+    double maxHeightMm = 70;
+};
+
+// Lines left blank to be filled in by hand, `columns` to a line: a customer's
+// name, a quantity, a signature.
+struct BlankLines {
+    std::vector<QString> labels;
+    int columns = 1;
+};
+
+using Block = std::variant<Rows, Note, Figure, BlankLines>;
+
+struct Page {
+    QString title;     // the product
+    QString heading;   // what the sheet is: the window's caption, 报价单
+    QString subheading;
+    QDateTime made;    // shown to the minute
+    std::vector<Block> blocks;  // from top to bottom
+    QString footer;
+};
+
+// The product's name and version, for a sheet's footer.
+QString programFooter();
+
+// Draws the page into `area` (device coordinates) with the painter's device
+// resolution: fonts keep their point sizes, lengths their millimetres.
+void render(const Page& page, QPainter& painter, const QRectF& area);
+
+// The page onto a paged device (a printer, a PDF writer) as one A4 page
+// with the sheet's margins. False when the device could not be painted on.
+bool renderOn(const Page& page, QPagedPaintDevice& device);
+
+// Writes the page as a one-page PDF. False, with a reason, when it could not.
+bool writePdf(const Page& page, const QString& path, QString* reason = nullptr);
+
+// The page as a picture `widthPx` wide, at the page's proportions.
+QImage toImage(const Page& page, int widthPx);
+
+}  // namespace kestrum::sheet

@@ -1,0 +1,92 @@
+#include "sheet/sheet_actions.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLibrary>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "services.h"
+
+namespace kestrum::sheet {
+namespace {
+
+// The print preview lives in a module of its own, next to the program: Qt
+// Print Support is loaded only by those who print.
+using PreviewEntry = bool (*)(QWidget* parent, const QString* title,
+                              bool (*paint)(QPagedPaintDevice* device, const void* context), const void* context);
+
+PreviewEntry previewEntry()
+{
+    static const PreviewEntry entry = [] {
+        QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kestrum_print")));
+        // Left loaded for the rest of the run, as a linked library would be.
+        return reinterpret_cast<PreviewEntry>(module.resolve("kestrum_print_preview"));
+    }();
+    return entry;
+}
+
+bool paintPage(QPagedPaintDevice* device, const void* page)
+{
+    return renderOn(*static_cast<const Page*>(page), *device);
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Sheet", text);
+}
+
+}  // namespace
+
+QString QtSheetDialogs::pdfFileName(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, translated("导出PDF"), suggested, translated("PDF 文件 (*.pdf)"));
+}
+
+bool QtSheetDialogs::preview(QWidget* parent, const Page& page)
+{
+    const PreviewEntry entry = previewEntry();
+    if (!entry) return false;
+    const QString title = page.heading;
+    return entry(parent, &title, paintPage, &page);
+}
+
+SheetDialogs& dialogsOf(const Services& services)
+{
+    static QtSheetDialogs real;
+    return services.sheetDialogs ? *services.sheetDialogs : real;
+}
+
+void addSheetActions(QWidget& window, std::function<Page()> makePage, const Services& services)
+{
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    QWidget* w = &window;
+    Services s = services;
+
+    auto* print = new QAction(translated("打印计算单…"), w);
+    print->setObjectName(QString::fromLatin1(kPrintActionName));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(print, &QAction::triggered, w, [w, s, makePage] {
+        if (!dialogsOf(s).preview(w, makePage()))
+            s.messages.show(w, translated("无法打开打印预览：程序目录中缺少打印模块 kestrum_print。"));
+    });
+    window.addAction(print);
+
+    auto* pdf = new QAction(translated("导出PDF…"), w);
+    pdf->setObjectName(QString::fromLatin1(kPdfActionName));
+    QObject::connect(pdf, &QAction::triggered, w, [w, s, makePage] {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString suggested = QDir(documents).filePath(w->windowTitle() + QStringLiteral(".pdf"));
+        const QString path = dialogsOf(s).pdfFileName(w, suggested);
+        if (path.isEmpty()) return;
+        QString reason;
+        if (!writePdf(makePage(), path, &reason))
+            s.messages.show(w, translated("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+    });
+    window.addAction(pdf);
+}
+
+}  // namespace kestrum::sheet
