@@ -66,15 +66,24 @@ QString verdictStyle(Verdict v)
     return QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(verdictColor(v).name());
 }
 
-// Sorts by the figure it holds, not by its text.
+// Sorts by the figure it holds, not by its text; equal figures keep the
+// search's order (its rank), so sorted by mass the list is the search's list.
 class NumberItem final : public QTableWidgetItem {
 public:
-    NumberItem(const QString& text, double value) : QTableWidgetItem(text) { setData(Qt::UserRole, value); }
+    NumberItem(const QString& text, double value, int rank) : QTableWidgetItem(text)
+    {
+        setData(Qt::UserRole, value);
+        setData(Qt::UserRole + 1, rank);
+    }
     bool operator<(const QTableWidgetItem& other) const override
     {
-        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+        const double a = data(Qt::UserRole).toDouble(), b = other.data(Qt::UserRole).toDouble();
+        if (a != b) return a < b;
+        return data(Qt::UserRole + 1).toInt() < other.data(Qt::UserRole + 1).toInt();
     }
 };
+
+constexpr int kMassColumn = 6;
 
 QTableWidgetItem* readOnly(QTableWidgetItem* item)
 {
@@ -467,16 +476,17 @@ bool SearchPage::search()
         const double values[] = {h.d, h.De, h.n, h.L0, h.F1, h.F2, h.mass};
         const int decimals[] = {2, 1, 2, 2, 2, 2, 3};
         for (int c = 0; c < 7; ++c) {
-            auto* item = new NumberItem(QString::number(values[c], 'f', decimals[c]), values[c]);
+            auto* item = new NumberItem(QString::number(values[c], 'f', decimals[c]), values[c], i);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (c == 0) item->setData(Qt::UserRole + 1, i);
             table_->setItem(i, c, item);
         }
-        auto* verdict = new NumberItem(verdictText(h.worst), static_cast<double>(h.worst));
+        auto* verdict = new NumberItem(verdictText(h.worst), static_cast<double>(h.worst), i);
         verdict->setForeground(verdictColor(h.worst));
         verdict->setIcon(verdictIcon(h.worst));
         table_->setItem(i, 7, verdict);
     }
+    // Lightest first, as the search lists them.
+    table_->horizontalHeader()->setSortIndicator(kMassColumn, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "designer/designer_window.h"
 #include "fonts.h"
 #include "style.h"
 #include "help_form.h"
@@ -74,5 +75,18 @@ int main(int argc, char* argv[])
     ok &= save(windows.show(kestrum::help::form().name), dir, kestrum::toQString(kestrum::help::form().name));
     for (const kestrum::FormSpec* form : kestrum::allForms())
         ok &= save(windows.show(form->name), dir, kestrum::toQString(form->name));
+
+    // The designer with a worked compression spring.
+    using namespace kestrum::designer_ui;
+    if (auto* designer = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName))) {
+        Prefill example;
+        example.fields = {{"grade", QStringLiteral("SWP-A")}, {"d", QStringLiteral("2")}, {"De", QStringLiteral("20")},
+                          {"n", QStringLiteral("8")},         {"L0", QStringLiteral("60")}, {"L1", QStringLiteral("45")},
+                          {"L2", QStringLiteral("30")}};
+        designer->prefill(example);
+        ok &= save(designer, dir, QStringLiteral("Designer"));
+    } else {
+        ok = false;
+    }
     return ok ? 0 : 1;
 }
