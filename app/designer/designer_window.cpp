@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -61,9 +62,13 @@ QIcon verdictIcon(Verdict v)
     return QIcon(pixmap);
 }
 
-QString verdictStyle(Verdict v)
+// Colours by palette, not style sheet: a style sheet makes every label it
+// touches costlier to polish and paint.
+void setTextColor(QWidget& w, const QColor& color)
 {
-    return QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(verdictColor(v).name());
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::WindowText, color);
+    w.setPalette(palette);
 }
 
 // Sorts by the figure it holds, not by its text; equal figures keep the
@@ -84,6 +89,10 @@ public:
 };
 
 constexpr int kMassColumn = 6;
+
+// The tabs in order: the three kinds in the order of DesignKind, then the search.
+constexpr const char* kTabTitles[] = {QT_TRANSLATE_NOOP("Designer", "压缩"), QT_TRANSLATE_NOOP("Designer", "拉伸"),
+                                      QT_TRANSLATE_NOOP("Designer", "扭转"), QT_TRANSLATE_NOOP("Designer", "反求设计")};
 
 QTableWidgetItem* readOnly(QTableWidgetItem* item)
 {
@@ -135,7 +144,7 @@ InputForm::InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout
         auto* unit = new QLabel(toQString(def.unit), &owner);
         auto* message = new QLabel(&owner);
         message->setObjectName(namePrefix + QStringLiteral("message_") + QLatin1String(def.key));
-        message->setStyleSheet(QStringLiteral("QLabel { color: #c62828; }"));
+        setTextColor(*message, verdictColor(Verdict::Fail));
         message->setWordWrap(true);
         message->setMinimumWidth(180);
         message->setMaximumWidth(260);
@@ -244,6 +253,9 @@ void KindPage::build()
 
     summary_ = new QLabel(tr("请输入参数后按“计算”（回车）。"), this);
     summary_->setObjectName(QStringLiteral("summary"));
+    QFont bold = summary_->font();
+    bold.setBold(true);
+    summary_->setFont(bold);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("prefillNote"));
     note_->setWordWrap(true);
@@ -323,7 +335,7 @@ bool KindPage::compute()
 void KindPage::clearResults(const QString& why)
 {
     summary_->setText(why);
-    summary_->setStyleSheet(verdictStyle(Verdict::Fail));
+    setTextColor(*summary_, verdictColor(Verdict::Fail));
     quantities_->setRowCount(0);
     checks_->clear();
     chart_->setModel(std::nullopt);
@@ -333,7 +345,7 @@ void KindPage::showOutcome()
 {
     const Outcome& o = *outcome_;
     summary_->setText(summary(o));
-    summary_->setStyleSheet(verdictStyle(o.worst));
+    setTextColor(*summary_, verdictColor(o.worst));
 
     quantities_->setRowCount(static_cast<int>(o.quantities.size()));
     for (int i = 0; i < static_cast<int>(o.quantities.size()); ++i) {
@@ -531,18 +543,9 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
-    const char* titles[] = {QT_TRANSLATE_NOOP("Designer", "压缩"), QT_TRANSLATE_NOOP("Designer", "拉伸"),
-                            QT_TRANSLATE_NOOP("Designer", "扭转")};
-    int i = 0;
-    for (auto kind : {DesignKind::Compression, DesignKind::Extension, DesignKind::Torsion}) {
-        auto* page = new KindPage(kind, tabs_);
-        pages_.push_back(page);
-        tabs_->addTab(page, designer_ui::tr(titles[i++]));
-    }
-    search_ = new SearchPage(tabs_);
-    tabs_->addTab(search_, tr("反求设计"));
-    connect(search_, &SearchPage::chosen, this, &DesignerWindow::loadFromSearch);
-
+    for (const char* title : kTabTitles) tabs_->addTab(new QWidget(tabs_), designer_ui::tr(title));
+    built(0);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { built(index); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     resize(1100, 760);
@@ -570,28 +573,55 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     });
     addAction(picture);
 
-    if (QWidget* first = pages_.front()->form().box("d")) first->setFocus();
+    if (QWidget* first = page(DesignKind::Compression)->form().box("d")) first->setFocus();
 }
 
-KindPage* DesignerWindow::page(DesignKind kind) const
+QWidget* DesignerWindow::built(int tab)
 {
-    for (KindPage* p : pages_)
-        if (p->kind() == kind) return p;
-    return nullptr;
+    if (tab < 0 || tab >= static_cast<int>(pages_.size())) return nullptr;
+    if (pages_[tab]) return pages_[tab];
+    QWidget* made = nullptr;
+    if (tab < 3) {
+        made = new KindPage(static_cast<DesignKind>(tab), tabs_);
+    } else {
+        auto* search = new SearchPage(tabs_);
+        connect(search, &SearchPage::chosen, this, &DesignerWindow::loadFromSearch);
+        made = search;
+    }
+    pages_[tab] = made;
+    // The page takes its placeholder's place, and its place as the current tab.
+    const QSignalBlocker quiet(tabs_);
+    const int current = tabs_->currentIndex();
+    QWidget* placeholder = tabs_->widget(tab);
+    tabs_->removeTab(tab);
+    tabs_->insertTab(tab, made, designer_ui::tr(kTabTitles[tab]));
+    tabs_->setCurrentIndex(current);
+    delete placeholder;
+    return made;
 }
 
-KindPage* DesignerWindow::currentKindPage() const
+KindPage* DesignerWindow::page(DesignKind kind)
+{
+    return static_cast<KindPage*>(built(static_cast<int>(kind)));
+}
+
+SearchPage* DesignerWindow::searchPage()
+{
+    return static_cast<SearchPage*>(built(3));
+}
+
+KindPage* DesignerWindow::currentKindPage()
 {
     if (auto* p = qobject_cast<KindPage*>(tabs_->currentWidget())) return p;
     return page(DesignKind::Compression);
 }
 
-sheet::Page DesignerWindow::currentPage() const
+sheet::Page DesignerWindow::currentPage()
 {
     return currentKindPage()->page();
 }
 
-bool DesignerWindow::exportChart(const QString& path) const
+bool DesignerWindow::exportChart(const QString& path)
 {
     const KindPage* page = currentKindPage();
     if (!page->outcome()) return false;

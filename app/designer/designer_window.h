@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -140,28 +141,29 @@ class DesignerWindow final : public QWidget {
 public:
     explicit DesignerWindow(Services services, QWidget* parent = nullptr);
 
-    KindPage* page(DesignKind kind) const;
-    SearchPage* searchPage() const { return search_; }
+    // A tab's page is built the first time it is shown or asked for.
+    KindPage* page(DesignKind kind);
+    SearchPage* searchPage();
     QTabWidget* tabs() const { return tabs_; }
 
     // Fills the kind's tab with a calculator window's values and shows it.
     void prefill(const Prefill& prefill);
     // The sheet of the tab shown (the compression tab's for the search).
-    sheet::Page currentPage() const;
-    KindPage* currentKindPage() const;
+    sheet::Page currentPage();
+    KindPage* currentKindPage();
 
     // Where an exported chart picture goes; a file dialog unless replaced.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     void setPictureFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
-    bool exportChart(const QString& path) const;
+    bool exportChart(const QString& path);
 
 private:
     void loadFromSearch(const Fields& fields);
+    QWidget* built(int tab);
 
     Services services_;
     QTabWidget* tabs_ = nullptr;
-    std::vector<KindPage*> pages_;
-    SearchPage* search_ = nullptr;
+    std::array<QWidget*, 4> pages_{};  // compression, extension, torsion, search; null until built
     FileChooser chooseFile_;
 };
 

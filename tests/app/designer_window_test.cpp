@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(seen.size(), 3);  // the example shows all three colours
         auto* summary = page->findChild<QLabel*>(QStringLiteral("summary"));
         QVERIFY(summary->text().contains(QStringLiteral("不合格")));
-        QVERIFY(looksLike(Verdict::Fail, QColor(summary->styleSheet().section("color: ", 1).section(';', 0, 0))));
+        QVERIFY(looksLike(Verdict::Fail, summary->palette().color(QPalette::WindowText)));
 
         // The chart runs from solid to free length and reads the curve under the mouse.
         auto* chart = page->chart();
