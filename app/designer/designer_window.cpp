@@ -278,6 +278,7 @@ void KindPage::build()
     quantities_->setObjectName(QStringLiteral("quantities"));
     quantities_->setHorizontalHeaderLabels({tr("名称"), tr("数值"), tr("单位")});
     quantities_->verticalHeader()->hide();
+    quantities_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     quantities_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     quantities_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     quantities_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -288,6 +289,7 @@ void KindPage::build()
     checks_->setColumnCount(3);
     checks_->setHeaderLabels({tr("结果"), tr("校核项目"), tr("说明")});
     checks_->setRootIsDecorated(false);
+    // A long sentence is cut short here; its tooltip and the sheet give it whole.
     checks_->setColumnWidth(0, 80);
     checks_->setColumnWidth(1, 90);
 

@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         Prefill example;
         example.fields = {{"grade", QStringLiteral("SWP-A")}, {"d", QStringLiteral("2")}, {"De", QStringLiteral("20")},
                           {"n", QStringLiteral("8")},         {"L0", QStringLiteral("60")}, {"L1", QStringLiteral("45")},
-                          {"L2", QStringLiteral("30")}};
+                          {"L2", QStringLiteral("22")}};
         designer->prefill(example);
         ok &= save(designer, dir, QStringLiteral("Designer"));
     } else {
