@@ -1,16 +1,13 @@
 #include "designer_commands.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "commands.h"
-#include "designer/compression.h"
-#include "designer/extension.h"
+#include "designer/evaluate.h"
 #include "designer/search.h"
-#include "designer/torsion.h"
 
 namespace kestrum::cli {
 
@@ -55,7 +52,7 @@ template <class Input>
 Input accepted(std::variant<Input, InputError> read)
 {
     if (auto* error = std::get_if<InputError>(&read)) throw UsageError{error->message};
-    return std::get<Input>(read);
+    return std::get<Input>(std::move(read));
 }
 
 DesignKind kindNamed(const std::string& kind)
@@ -66,16 +63,9 @@ DesignKind kindNamed(const std::string& kind)
     throw UsageError{"unknown kind " + cli::quoted(kind) + " (compression, extension or torsion)"};
 }
 
-// Calls f with the design the assignments describe.
-template <class F>
-void withDesign(const std::string& kind, const std::vector<std::string>& assignments, F&& f)
+Evaluation evaluated(const std::string& kind, const std::vector<std::string>& assignments, int curvePoints)
 {
-    const Fields fields = fieldsOf(assignments);
-    switch (kindNamed(kind)) {
-        case DesignKind::Compression: return f(designCompression(accepted(readCompression(fields))));
-        case DesignKind::Extension: return f(designExtension(accepted(readExtension(fields))));
-        case DesignKind::Torsion: return f(designTorsion(accepted(readTorsion(fields))));
-    }
+    return accepted(evaluate(kindNamed(kind), fieldsOf(assignments), curvePoints));
 }
 
 }  // namespace
@@ -92,23 +82,28 @@ DesignerCommands::DesignerCommands(CLI::App& app)
     curve_ = app.add_subcommand("curve", "a spring's load curve as CSV");
     curve_->add_option("KIND", kind_, "compression, extension or torsion")->required();
     curve_->add_option("KEY=VALUE", assignments_, "an input and its value");
-    curve_->add_option("--points", points_, "evenly spaced points, both ends included")
-        ->check(CLI::Range(2, 1000000));
+    curve_->add_option("--points", points_, "evenly spaced points, both ends included")->check(CLI::Range(2, 1000000));
 
     search_ = app.add_subcommand("search", "compression springs of standard wire for two loads");
     search_->add_option("KIND", kind_, "compression")->required();
     search_->add_option("KEY=VALUE", assignments_, "an input and its value");
-    search_->add_option("--top", top_, "how many designs to list")->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
+    search_->add_option("--top", top_, "how many designs to list")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
     search_->add_flag("--json", json_, "one JSON object instead of TSV");
 }
 
 std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) const
 {
-    if (*grades_) grades(out);
-    else if (*check_) check(kind_, assignments_, json_, out);
-    else if (*curve_) curve(kind_, assignments_, points_, out);
-    else if (*search_) return search(kind_, assignments_, top_, json_, out, err);
-    else return std::nullopt;
+    if (*grades_)
+        grades(out);
+    else if (*check_)
+        check(kind_, assignments_, json_, out);
+    else if (*curve_)
+        curve(kind_, assignments_, points_, out);
+    else if (*search_)
+        return search(kind_, assignments_, top_, json_, out, err);
+    else
+        return std::nullopt;
     return kOk;
 }
 
@@ -125,33 +120,29 @@ void grades(std::ostream& out)
 
 void check(const std::string& kind, const std::vector<std::string>& assignments, bool json, std::ostream& out)
 {
-    withDesign(kind, assignments, [&](const auto& design) {
-        const auto qs = quantities(design);
-        const auto cs = checks(design);
-        if (json) {
-            Json q = Json::array(), c = Json::array();
-            for (const Quantity& each : qs)
-                q.push_back({{"name", each.name}, {"value", jsonNumber(each.value)}, {"unit", each.unit}});
-            for (const Check& each : cs)
-                c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
-            out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
-            return;
-        }
-        for (const Quantity& each : qs) out << each.name << '\t' << shortest(each.value) << '\t' << each.unit << '\n';
-        for (const Check& each : cs)
-            out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
-    });
+    const Evaluation e = evaluated(kind, assignments, /*curvePoints=*/0);
+    if (json) {
+        Json q = Json::array(), c = Json::array();
+        for (const Quantity& each : e.quantities)
+            q.push_back({{"name", each.name}, {"value", jsonNumber(each.value)}, {"unit", each.unit}});
+        for (const Check& each : e.checks)
+            c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
+        out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
+        return;
+    }
+    for (const Quantity& each : e.quantities)
+        out << each.name << '\t' << shortest(each.value) << '\t' << each.unit << '\n';
+    for (const Check& each : e.checks)
+        out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
 }
 
 void curve(const std::string& kind, const std::vector<std::string>& assignments, int points, std::ostream& out)
 {
-    withDesign(kind, assignments, [&](const auto& design) {
-        const Curve c = designer::curve(design, points);
-        out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
-        for (const auto& row : c.rows)
-            out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3])
-                << '\n';
-    });
+    const Curve c = evaluated(kind, assignments, points).curve;
+    out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
+    for (const auto& row : c.rows)
+        out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3])
+            << '\n';
 }
 
 int search(const std::string& kind, const std::vector<std::string>& assignments, std::size_t top, bool json,
@@ -167,8 +158,14 @@ int search(const std::string& kind, const std::vector<std::string>& assignments,
     if (json) {
         Json designs = Json::array();
         for (const SearchHit& h : r.designs)
-            designs.push_back({{"d", h.d}, {"De", h.De}, {"n", h.n}, {"L0", h.L0}, {"F1", h.F1}, {"F2", h.F2},
-                               {"mass", h.mass}, {"worst", verdictName(h.worst)}});
+            designs.push_back({{"d", h.d},
+                               {"De", h.De},
+                               {"n", h.n},
+                               {"L0", h.L0},
+                               {"F1", h.F1},
+                               {"F2", h.F2},
+                               {"mass", h.mass},
+                               {"worst", verdictName(h.worst)}});
         out << Json{{"found", r.found}, {"candidates", r.candidates}, {"designs", designs}}.dump(2) << '\n';
         return kOk;
     }

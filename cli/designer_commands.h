@@ -3,7 +3,6 @@
 // springcalc's designer commands: grades, check, curve, search.
 
 #include <CLI/CLI.hpp>
-
 #include <optional>
 #include <ostream>
 #include <string>

@@ -217,11 +217,17 @@ bool isDesignerSheet(std::string_view form)
     return false;
 }
 
-sheet::Page designerSheet(std::string_view form, const std::vector<std::string>& assignments)
+namespace {
+
+DesignKind sheetKind(std::string_view form)
 {
-    DesignKind kind = DesignKind::Compression;
     for (auto k : {DesignKind::Compression, DesignKind::Extension, DesignKind::Torsion})
-        if (form == sheetForm(k)) kind = k;
+        if (form == sheetForm(k)) return k;
+    return DesignKind::Compression;
+}
+
+Outcome evaluated(std::string_view form, const std::vector<std::string>& assignments)
+{
     Fields fields;
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
@@ -229,9 +235,21 @@ sheet::Page designerSheet(std::string_view form, const std::vector<std::string>&
             throw sheet::SheetUsageError{"malformed argument " + quoted(a) + ": expected KEY=VALUE"};
         fields.emplace_back(a.substr(0, eq), a.substr(eq + 1));
     }
-    auto result = evaluate(kind, fields);
+    auto result = evaluate(sheetKind(form), fields);
     if (auto* error = std::get_if<designer::InputError>(&result)) throw sheet::SheetUsageError{error->message};
-    return designerPage(std::get<Outcome>(result), QDateTime::currentDateTime());
+    return std::get<Outcome>(std::move(result));
+}
+
+}  // namespace
+
+void checkDesignerSheet(std::string_view form, const std::vector<std::string>& assignments)
+{
+    evaluated(form, assignments);
+}
+
+sheet::Page designerSheet(std::string_view form, const std::vector<std::string>& assignments)
+{
+    return designerPage(evaluated(form, assignments), QDateTime::currentDateTime());
 }
 
 }  // namespace kestrum::designer_ui

@@ -20,7 +20,10 @@ sheet::Page pendingPage(DesignKind kind, const Fields& fields, const QString& wh
 
 // `kestrum --sheet designer-compression|designer-extension|designer-torsion`,
 // with KEY=VALUE as springcalc check takes them.
+// The check reads the assignments as the engine does, before Qt starts: a
+// bad input is refused with the engine's message.
 bool isDesignerSheet(std::string_view form);
+void checkDesignerSheet(std::string_view form, const std::vector<std::string>& assignments);
 sheet::Page designerSheet(std::string_view form, const std::vector<std::string>& assignments);
 
 }  // namespace kestrum::designer_ui

@@ -10,8 +10,8 @@
 #include "form_window.h"
 #include "qt_text.h"
 #include "registry.h"
-#include "shell.h"
 #include "sheet/form_sheet.h"
+#include "shell.h"
 #include "style.h"
 #include "widget_sheet.h"
 
@@ -19,8 +19,8 @@ namespace kestrum::sheet {
 namespace {
 
 constexpr SheetKind kKinds[] = {
-    {isCalculatorSheet, calculatorSheet},
-    {designer_ui::isDesignerSheet, designer_ui::designerSheet},
+    {isCalculatorSheet, checkCalculatorSheet, calculatorSheet},
+    {designer_ui::isDesignerSheet, designer_ui::checkDesignerSheet, designer_ui::designerSheet},
 };
 
 // With no one to close a box, what a press shows goes to standard error.
@@ -58,13 +58,9 @@ bool isCalculatorSheet(std::string_view form)
     return findForm(form) != nullptr;
 }
 
-Page calculatorSheet(std::string_view formName, const std::vector<std::string>& assignments)
+void checkCalculatorSheet(std::string_view formName, const std::vector<std::string>& assignments)
 {
     const FormSpec& form = *findForm(formName);
-    StandardErrorMessages messages;
-    NoShell shell;
-    FormWindow window(form, Services{messages, shell});
-    WidgetSheet boxes(window, messages);
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
         if (eq == std::string::npos) throw SheetUsageError{"malformed argument " + quoted(a) + ": expected NAME=TEXT"};
@@ -72,7 +68,20 @@ Page calculatorSheet(std::string_view formName, const std::vector<std::string>& 
         if (!isSettable(form, name))
             throw SheetUsageError{"unknown name " + quoted(name) + " for " + std::string(form.name) +
                                   " (springcalc describe " + std::string(form.alias) + " lists them)"};
-        boxes.setText(name, a.substr(eq + 1));
+    }
+}
+
+Page calculatorSheet(std::string_view formName, const std::vector<std::string>& assignments)
+{
+    checkCalculatorSheet(formName, assignments);
+    const FormSpec& form = *findForm(formName);
+    StandardErrorMessages messages;
+    NoShell shell;
+    FormWindow window(form, Services{messages, shell});
+    WidgetSheet boxes(window, messages);
+    for (const std::string& a : assignments) {
+        const auto eq = a.find('=');
+        boxes.setText(std::string_view(a).substr(0, eq), a.substr(eq + 1));
     }
     if (auto* button = window.findChild<QPushButton*>(toQString(form.defaultButton))) button->click();
     return formPage(window, form, QDateTime::currentDateTime());
@@ -102,12 +111,6 @@ std::optional<int> runSheetCommand(int argc, char** argv)
     if (!haveForm) return usage("--sheet needs a form: kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...");
     if (output.empty()) return usage("--sheet needs -o FILE.pdf");
 
-    // No window is shown, so none needs a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    installLook();
-
     const SheetKind* kind = nullptr;
     for (const SheetKind& k : sheetKinds())
         if (k.accepts(form)) {
@@ -117,6 +120,14 @@ std::optional<int> runSheetCommand(int argc, char** argv)
     if (!kind) return usage("unknown form " + quoted(form) + " (springcalc list shows the calculators)");
 
     try {
+        kind->check(form, assignments);
+
+        // No window is shown, so none needs a screen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        installLook();
+
         const Page page = kind->make(form, assignments);
         QString reason;
         if (!writePdf(page, QString::fromLocal8Bit(output), &reason)) {

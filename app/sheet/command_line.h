@@ -18,12 +18,15 @@ struct SheetUsageError {
 };
 
 // One kind of sheet the command line can make. `accepts` tells whether FORM
-// is one of its own; `make` applies the NAME=TEXT assignments as a person
-// would type them, presses what the window's user would press, and returns
-// the page the window would print (throwing SheetUsageError for a bad name
-// or argument). Both run inside a QApplication on the offscreen platform.
+// is one of its own; `check` throws SheetUsageError for an assignment it
+// cannot take; both run before Qt starts, so a refusal is one clean line.
+// `make` applies the NAME=TEXT assignments as a person would type them,
+// presses what the window's user would press, and returns the page the
+// window would print; it runs inside a QApplication on the offscreen
+// platform, with the program's look installed.
 struct SheetKind {
     bool (*accepts)(std::string_view form);
+    void (*check)(std::string_view form, const std::vector<std::string>& assignments);
     Page (*make)(std::string_view form, const std::vector<std::string>& assignments);
 };
 
@@ -33,6 +36,7 @@ std::span<const SheetKind> sheetKinds();
 // The calculators' sheets: FORM is a design name or alias as springcalc
 // takes it, NAME a box springcalc run takes; the default button is pressed once.
 bool isCalculatorSheet(std::string_view form);
+void checkCalculatorSheet(std::string_view form, const std::vector<std::string>& assignments);
 Page calculatorSheet(std::string_view form, const std::vector<std::string>& assignments);
 
 // Runs `kestrum --sheet ...` when argv asks for it and returns its exit

@@ -10,6 +10,7 @@
 #include "material_box.h"
 #include "qt_text.h"
 #include "quote/quotation.h"
+#include "sheet/sheet_text.h"
 #include "uiconfig.h"
 
 namespace kestrum::sheet {
@@ -103,19 +104,21 @@ Page calculationPage(const QWidget& window, const FormSpec& form, const QDateTim
 {
     Page page = commonPage(made);
     page.heading = toQString(form.caption);
-    page.subheading = QStringLiteral("计算单");
+    page.subheading = SheetText::tr("计算单");
 
-    if (form.materials) page.blocks.push_back(Rows{QStringLiteral("材料"), {{QStringLiteral("材料："), shownText(window, "Combo1"), {}}}});
+    if (form.materials)
+        page.blocks.push_back(
+            Rows{SheetText::tr("材料"), {{SheetText::tr("材料："), shownText(window, "Combo1"), {}}}});
 
     const std::vector<const Field*> results = resultBoxes(form);
     // A window whose boxes are both typed in and written by the press (the
     // unit conversion) has one block of them.
-    Rows inputs{results.empty() ? QStringLiteral("数值") : QStringLiteral("输入参数"), {}};
+    Rows inputs{results.empty() ? SheetText::tr("数值") : SheetText::tr("输入参数"), {}};
     for (const Field& f : form.inputs) inputs.rows.push_back(row(window, f));
     page.blocks.push_back(std::move(inputs));
 
     if (!results.empty()) {
-        Rows shown{QStringLiteral("计算结果"), {}};
+        Rows shown{SheetText::tr("计算结果"), {}};
         bool anyShown = false;
         for (const Field* f : results) {
             shown.rows.push_back(row(window, *f));
@@ -123,7 +126,8 @@ Page calculationPage(const QWidget& window, const FormSpec& form, const QDateTim
         }
         page.blocks.push_back(std::move(shown));
         if (!anyShown)
-            page.blocks.push_back(Note{QStringLiteral("尚未计算：结果栏为空。输入参数后按“=”，再打印计算单。"), kNotYet});
+            page.blocks.push_back(
+                Note{SheetText::tr("尚未计算：结果栏为空。输入参数后按“=”，再打印计算单。"), kNotYet});
     }
 
     Figure figure = pictureOf(window, 60);
@@ -134,18 +138,17 @@ Page calculationPage(const QWidget& window, const FormSpec& form, const QDateTim
 Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
 {
     Page page = commonPage(made);
-    page.heading = QStringLiteral("报价单");
+    page.heading = SheetText::tr("报价单");
     page.subheading = toQString(form.caption);
 
-    page.blocks.push_back(BlankLines{{QStringLiteral("客户："), QStringLiteral("品名/图号："), QStringLiteral("数量："),
-                                      QStringLiteral("交期：")},
-                                     2});
+    page.blocks.push_back(BlankLines{
+        {SheetText::tr("客户："), SheetText::tr("品名/图号："), SheetText::tr("数量："), SheetText::tr("交期：")}, 2});
 
-    Rows basis{QStringLiteral("报价依据"), {}};
+    Rows basis{SheetText::tr("报价依据"), {}};
     for (const Field& f : form.inputs) basis.rows.push_back(row(window, f));
     page.blocks.push_back(std::move(basis));
 
-    Rows price{QStringLiteral("报价"), {}};
+    Rows price{SheetText::tr("报价"), {}};
     bool priced = false;
     for (const Field* f : resultBoxes(form)) {
         price.rows.push_back(row(window, *f));
@@ -153,9 +156,10 @@ Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime&
     }
     page.blocks.push_back(std::move(price));
     if (!priced)
-        page.blocks.push_back(Note{QStringLiteral("尚未计算价格：价格栏为空。输入各项成本后按“=”，再打印报价单。"), kNotYet});
+        page.blocks.push_back(
+            Note{SheetText::tr("尚未计算价格：价格栏为空。输入各项成本后按“=”，再打印报价单。"), kNotYet});
 
-    page.blocks.push_back(BlankLines{{QStringLiteral("报价人（签字）："), QStringLiteral("客户确认（签字）：")}, 2});
+    page.blocks.push_back(BlankLines{{SheetText::tr("报价人（签字）："), SheetText::tr("客户确认（签字）：")}, 2});
 
     Figure figure = pictureOf(window, 35);
     if (!figure.image.isNull()) page.blocks.push_back(std::move(figure));

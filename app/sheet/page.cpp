@@ -1,4 +1,4 @@
-#include "page.h"
+#include "sheet/page.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "fonts.h"
+#include "sheet/sheet_text.h"
 #include "uiconfig.h"
 
 #ifndef KESTRUM_VERSION
@@ -30,11 +31,11 @@ constexpr double kSubheadingPt = 10;
 constexpr double kBlockHeadingPt = 11;
 constexpr double kBodyPt = 10.5;
 constexpr double kSmallPt = 8.5;
-constexpr double kRowGapMm = 2.2;       // between rows of a block
-constexpr double kBlockGapMm = 6;       // between blocks
-constexpr double kColumnGapMm = 4;      // between a row's columns
-constexpr double kValueWidthMm = 62;    // the value column
-constexpr double kBlankLineMm = 11;     // the height of a line left to fill
+constexpr double kRowGapMm = 2.2;     // between rows of a block
+constexpr double kBlockGapMm = 6;     // between blocks
+constexpr double kColumnGapMm = 4;    // between a row's columns
+constexpr double kValueWidthMm = 62;  // the value column
+constexpr double kBlankLineMm = 11;   // the height of a line left to fill
 constexpr double kRuleWidthMm = 0.25;
 const QColor kInk(0, 0, 0);
 const QColor kRule(0x80, 0x80, 0x80);
@@ -115,12 +116,11 @@ private:
         }
         if (!page.subheading.isEmpty()) {
             y_ += mm(1);
-            y_ += text(page.subheading, songFont(look::kSubheadingPt), left, y_, width, Qt::AlignHCenter,
-                       look::kFaint);
+            y_ += text(page.subheading, songFont(look::kSubheadingPt), left, y_, width, Qt::AlignHCenter, look::kFaint);
         }
         y_ += mm(3);
         if (page.made.isValid()) {
-            const QString when = QStringLiteral("日期：%1").arg(page.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            const QString when = SheetText::tr("日期：%1").arg(page.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
             y_ += text(when, songFont(look::kSmallPt), left, y_, width, Qt::AlignRight);
         }
         y_ += mm(1);
@@ -190,9 +190,8 @@ private:
     {
         const QFont font = songFont(look::kSmallPt);
         const double captionHeight = figure.caption.isEmpty() ? 0 : measure(figure.caption, font, area_.width(), 0);
-        const double aspect = !figure.image.isNull()
-                                  ? double(figure.image.width()) / std::max(1, figure.image.height())
-                                  : figure.aspect;
+        const double aspect =
+            !figure.image.isNull() ? double(figure.image.width()) / std::max(1, figure.image.height()) : figure.aspect;
         double height = std::min(mm(figure.maxHeightMm), bottom_ - y_ - captionHeight - mm(2));
         if (height <= mm(5) || aspect <= 0) return;
         double width = height * aspect;

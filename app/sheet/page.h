@@ -59,10 +59,10 @@ struct BlankLines {
 using Block = std::variant<Rows, Note, Figure, BlankLines>;
 
 struct Page {
-    QString title;     // the product
-    QString heading;   // what the sheet is: the window's caption, 报价单
+    QString title;    // the product
+    QString heading;  // what the sheet is: the window's caption, 报价单
     QString subheading;
-    QDateTime made;    // shown to the minute
+    QDateTime made;             // shown to the minute
     std::vector<Block> blocks;  // from top to bottom
     QString footer;
 };

@@ -1,7 +1,6 @@
 #include "sheet/sheet_actions.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLibrary>
@@ -9,6 +8,7 @@
 #include <QWidget>
 
 #include "services.h"
+#include "sheet/sheet_text.h"
 
 namespace kestrum::sheet {
 namespace {
@@ -23,7 +23,9 @@ PreviewEntry previewEntry()
     static const PreviewEntry entry = [] {
         QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kestrum_print")));
         // Left loaded for the rest of the run, as a linked library would be.
-        return reinterpret_cast<PreviewEntry>(module.resolve("kestrum_print_preview"));
+        const auto entry = reinterpret_cast<PreviewEntry>(module.resolve("kestrum_print_preview"));
+        if (!entry) qWarning("No print preview: %s", qPrintable(module.errorString()));
+        return entry;
     }();
     return entry;
 }
@@ -33,16 +35,11 @@ bool paintPage(QPagedPaintDevice* device, const void* page)
     return renderOn(*static_cast<const Page*>(page), *device);
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Sheet", text);
-}
-
 }  // namespace
 
 QString QtSheetDialogs::pdfFileName(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(parent, translated("导出PDF"), suggested, translated("PDF 文件 (*.pdf)"));
+    return QFileDialog::getSaveFileName(parent, SheetText::tr("导出PDF"), suggested, SheetText::tr("PDF 文件 (*.pdf)"));
 }
 
 bool QtSheetDialogs::preview(QWidget* parent, const Page& page)
@@ -65,17 +62,17 @@ void addSheetActions(QWidget& window, std::function<Page()> makePage, const Serv
     QWidget* w = &window;
     Services s = services;
 
-    auto* print = new QAction(translated("打印计算单…"), w);
+    auto* print = new QAction(SheetText::tr("打印计算单…"), w);
     print->setObjectName(QString::fromLatin1(kPrintActionName));
     print->setShortcut(QKeySequence::Print);
     print->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(print, &QAction::triggered, w, [w, s, makePage] {
         if (!dialogsOf(s).preview(w, makePage()))
-            s.messages.show(w, translated("无法打开打印预览：程序目录中缺少打印模块 kestrum_print。"));
+            s.messages.show(w, SheetText::tr("无法打开打印预览：程序目录中缺少打印模块 kestrum_print。"));
     });
     window.addAction(print);
 
-    auto* pdf = new QAction(translated("导出PDF…"), w);
+    auto* pdf = new QAction(SheetText::tr("导出PDF…"), w);
     pdf->setObjectName(QString::fromLatin1(kPdfActionName));
     QObject::connect(pdf, &QAction::triggered, w, [w, s, makePage] {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -84,7 +81,7 @@ void addSheetActions(QWidget& window, std::function<Page()> makePage, const Serv
         if (path.isEmpty()) return;
         QString reason;
         if (!writePdf(makePage(), path, &reason))
-            s.messages.show(w, translated("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+            s.messages.show(w, SheetText::tr("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
     });
     window.addAction(pdf);
 }

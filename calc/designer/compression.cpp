@@ -22,10 +22,10 @@ struct AdRow {
     double AD[3];
 };
 constexpr AdRow kAdGrade2[] = {
-    {1, {0.07, 0.10, 0.15}},   {1.6, {0.08, 0.10, 0.15}}, {2.5, {0.10, 0.15, 0.20}}, {4, {0.15, 0.20, 0.25}},
-    {6.3, {0.20, 0.25, 0.30}}, {10, {0.25, 0.30, 0.35}},  {16, {0.30, 0.35, 0.40}},  {25, {0.35, 0.45, 0.50}},
-    {31.5, {0.40, 0.50, 0.60}}, {40, {0.50, 0.60, 0.70}}, {50, {0.60, 0.80, 0.90}},  {63, {0.80, 1.0, 1.1}},
-    {80, {1.0, 1.2, 1.4}},     {100, {1.2, 1.5, 1.7}},    {125, {1.4, 1.9, 2.2}},    {160, {1.8, 2.3, 2.7}},
+    {1, {0.07, 0.10, 0.15}},    {1.6, {0.08, 0.10, 0.15}}, {2.5, {0.10, 0.15, 0.20}}, {4, {0.15, 0.20, 0.25}},
+    {6.3, {0.20, 0.25, 0.30}},  {10, {0.25, 0.30, 0.35}},  {16, {0.30, 0.35, 0.40}},  {25, {0.35, 0.45, 0.50}},
+    {31.5, {0.40, 0.50, 0.60}}, {40, {0.50, 0.60, 0.70}},  {50, {0.60, 0.80, 0.90}},  {63, {0.80, 1.0, 1.1}},
+    {80, {1.0, 1.2, 1.4}},      {100, {1.2, 1.5, 1.7}},    {125, {1.4, 1.9, 2.2}},    {160, {1.8, 2.3, 2.7}},
     {200, {2.1, 2.9, 3.3}},
 };
 
@@ -50,21 +50,22 @@ Check solidCheck(const CompressionDesign& s, Say say)
 {
     const auto& in = s.in;
     Verdict v = Verdict::Pass;
-    if (in.L0 <= s.Lc || in.L2 < s.Lc) v = Verdict::Fail;
-    else if (in.L2 < s.Ln) v = Verdict::Warn;
+    if (in.L0 <= s.Lc || in.L2 < s.Lc)
+        v = Verdict::Fail;
+    else if (in.L2 < s.Ln)
+        v = Verdict::Warn;
     Check c{"solid", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
+    using detail::say;
     if (in.L0 <= s.Lc)
-        c.sentence = "自由长度 L0 = " + mm(in.L0) + " 不大于并紧长度 Lc = " + mm(s.Lc) + "，弹簧无法压缩";
+        say(c.sentence, "自由长度 L0 = ", mm(in.L0), " 不大于并紧长度 Lc = ", mm(s.Lc), "，弹簧无法压缩");
     else if (in.L2 < s.Lc)
-        c.sentence = "工作长度 L2 = " + mm(in.L2) + " 小于并紧长度 Lc = " + mm(s.Lc) + "，压不到该长度";
-    else if (v == Verdict::Warn)
-        c.sentence = "工作长度 L2 = " + mm(in.L2) + " 小于最小工作长度 Ln = " + mm(s.Ln) + "（并紧长度 " + mm(s.Lc) +
-                     " 加最小间隙 " + mm(s.Sa) + "），圈间可能接触";
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), " 小于并紧长度 Lc = ", mm(s.Lc), "，压不到该长度");
     else
-        c.sentence = "工作长度 L2 = " + mm(in.L2) + " 不小于最小工作长度 Ln = " + mm(s.Ln) + "（并紧长度 " + mm(s.Lc) +
-                     " 加最小间隙 " + mm(s.Sa) + "）";
+        say(c.sentence, "工作长度 L2 = ", mm(in.L2), v == Verdict::Warn ? " 小于" : " 不小于",
+            "最小工作长度 Ln = ", mm(s.Ln), "（并紧长度 ", mm(s.Lc), " 加最小间隙 ", mm(s.Sa),
+            v == Verdict::Warn ? "），圈间可能接触" : "）");
     return c;
 }
 
@@ -84,19 +85,25 @@ Check solidStressCheck(const CompressionDesign& s, Say say)
 Check bucklingCheck(const CompressionDesign& s, Say say)
 {
     Verdict v = Verdict::Fail;
-    if (std::isinf(s.sK) || s.s2 < 0.8 * s.sK) v = Verdict::Pass;
-    else if (s.s2 < s.sK) v = Verdict::Warn;
+    if (std::isinf(s.sK) || s.s2 < 0.8 * s.sK)
+        v = Verdict::Pass;
+    else if (s.s2 < s.sK)
+        v = Verdict::Warn;
     Check c{"buckling", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
+    using detail::say;
     if (std::isinf(s.sK)) {
-        c.sentence = "自由长度与中径之比 L0/D = " + detail::fixed(s.in.L0 / s.D, 2) + "，座端系数 ν = " +
-                     detail::shortest(s.in.nu) + " 时不会失稳";
+        say(c.sentence, "自由长度与中径之比 L0/D = ", detail::fixed(s.in.L0 / s.D, 2),
+            "，座端系数 ν = ", detail::shortest(s.in.nu), " 时不会失稳");
         return c;
     }
-    c.sentence = "最大变形量 s2 = " + mm(s.s2) + "，为失稳临界变形量 sK = " + mm(s.sK) + " 的 " + detail::percent(s.s2 / s.sK);
-    if (v == Verdict::Warn) c.sentence += "，接近失稳";
-    else if (v == Verdict::Fail) c.sentence += "，会失稳，需加导杆或导套";
+    say(c.sentence, "最大变形量 s2 = ", mm(s.s2), "，为失稳临界变形量 sK = ", mm(s.sK), " 的 ",
+        detail::percent(s.s2 / s.sK));
+    if (v == Verdict::Warn)
+        say(c.sentence, "，接近失稳");
+    else if (v == Verdict::Fail)
+        say(c.sentence, "，会失稳，需加导杆或导套");
     return c;
 }
 
@@ -107,9 +114,9 @@ Check workingRangeCheck(const CompressionDesign& s, Say say)
     if (say == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::percent;
-    c.sentence = "变形量 s1 = " + mm(s.s1) + "、s2 = " + mm(s.s2) + "，为并紧变形量 sc = " + mm(s.sc) + " 的 " +
-                 percent(s.s1 / s.sc) + "、" + percent(s.s2 / s.sc);
-    c.sentence += low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围";
+    detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
+                percent(s.s1 / s.sc), "、", percent(s.s2 / s.sc),
+                low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围");
     return c;
 }
 
@@ -120,19 +127,19 @@ Check toleranceCheck(const CompressionDesign& s, Say say)
     using detail::mm;
     using detail::newton;
     if (s.tolerancesGiven) {
-        c.sentence = "EN 15800 2 级公差：F1 ±" + newton(s.AF1) + "，F2 ±" + newton(s.AF2) + "，自由长度 ±" + mm(s.AL0) +
-                     "，外径 ±" + mm(s.AD);
+        detail::say(c.sentence, "EN 15800 2 级公差：F1 ±", newton(s.AF1), "，F2 ±", newton(s.AF2), "，自由长度 ±",
+                    mm(s.AL0), "，外径 ±", mm(s.AD));
         return c;
     }
     const auto& in = s.in;
-    std::string why;
-    auto add = [&why](const std::string& part) { why += (why.empty() ? "" : "，") + part; };
-    if (!(4 <= s.C && s.C <= 20)) add("旋绕比 C = " + detail::fixed(s.C, 2) + " 不在 4～20 内");
-    if (!(in.n >= 2)) add("有效圈数 n = " + detail::shortest(in.n) + " 小于 2");
-    if (!(0.07 <= in.d && in.d <= 16)) add("线径 d = " + detail::shortest(in.d) + " mm 不在 0.07～16 mm 内");
-    if (!(0.63 <= s.D && s.D <= 200)) add("中径 D = " + mm(s.D) + " 不在 0.63～200 mm 内");
-    if (!(in.L0 <= 630)) add("自由长度 L0 = " + mm(in.L0) + " 大于 630 mm");
-    c.sentence = why + "，超出 EN 15800 的适用范围，未给出公差";
+    auto& why = c.sentence;
+    auto add = [&why](const auto&... parts) { detail::say(why, why.empty() ? "" : "，", parts...); };
+    if (!(4 <= s.C && s.C <= 20)) add("旋绕比 C = ", detail::fixed(s.C, 2), " 不在 4～20 内");
+    if (!(in.n >= 2)) add("有效圈数 n = ", detail::shortest(in.n), " 小于 2");
+    if (!(0.07 <= in.d && in.d <= 16)) add("线径 d = ", detail::shortest(in.d), " mm 不在 0.07～16 mm 内");
+    if (!(0.63 <= s.D && s.D <= 200)) add("中径 D = ", mm(s.D), " 不在 0.63～200 mm 内");
+    if (!(in.L0 <= 630)) add("自由长度 L0 = ", mm(in.L0), " 大于 630 mm");
+    detail::say(why, "，超出 EN 15800 的适用范围，未给出公差");
     return c;
 }
 
@@ -241,7 +248,8 @@ CompressionDesign designCompression(const CompressionInput& in)
         const double w = s.C / 10;
         s.w = w;
         // αF = 65.92·d^3.3/D^1.6·(−0.84w³ + 3.781w² − 4.244w + 2.274)
-        s.aF = 65.92 * std::pow(d, 3.3) / std::pow(D, 1.6) * (-0.84 * (w * w * w) + 3.781 * (w * w) - 4.244 * w + 2.274);
+        s.aF =
+            65.92 * std::pow(d, 3.3) / std::pow(D, 1.6) * (-0.84 * (w * w * w) + 3.781 * (w * w) - 4.244 * w + 2.274);
         s.kF = 1 / (3 * (n * n)) + 8 / (5 * n) + 0.803;
         s.AF1 = s.aF * s.kF + 1.5 * s.F1 / 100;
         s.AF2 = s.aF * s.kF + 1.5 * s.F2 / 100;
@@ -324,12 +332,8 @@ Verdict worstVerdict(const CompressionDesign& s)
 
 std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"}, {"d", "线径"},          {"De", "外径"},         {"n", "有效圈数"},     {"ends", "端部型式"},
-        {"L0", "自由长度"},    {"L1", "工作长度 L1"}, {"L2", "工作长度 L2"}, {"nu", "座端系数"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, inputFields(DesignKind::Compression));
         CompressionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");

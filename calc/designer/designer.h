@@ -7,6 +7,7 @@
 // the tests.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,20 @@ struct Curve {
 
 // Inputs as the user typed them: key and text, in any order.
 using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// One input of a design as the readers know it: key, Chinese name, unit
+// ("" for a grade id, an end type or a pure number), and whether it must be
+// given (an optional field left blank is not given).
+struct InputField {
+    std::string_view key;
+    std::string_view label;
+    std::string_view unit;
+    bool required;
+};
+
+// The inputs of each kind, and of the compression search, in a sensible order for a form.
+std::span<const InputField> inputFields(DesignKind kind);
+std::span<const InputField> searchFields();
 
 // Why an input was refused: the key of the field at fault and one Chinese
 // sentence naming it.

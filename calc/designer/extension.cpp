@@ -20,14 +20,15 @@ Check initialTensionCheck(const ExtensionDesign& s, Say say)
     Check c{"initial_tension", v, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::mpa;
-    c.sentence = "初拉力 Fi = " + detail::newton(s.Fi) + "，初应力 τi = " + mpa(s.tau_i);
+    using detail::say;
+    say(c.sentence, "初拉力 Fi = ", detail::newton(s.Fi), "，初应力 τi = ", mpa(s.tau_i));
     if (!s.tauiRangeGiven)
-        c.sentence += "；旋绕比 C = " + detail::fixed(s.C, 2) + " 大于 25，没有推荐的初应力范围，难以卷制";
+        say(c.sentence, "；旋绕比 C = ", detail::fixed(s.C, 2), " 大于 25，没有推荐的初应力范围，难以卷制");
     else if (v == Verdict::Pass)
-        c.sentence += "，在推荐范围 " + detail::fixed(s.tau_i_lo, 1) + "～" + mpa(s.tau_i_hi) + " 之内";
+        say(c.sentence, "，在推荐范围 ", detail::fixed(s.tau_i_lo, 1), "～", mpa(s.tau_i_hi), " 之内");
     else
-        c.sentence += std::string(s.tau_i < s.tau_i_lo ? "，低于" : "，高于") + "推荐范围 " +
-                      detail::fixed(s.tau_i_lo, 1) + "～" + mpa(s.tau_i_hi) + "，难以卷制";
+        say(c.sentence, s.tau_i < s.tau_i_lo ? "，低于" : "，高于", "推荐范围 ", detail::fixed(s.tau_i_lo, 1), "～",
+            mpa(s.tau_i_hi), "，难以卷制");
     return c;
 }
 
@@ -36,8 +37,9 @@ Check loadCheck(const ExtensionDesign& s, Say say)
     Check c{"load", s.F1 > s.Fi ? Verdict::Pass : Verdict::Warn, {}};
     if (say == Say::VerdictOnly) return c;
     using detail::newton;
-    c.sentence = "F1 = " + newton(s.F1) + (c.verdict == Verdict::Pass ? " 大于初拉力 Fi = " : " 不大于初拉力 Fi = ") +
-                 newton(s.Fi) + (c.verdict == Verdict::Pass ? "" : "，弹簧在 L1 处尚未拉开");
+    const bool opens = c.verdict == Verdict::Pass;
+    detail::say(c.sentence, "F1 = ", newton(s.F1), opens ? " 大于初拉力 Fi = " : " 不大于初拉力 Fi = ", newton(s.Fi),
+                opens ? "" : "，弹簧在 L1 处尚未拉开");
     return c;
 }
 
@@ -170,12 +172,8 @@ Verdict worstVerdict(const ExtensionDesign& s)
 
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"}, {"d", "线径"},   {"De", "外径"},           {"n", "圈数"},
-        {"L0", "自由长度"},    {"Fi", "初拉力"}, {"L1", "拉伸长度 L1"}, {"L2", "拉伸长度 L2"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, inputFields(DesignKind::Extension));
         ExtensionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");

@@ -11,33 +11,33 @@ namespace kestrum::designer {
 
 struct ExtensionInput {
     const Grade* grade = nullptr;
-    double d = 0;                   // wire diameter, mm
-    double De = 0;                  // outer diameter, mm
-    double n = 0;                   // body coils
-    double L0 = 0;                  // free length inside the hooks, mm
-    std::optional<double> Fi;       // initial tension, N; mid-range when not given
-    double L1 = 0, L2 = 0;          // extended lengths, mm; L2 = L1 when not given
+    double d = 0;              // wire diameter, mm
+    double De = 0;             // outer diameter, mm
+    double n = 0;              // body coils
+    double L0 = 0;             // free length inside the hooks, mm
+    std::optional<double> Fi;  // initial tension, N; mid-range when not given
+    double L1 = 0, L2 = 0;     // extended lengths, mm; L2 = L1 when not given
 };
 
 // Every named quantity of an extension spring with full-loop hooks (bend
 // radius 2d), in mm, N, MPa unless noted.
 struct ExtensionDesign {
     ExtensionInput in;
-    double D, C, kW;               // mean diameter; index and Wahl factor (pure numbers)
-    double R;                      // N/mm, body coils only
-    bool tauiRangeGiven;           // the preferred range exists only for C ≤ 25
-    double tau_i_lo, tau_i_hi;     // preferred initial-tension stress range
-    double Fi;                     // initial tension used
-    double tau_i;                  // its stress
+    double D, C, kW;            // mean diameter; index and Wahl factor (pure numbers)
+    double R;                   // N/mm, body coils only
+    bool tauiRangeGiven;        // the preferred range exists only for C ≤ 25
+    double tau_i_lo, tau_i_hi;  // preferred initial-tension stress range
+    double Fi;                  // initial tension used
+    double tau_i;               // its stress
     double s1, s2;
     double F1, F2;
-    double tau1, tau2;             // Wahl-corrected
+    double tau1, tau2;  // Wahl-corrected
     double Rm, tau_allow;
-    double KA, sigmaA2;            // hook bending at F2
-    double KB, tauB2;              // hook torsion at F2
+    double KA, sigmaA2;  // hook bending at F2
+    double KB, tauB2;    // hook torsion at F2
     double sigmaA_allow, tauB_allow;
     double Lbody;
-    double mass;                   // g
+    double mass;  // g
 };
 
 ExtensionDesign designExtension(const ExtensionInput& in);

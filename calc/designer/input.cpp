@@ -81,12 +81,12 @@ std::optional<double> readDecimal(std::string_view text)
 
 namespace detail {
 
-FieldReader::FieldReader(const Fields& fields, std::span<const FieldSpec> known) : fields_(fields), known_(known)
+FieldReader::FieldReader(const Fields& fields, std::span<const InputField> known) : fields_(fields), known_(known)
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string& key = fields_[i].first;
         bool ok = false;
-        for (const FieldSpec& f : known_) ok = ok || f.key == key;
+        for (const InputField& f : known_) ok = ok || f.key == key;
         if (!ok) throw Refusal{{key, "未知的输入项 " + quotedText(key)}};
         for (std::size_t j = 0; j < i; ++j)
             if (fields_[j].first == key) refuse(key, name(key) + "重复给出");
@@ -95,7 +95,7 @@ FieldReader::FieldReader(const Fields& fields, std::span<const FieldSpec> known)
 
 std::string FieldReader::name(std::string_view key) const
 {
-    for (const FieldSpec& f : known_)
+    for (const InputField& f : known_)
         if (f.key == key) return std::string(f.label) + "（" + std::string(key) + "）";
     return std::string(key);
 }
@@ -138,21 +138,21 @@ double FieldReader::required(std::string_view key) const
 double FieldReader::positive(std::string_view key) const
 {
     const double value = required(key);
-    if (!(value > 0)) refuse(key, name(key) + "须大于 0，收到 " + shortest(value));
+    if (!(value > 0)) refuse(key, name(key) + "须大于 0，收到 " + detail::text(shortest(value)));
     return value;
 }
 
 std::optional<double> FieldReader::optionalPositive(std::string_view key) const
 {
     const auto value = optional(key);
-    if (value && !(*value > 0)) refuse(key, name(key) + "须大于 0，收到 " + shortest(*value));
+    if (value && !(*value > 0)) refuse(key, name(key) + "须大于 0，收到 " + detail::text(shortest(*value)));
     return value;
 }
 
 std::optional<double> FieldReader::optionalNonNegative(std::string_view key) const
 {
     const auto value = optional(key);
-    if (value && *value < 0) refuse(key, name(key) + "不能为负，收到 " + shortest(*value));
+    if (value && *value < 0) refuse(key, name(key) + "不能为负，收到 " + detail::text(shortest(*value)));
     return value;
 }
 
@@ -175,7 +175,8 @@ Ends readEnds(const FieldReader& r)
     if (!id) return Ends::ClosedGround;
     const auto ends = findEnds(*id);
     if (!ends)
-        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) + "，可用：closed-ground、closed、open-ground、open");
+        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) +
+                             "，可用：closed-ground、closed、open-ground、open");
     return *ends;
 }
 
@@ -183,8 +184,8 @@ void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;
     if (!(C >= 2))
-        r.refuse("De", "旋绕比 C = (De − d)/d = " + fixed(C, 3) + " 小于 2：" + r.name("De") + "须不小于线径的 3 倍（" +
-                           shortest(3 * d) + " mm）");
+        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(fixed(C, 3)) + " 小于 2：" + r.name("De") +
+                           "须不小于线径的 3 倍（" + text(shortest(3 * d)) + " mm）");
 }
 
 }  // namespace detail

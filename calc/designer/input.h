@@ -30,32 +30,27 @@ struct Refusal {
     InputError error;
 };
 
-struct FieldSpec {
-    std::string_view key;
-    std::string_view label;  // Chinese, e.g. "线径"
-};
-
 // Reads one kind's fields: refuses unknown and repeated keys up front, then
 // hands out values by key. Every refusal throws Refusal naming the field.
 class FieldReader {
 public:
-    FieldReader(const Fields& fields, std::span<const FieldSpec> known);
+    FieldReader(const Fields& fields, std::span<const InputField> known);
 
     // A blank or absent optional field is not given.
     double required(std::string_view key) const;
     std::optional<double> optional(std::string_view key) const;
-    double positive(std::string_view key) const;                    // required, > 0
+    double positive(std::string_view key) const;  // required, > 0
     std::optional<double> optionalPositive(std::string_view key) const;
     std::optional<double> optionalNonNegative(std::string_view key) const;
-    const Grade& grade() const;                                     // key "grade"
-    std::optional<std::string> text(std::string_view key) const;    // trimmed, absent when blank
+    const Grade& grade() const;                                   // key "grade"
+    std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
 
     std::string name(std::string_view key) const;  // "线径（d）"
     [[noreturn]] void refuse(std::string_view key, std::string message) const;
 
 private:
     const Fields& fields_;
-    std::span<const FieldSpec> known_;
+    std::span<const InputField> known_;
     const std::string* find(std::string_view key) const;
 };
 

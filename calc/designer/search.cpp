@@ -10,19 +10,19 @@ namespace kestrum::designer {
 namespace {
 
 constexpr double kWireDiameters[] = {
-    0.1, 0.12, 0.14, 0.16, 0.18, 0.2, 0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
-    0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9, 0.95, 1,   1.1, 1.2, 1.3, 1.4,  1.5, 1.6, 1.7,
-    1.8, 1.9,  2,    2.1,  2.2,  2.3, 2.4, 2.5,  2.6, 2.8, 3,   3.2, 3.5, 3.8, 4,   4.5,
-    5,   5.5,  6,    6.5,  7,    8,   9,   10,   11,  12,  13,  14,  15,  16,
+    0.1, 0.12, 0.14, 0.16, 0.18, 0.2,  0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
+    0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9,  0.95, 1,    1.1, 1.2,  1.3,  1.4, 1.5,  1.6, 1.7,
+    1.8, 1.9,  2,    2.1,  2.2,  2.3,  2.4,  2.5,  2.6,  2.8, 3,    3.2,  3.5, 3.8,  4,   4.5,
+    5,   5.5,  6,    6.5,  7,    8,    9,    10,   11,   12,  13,   14,   15,  16,
 };
 
 // Limits a candidate can miss, in the order they are reported.
-enum Limit : std::size_t { DeMax, DiMin, L0Max, Ftol, FirstCheck };
+enum Limit : std::size_t { L0Max, Ftol, FirstCheck };
 constexpr std::size_t kLimits = FirstCheck + kCompressionCheckIds.size();
 
 std::string_view limitName(std::size_t limit)
 {
-    static constexpr std::string_view kNames[] = {"De_max", "Di_min", "L0_max", "ftol"};
+    static constexpr std::string_view kNames[] = {"L0_max", "ftol"};
     return limit < FirstCheck ? kNames[limit] : kCompressionCheckIds[limit - FirstCheck];
 }
 
@@ -33,7 +33,7 @@ struct Candidate {
 // Step 1: every standard wire with every outer diameter De = k/10 whose
 // index lies in 4…15 and that fits the diameter limits.
 template <class Each>
-void eachCandidate(const SearchInput& in, std::size_t (&removed)[kLimits], std::size_t& candidates, Each&& each)
+void eachCandidate(const SearchInput& in, Each&& each)
 {
     for (const double d : kWireDiameters) {
         // C = (De − d)/d in 4…15 puts De between 5d and 16d; a tenth either side for rounding.
@@ -43,11 +43,9 @@ void eachCandidate(const SearchInput& in, std::size_t (&removed)[kLimits], std::
             const double De = k / 10.0;
             const double C = (De - d) / d;
             if (!(4 <= C && C <= 15)) continue;
-            ++candidates;
-            bool fits = true;
-            if (in.De_max && !(De <= *in.De_max)) ++removed[DeMax], fits = false;
-            if (in.Di_min && !(De - 2 * d >= *in.Di_min)) ++removed[DiMin], fits = false;
-            if (fits) each(Candidate{d, De});
+            if (in.De_max && !(De <= *in.De_max)) continue;
+            if (in.Di_min && !(De - 2 * d >= *in.Di_min)) continue;
+            each(Candidate{d, De});
         }
     }
 }
@@ -111,7 +109,8 @@ SearchResult searchCompression(const SearchInput& in, std::size_t top)
     const double Rt = (in.F2 - in.F1) / (in.L1 - in.L2);
 
     std::vector<SearchHit> kept;
-    eachCandidate(in, removed, result.candidates, [&](const Candidate& c) {
+    eachCandidate(in, [&](const Candidate& c) {
+        ++result.candidates;
         const double n = coilsForRate(*in.grade, c.d, c.De, Rt);
         if (auto hit = tryDesign(in, c, n, removed)) kept.push_back(*hit);
     });
@@ -146,12 +145,10 @@ bool isCheck(std::string_view limit)
 std::string emptyReason(const SearchResult& r)
 {
     const auto [limit, count] = worstLimit(r);
-    if (count == 0) return "no candidate was tried";
+    if (r.candidates == 0) return "no standard wire and outer diameter with 4 <= C <= 15 fit De_max and Di_min";
     const std::string name = isCheck(limit) ? "the " + std::string(limit) + " check" : std::string(limit);
     if (count == r.candidates) {
         if (isCheck(limit)) return "every candidate failed the " + std::string(limit) + " check";
-        if (limit == "De_max") return "every candidate is wider than De_max";
-        if (limit == "Di_min") return "every candidate's inner diameter is below Di_min";
         if (limit == "L0_max") return "every candidate is longer than L0_max";
         return "every candidate misses F2 by more than ftol";
     }
@@ -162,13 +159,13 @@ std::string emptyReason(const SearchResult& r)
 std::string emptyReasonChinese(const SearchResult& r)
 {
     const auto [limit, count] = worstLimit(r);
-    if (count == 0) return "没有可试的候选设计";
+    if (r.candidates == 0) return "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径";
     std::string name = isCheck(limit) ? std::string(limit) + " 校核" : std::string(limit);
     if (!isCheck(limit)) {
-        if (limit == "De_max") name = "最大外径 De_max";
-        else if (limit == "Di_min") name = "最小内径 Di_min";
-        else if (limit == "L0_max") name = "最大自由长度 L0_max";
-        else name = "载荷容差 ftol";
+        if (limit == "L0_max")
+            name = "最大自由长度 L0_max";
+        else
+            name = "载荷容差 ftol";
     }
     if (count == r.candidates) return "所有 " + std::to_string(count) + " 个候选设计都未满足" + name;
     return "未满足" + name + "的候选设计最多（" + std::to_string(count) + " / " + std::to_string(r.candidates) + "）";
@@ -176,13 +173,8 @@ std::string emptyReasonChinese(const SearchResult& r)
 
 std::variant<SearchInput, InputError> readSearch(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"},        {"F1", "载荷 F1"},      {"L1", "工作长度 L1"},      {"F2", "载荷 F2"},
-        {"L2", "工作长度 L2"},        {"De_max", "最大外径"}, {"Di_min", "最小内径"},      {"L0_max", "最大自由长度"},
-        {"ends", "端部型式"},         {"nu", "座端系数"},     {"ftol", "载荷容差"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, searchFields());
         SearchInput in;
         in.grade = &r.grade();
         in.F1 = r.positive("F1");

@@ -22,8 +22,8 @@ std::span<const double> standardWireDiameters();
 
 struct SearchInput {
     const Grade* grade = nullptr;
-    double F1 = 0, L1 = 0;  // N at mm
-    double F2 = 0, L2 = 0;  // N at mm; L1 > L2, F2 > F1 > 0
+    double F1 = 0, L1 = 0;                         // N at mm
+    double F2 = 0, L2 = 0;                         // N at mm; L1 > L2, F2 > F1 > 0
     std::optional<double> De_max, Di_min, L0_max;  // mm
     Ends ends = Ends::ClosedGround;
     double nu = 0.5;
@@ -40,10 +40,11 @@ struct SearchHit {
 struct SearchResult {
     std::vector<SearchHit> designs;  // the best, lightest first
     std::size_t found = 0;           // designs that met every limit, before keeping the best
-    std::size_t candidates = 0;      // wire and outer diameter pairs with 4 ≤ C ≤ 15
+    // Pairs of standard wire and outer diameter tried: 4 ≤ C ≤ 15, within De_max and Di_min.
+    std::size_t candidates = 0;
     // How many candidates each limit removed, in the order the limits are
-    // listed: "De_max", "Di_min", "L0_max", "ftol", then the ids of the
-    // compression checks. A candidate removed by several counts for each.
+    // listed: "L0_max", "ftol", then the ids of the compression checks. A
+    // candidate removed by several counts for each.
     std::vector<std::pair<std::string_view, std::size_t>> removedBy;
 };
 

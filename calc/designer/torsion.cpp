@@ -23,15 +23,17 @@ Check stressCheck(const TorsionDesign& s, Say say)
 Check arborCheck(const TorsionDesign& s, double arbor, Say say)
 {
     Verdict v = Verdict::Fail;
-    if (s.Di2 >= 1.1 * arbor) v = Verdict::Pass;
-    else if (s.Di2 >= arbor) v = Verdict::Warn;
+    if (s.Di2 >= 1.1 * arbor)
+        v = Verdict::Pass;
+    else if (s.Di2 >= arbor)
+        v = Verdict::Warn;
     Check c{"arbor", v, {}};
     if (say == Say::VerdictOnly) return c;
-    c.sentence = "扭转后内径 Di2 = " + detail::mm(s.Di2) + "，为芯轴直径 " + detail::mm(arbor) + " 的 " +
-                 detail::fixed(s.Di2 / arbor, 3) + " 倍";
-    if (v == Verdict::Pass) c.sentence += "，不小于 1.1 倍";
-    else if (v == Verdict::Warn) c.sentence += "，小于 1.1 倍，间隙偏小";
-    else c.sentence += "，弹簧会抱紧芯轴";
+    detail::say(c.sentence, "扭转后内径 Di2 = ", detail::mm(s.Di2), "，为芯轴直径 ", detail::mm(arbor), " 的 ",
+                detail::fixed(s.Di2 / arbor, 3), " 倍",
+                v == Verdict::Pass   ? "，不小于 1.1 倍"
+                : v == Verdict::Warn ? "，小于 1.1 倍，间隙偏小"
+                                     : "，弹簧会抱紧芯轴");
     return c;
 }
 
@@ -112,12 +114,8 @@ Verdict worstVerdict(const TorsionDesign& s)
 
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
 {
-    static constexpr detail::FieldSpec kKnown[] = {
-        {"grade", "材料牌号"},     {"d", "线径"},           {"De", "外径"},        {"n", "圈数"},
-        {"theta1", "扭转角 θ1"}, {"theta2", "扭转角 θ2"}, {"arbor", "芯轴直径"},
-    };
     try {
-        const detail::FieldReader r(fields, kKnown);
+        const detail::FieldReader r(fields, inputFields(DesignKind::Torsion));
         TorsionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");

@@ -11,24 +11,24 @@ namespace kestrum::designer {
 
 struct TorsionInput {
     const Grade* grade = nullptr;
-    double d = 0;                  // wire diameter, mm
-    double De = 0;                 // outer diameter, mm
-    double n = 0;                  // body coils
-    double theta1 = 0, theta2 = 0; // leg rotation in the winding direction, degrees; theta2 = theta1 when not given
-    std::optional<double> arbor;   // mandrel diameter, mm
+    double d = 0;                   // wire diameter, mm
+    double De = 0;                  // outer diameter, mm
+    double n = 0;                   // body coils
+    double theta1 = 0, theta2 = 0;  // leg rotation in the winding direction, degrees; theta2 = theta1 when not given
+    std::optional<double> arbor;    // mandrel diameter, mm
 };
 
 // Every named quantity of a torsion spring, in mm, N·mm, MPa unless noted.
 struct TorsionDesign {
     TorsionInput in;
-    double D, C, Ki;           // mean diameter; index and curvature factor (pure numbers)
-    double kt;                 // N·mm per degree
-    double M1, M2;             // N·mm
-    double sigma1, sigma2;     // Ki-corrected
+    double D, C, Ki;        // mean diameter; index and curvature factor (pure numbers)
+    double kt;              // N·mm per degree
+    double M1, M2;          // N·mm
+    double sigma1, sigma2;  // Ki-corrected
     double Rm, sigma_allow;
-    double D2, Di2;            // mean and inner diameter wound up to theta2
-    double Lbody2;             // body length at theta2
-    double mass;               // g
+    double D2, Di2;  // mean and inner diameter wound up to theta2
+    double Lbody2;   // body length at theta2
+    double mass;     // g
 };
 
 TorsionDesign designTorsion(const TorsionInput& in);

@@ -36,19 +36,6 @@ using designer::Verdict;
 
 namespace {
 
-// Print preview and PDF file name answered without a dialog.
-class RecordingSheetDialogs final : public sheet::SheetDialogs {
-public:
-    QString pdfFileName(QWidget*, const QString&) override { return pdfPath; }
-    bool preview(QWidget*, const sheet::Page& page) override
-    {
-        previewed.push_back(page);
-        return true;
-    }
-    QString pdfPath;
-    std::vector<sheet::Page> previewed;
-};
-
 struct Run {
     int status = -1;
     QString out, err;
@@ -443,11 +430,11 @@ private slots:
         QVERIFY(hasChart);
 
         QTemporaryDir dir;
-        dialogs.pdfPath = dir.filePath("designer.pdf");
+        dialogs.fileName = dir.filePath("designer.pdf");
         QAction* pdf = designer->findChild<QAction*>(QString::fromLatin1(sheet::kPdfActionName));
         QVERIFY(pdf);
         pdf->trigger();
-        const Run text = run(QStringLiteral("pdftotext"), {dialogs.pdfPath, QStringLiteral("-")});
+        const Run text = run(QStringLiteral("pdftotext"), {dialogs.fileName, QStringLiteral("-")});
         QCOMPARE(text.status, 0);
         QVERIFY(text.out.contains(QStringLiteral("初拉力")));
 
@@ -512,7 +499,8 @@ private slots:
         QVERIFY(std::holds_alternative<designer::InputError>(read));
         QVERIFY2(r.err.contains(toQString(std::get<designer::InputError>(read).message)), qPrintable(r.err));
         QVERIFY(!QFileInfo::exists(pdf) || QFileInfo(pdf).size() == 0);
-        const Run unknown = run(QStringLiteral(KESTRUM), {"--sheet", "designer-compression", "-o", pdf, "colour=red"});
+        const Run unknown =
+            run(QStringLiteral(KESTRUM), QStringList{"--sheet", "designer-compression", "-o", pdf, "colour=red"});
         QCOMPARE(unknown.status, 2);
     }
 };

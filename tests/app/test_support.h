@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "message_boxes.h"
 #include "qt_text.h"
 #include "shell.h"
+#include "sheet/sheet_actions.h"
 #include "window_registry.h"
 
 namespace kestrum::testing {
@@ -49,6 +51,28 @@ public:
     int mailTo = 0;
     int calculatorStarts = 0;
     bool calculatorStartSucceeds = true;
+};
+
+// The print preview and the PDF file dialog, answered without a person: the
+// preview remembers the page it was shown, the file dialog answers with
+// `fileName` (empty: the user cancelled).
+class RecordingSheetDialogs final : public sheet::SheetDialogs {
+public:
+    QString pdfFileName(QWidget*, const QString& suggested) override
+    {
+        suggestions << suggested;
+        return fileName;
+    }
+    bool preview(QWidget*, const sheet::Page& page) override
+    {
+        previewed.push_back(page);
+        return previewSucceeds;
+    }
+
+    QString fileName;
+    bool previewSucceeds = true;
+    QStringList suggestions;
+    std::vector<sheet::Page> previewed;
 };
 
 // A real modal box would stop a test run for good; this closes any that

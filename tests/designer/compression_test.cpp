@@ -1,12 +1,12 @@
 // The compression design: a worked spring, each check on each side of its
 // limits, and the spring that cannot buckle.
 
+#include "designer/compression.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "designer/compression.h"
 
 namespace {
 
@@ -108,6 +108,8 @@ struct ThresholdCase {
     Verdict verdict;
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name << " (" << c.check << ")"; }
+
 // Working length that puts τ2 at u times its allowed stress.
 CompressionInput stressAt(double u)
 {
@@ -187,7 +189,13 @@ const ThresholdCase kThresholds[] = {
     {"Index25", "index", [] { return withDe(52); }, Warn},
     {"Index25_5", "index", [] { return withDe(53); }, Fail},
     // solid: Lc = 20, Ln = 23.136
-    {"FreeLengthAtSolid", "solid", [] { auto in = withFreeLength(20); in.L1 = in.L2 = 19; return in; }, Fail},
+    {"FreeLengthAtSolid", "solid",
+     [] {
+         auto in = withFreeLength(20);
+         in.L1 = in.L2 = 19;
+         return in;
+     },
+     Fail},
     {"WorkingBelowSolid", "solid", [] { return withL1L2(40, 19.9); }, Fail},
     {"WorkingAtSolid", "solid", [] { return withL1L2(40, 20); }, Warn},
     {"WorkingJustBelowLn", "solid", [] { return withL1L2(40, 23.1); }, Warn},

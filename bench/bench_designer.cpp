@@ -1,0 +1,97 @@
+// The designer's speed: compression springs checked per second (with and
+// without the Chinese sentences), and the backwards search over the whole
+// wire series.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "designer/compression.h"
+#include "designer/search.h"
+
+using namespace kestrum::designer;
+
+namespace {
+
+// Plausible springs of every grade: standard wire, index 3–20, 2–30 coils,
+// free length from solid to three times solid and more, two working lengths.
+std::vector<CompressionInput> randomSprings(std::size_t count)
+{
+    std::mt19937 rng(2007);
+    const auto wires = standardWireDiameters();
+    const auto all = grades();
+    std::uniform_int_distribution<std::size_t> wire(0, wires.size() - 1), grade(0, all.size() - 1);
+    std::uniform_int_distribution<int> ends(0, 3);
+    std::uniform_real_distribution<double> index(3, 20), coils(2, 30), slack(1.05, 4), first(0.05, 0.5), more(0, 0.5);
+    std::vector<CompressionInput> out;
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        CompressionInput in;
+        in.grade = &all[grade(rng)];
+        in.d = wires[wire(rng)];
+        in.De = in.d * (index(rng) + 1);
+        in.n = coils(rng);
+        in.ends = static_cast<Ends>(ends(rng));
+        in.L0 = (in.n + 2) * in.d * slack(rng);
+        in.L1 = in.L0 * (1 - first(rng));
+        in.L2 = in.L1 * (1 - more(rng));
+        out.push_back(in);
+    }
+    return out;
+}
+
+// What springcalc check and the window do: every quantity, every check worded.
+void CheckCompressionWorded(benchmark::State& state)
+{
+    const auto springs = randomSprings(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto s = designCompression(springs[i++ % springs.size()]);
+        auto c = checks(s);
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
+    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * kCompressionCheckIds.size()),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(CheckCompressionWorded);
+
+// What the search does per candidate: every quantity, verdicts only.
+void CheckCompressionVerdicts(benchmark::State& state)
+{
+    const auto springs = randomSprings(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto s = designCompression(springs[i++ % springs.size()]);
+        benchmark::DoNotOptimize(worstVerdict(s));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
+    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * kCompressionCheckIds.size()),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(CheckCompressionVerdicts);
+
+// The whole series, every outer diameter, no diameter or length limit.
+void FullSearch(benchmark::State& state)
+{
+    SearchInput in;
+    in.grade = findGrade("SWP-A");
+    in.F1 = 50;
+    in.L1 = 40;
+    in.F2 = 100;
+    in.L2 = 30;
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        const auto r = searchCompression(in);
+        candidates += r.candidates;
+        benchmark::DoNotOptimize(r.designs.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(candidates));
+    state.counters["candidates"] = static_cast<double>(candidates) / static_cast<double>(state.iterations());
+}
+BENCHMARK(FullSearch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

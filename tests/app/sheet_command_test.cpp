@@ -1,0 +1,241 @@
+// `kestrum --sheet` through the real executables: the sheet, read back from
+// the PDF as text, holds what `springcalc run` prints for the same inputs.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/form.h"
+#include "registry.h"
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string shellQuoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+Outcome runProgram(const std::string& program, const std::vector<std::string>& args)
+{
+    std::string command = program;
+    for (const std::string& a : args) command += " " + shellQuoted(a);
+    const std::string err = ::testing::TempDir() + "sheet_err_" + std::to_string(getpid()) + ".txt";
+    command += " 2>" + err;
+    Outcome o;
+    FILE* p = popen(command.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) o.out.append(buf, n);
+    const int raw = pclose(p);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream e(err, std::ios::binary);
+    o.err.assign(std::istreambuf_iterator<char>(e), {});
+    std::remove(err.c_str());
+    return o;
+}
+
+std::string pdfPath(const std::string& name)
+{
+    return ::testing::TempDir() + "sheet_" + std::to_string(getpid()) + "_" + name + ".pdf";
+}
+
+// The sheet's text, a line for each line of the page.
+std::vector<std::string> sheetLines(const std::string& pdf)
+{
+    const Outcome text = runProgram(PDFTOTEXT, {"-raw", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    std::vector<std::string> lines;
+    std::istringstream in(text.out);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.front() == '\f') line.erase(0, 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& wanted)
+{
+    return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+// A row of the sheet as text: caption, the box's text, unit.
+std::string rowLine(const kestrum::Field& field, const std::string& text)
+{
+    std::string line;
+    for (const std::string& part : {std::string(field.label), text, std::string(field.unit)})
+        if (!part.empty()) line += (line.empty() ? "" : " ") + part;
+    return line;
+}
+
+struct Example {
+    const char* form;
+    std::vector<std::string> assignments;
+};
+
+void PrintTo(const Example& example, std::ostream* out)
+{
+    *out << example.form;
+    for (const std::string& a : example.assignments) *out << ' ' << a;
+}
+
+class SheetCommand : public ::testing::TestWithParam<Example> {};
+
+TEST_P(SheetCommand, ShowsTheInputsAndWhatSpringcalcComputes)
+{
+    const Example& example = GetParam();
+    const kestrum::FormSpec& form = *kestrum::findForm(example.form);
+
+    std::vector<std::string> runArgs{"run", example.form};
+    runArgs.insert(runArgs.end(), example.assignments.begin(), example.assignments.end());
+    const Outcome run = runProgram(SPRINGCALC, runArgs);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // Every box as the window shows it after the press: its design text,
+    // the typed text, then what the press wrote.
+    std::map<std::string, std::string, std::less<>> shown;
+    for (const kestrum::Control& c : form.controls) shown[std::string(c.name)] = c.text;
+    if (form.materials) shown["Combo1"] = form.materials->atOpen;
+    for (const std::string& a : example.assignments) shown[a.substr(0, a.find('='))] = a.substr(a.find('=') + 1);
+    std::istringstream effects(run.out);
+    int written = 0;
+    for (std::string line; std::getline(effects, line);) {
+        const auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        ASSERT_NE(line.substr(0, tab), "message") << "the example must compute: " << line;
+        shown[line.substr(0, tab)] = line.substr(tab + 1);
+        ++written;
+    }
+    ASSERT_GT(written, 0);
+
+    const std::string pdf = pdfPath(example.form);
+    std::vector<std::string> args{"--sheet", example.form, "-o", pdf};
+    args.insert(args.end(), example.assignments.begin(), example.assignments.end());
+    const Outcome sheet = runProgram(KESTRUM, args);
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_EQ(sheet.out, "");
+    const std::vector<std::string> lines = sheetLines(pdf);
+    std::filesystem::remove(pdf);
+
+    EXPECT_TRUE(hasLine(lines, std::string(form.caption))) << joined(lines);
+    if (form.materials) {
+        EXPECT_TRUE(hasLine(lines, "材料： " + shown["Combo1"])) << joined(lines);
+    }
+    for (const kestrum::Field& f : form.inputs)
+        EXPECT_TRUE(hasLine(lines, rowLine(f, shown[std::string(f.name)])))
+            << rowLine(f, shown[std::string(f.name)]) << "\n"
+            << joined(lines);
+    for (const kestrum::Field& f : form.readouts)
+        EXPECT_TRUE(hasLine(lines, rowLine(f, shown[std::string(f.name)])))
+            << rowLine(f, shown[std::string(f.name)]) << "\n"
+            << joined(lines);
+    EXPECT_EQ(joined(lines).find("尚未计算"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculators, SheetCommand,
+    ::testing::Values(Example{"round-wire", {"Text1(0)=2", "Text1(1)=20", "Text1(2)=10", "Combo1=碳钢线SWC"}},
+                      Example{"Form8", {"Text1(0)=1.2", "Text1(1)=10", "Text1(2)=8", "Text1(3)=5", "Text1(4)=10"}},
+                      Example{"torsion",
+                              {"Text1(0)=1", "Text1(1)=10", "Text1(2)=5", "Text1(3)=30", "Text1(4)=60", "Text1(5)=10",
+                               "Text1(6)=10", "Text1(7)=10", "Combo1=SUS302、304、316"}},
+                      Example{"units", {"Text1(0)=1000"}},
+                      Example{"quotation",
+                              {"Text19(0)=120", "Text19(1)=15", "Text19(2)=8", "Text19(3)=30", "Text19(4)=2.5",
+                               "Text19(5)=13"}}),
+    [](const ::testing::TestParamInfo<Example>& info) {
+        std::string name = info.param.form;
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
+
+TEST(SheetCommand, QuotationIsAQuotationWithLinesToFillIn)
+{
+    const std::string pdf = pdfPath("quote");
+    const Outcome sheet = runProgram(KESTRUM, {"--sheet", "Form7", "-o", pdf, "Text19(0)=120", "Text19(1)=15",
+                                               "Text19(2)=8", "Text19(3)=30", "Text19(4)=2.5", "Text19(5)=13"});
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    const std::vector<std::string> lines = sheetLines(pdf);
+    std::filesystem::remove(pdf);
+    const std::string all = joined(lines);
+    EXPECT_TRUE(hasLine(lines, "报价单")) << all;
+    EXPECT_TRUE(hasLine(lines, "该弹簧的价格： 0.1403 元／个")) << all;
+    // The blanks are left blank: each label stands with nothing after it on its line.
+    for (const char* blank : {"客户：", "品名/图号：", "数量：", "交期：", "报价人（签字）：", "客户确认（签字）："})
+        EXPECT_NE(all.find(blank), std::string::npos) << blank << "\n" << all;
+    EXPECT_TRUE(hasLine(lines, "客户： 品名/图号：")) << all;
+    EXPECT_TRUE(hasLine(lines, "数量： 交期：")) << all;
+}
+
+TEST(SheetCommand, SheetWithoutAResultSaysSo)
+{
+    // The press stops at its first message: nothing is computed, and the
+    // sheet says so instead of showing an empty result as if it were one.
+    const std::string pdf = pdfPath("empty");
+    const Outcome sheet = runProgram(KESTRUM, {"--sheet", "Form2", "-o", pdf, "Text1(1)=20"});
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_NE(sheet.err.find("kestrum: message: 请输入线经！\n"), std::string::npos) << sheet.err;
+    const std::string all = joined(sheetLines(pdf));
+    std::filesystem::remove(pdf);
+    EXPECT_NE(all.find("尚未计算"), std::string::npos) << all;
+    EXPECT_NE(all.find("外径： 20 mm"), std::string::npos) << all;
+}
+
+TEST(SheetCommand, RefusesWhatItDoesNotKnow)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"Form99"}, "unknown form 'Form99'"},
+        {{"Form11"}, "unknown form 'Form11'"},  // the help window has no sheet
+        {{"Form2", "Text1(9)=1"}, "unknown name 'Text1(9)'"},
+        {{"quotation", "Combo1=x"}, "unknown name 'Combo1'"},
+        {{"Form2", "Text1(0)"}, "malformed argument 'Text1(0)'"},
+    };
+    for (const Case& c : cases) {
+        const std::string pdf = pdfPath("refused");
+        std::vector<std::string> args{"--sheet"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"-o", pdf});
+        const Outcome o = runProgram(KESTRUM, args);
+        EXPECT_EQ(o.status, 2) << c.reason;
+        EXPECT_EQ(o.err.find("kestrum: " + std::string(c.reason)), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << c.reason;
+    }
+
+    const Outcome noFile = runProgram(KESTRUM, {"--sheet", "Form2"});
+    EXPECT_EQ(noFile.status, 2);
+    EXPECT_EQ(noFile.err.find("kestrum: --sheet needs -o"), 0u) << noFile.err;
+
+    const Outcome unwritable = runProgram(KESTRUM, {"--sheet", "Form2", "-o", "/nonexistent-dir/x.pdf"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("kestrum: cannot write '/nonexistent-dir/x.pdf'"), std::string::npos)
+        << unwritable.err;
+}
+
+}  // namespace

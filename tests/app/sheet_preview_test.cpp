@@ -1,0 +1,66 @@
+// The real print preview: the print module is found next to the program,
+// loaded on first use, and its dialog shows the window's sheet. This test
+// is built next to kestrum, where the module lies.
+
+#include <QDialog>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "sheet/sheet_actions.h"
+#include "style.h"
+#include "test_support.h"
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+class SheetPreviewTest : public QObject, private WindowCases {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installLook(); }
+    void init() { startCase(); }
+    void cleanup() { closeAllWindows(); }
+
+    void ctrlPOpensThePreviewFromTheModule()
+    {
+        QVERIFY2(!isLoaded(), "the print module must not be loaded before anything is printed");
+        QWidget* window = windows_->show("Form2");
+        // A window shortcut answers only in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QString shownClass, shownTitle;
+        // The preview is modal: it is read and closed from inside its own loop.
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shownClass = QString::fromLatin1(modal->metaObject()->className());
+                shownTitle = modal->windowTitle();
+                modal->close();
+            }
+        });
+        poll.start();
+        QTimer::singleShot(10000, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        poll.stop();
+
+        QCOMPARE(shownClass, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(shownTitle, QStringLiteral("一般弹簧重量计算"));
+        QVERIFY(isLoaded());
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+private:
+    static bool isLoaded()
+    {
+        // Mapped into the process only once the module brought it in.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+    }
+};
+
+QTEST_MAIN(SheetPreviewTest)
+#include "sheet_preview_test.moc"

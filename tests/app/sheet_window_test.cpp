@@ -1,0 +1,252 @@
+// A calculator window's sheet commands, offscreen: Ctrl+P and the right-click
+// menu, the page they make from what the window shows, and the PDF export.
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "common/form.h"
+#include "form_widgets.h"
+#include "registry.h"
+#include "sheet/page.h"
+#include "sheet/sheet_actions.h"
+#include "style.h"
+#include "test_support.h"
+#include "uiconfig.h"
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+const sheet::Rows* rowsHeaded(const sheet::Page& page, const QString& heading)
+{
+    for (const sheet::Block& b : page.blocks)
+        if (const auto* rows = std::get_if<sheet::Rows>(&b); rows && rows->heading == heading) return rows;
+    return nullptr;
+}
+
+QStringList notes(const sheet::Page& page)
+{
+    QStringList all;
+    for (const sheet::Block& b : page.blocks)
+        if (const auto* note = std::get_if<sheet::Note>(&b)) all << note->text;
+    return all;
+}
+
+bool hasPicture(const sheet::Page& page)
+{
+    for (const sheet::Block& b : page.blocks)
+        if (const auto* figure = std::get_if<sheet::Figure>(&b); figure && !figure->image.isNull()) return true;
+    return false;
+}
+
+QAction* action(QWidget* window, const char* name)
+{
+    for (QAction* a : window->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+bool resultsAreInputs(const FormSpec& form)
+{
+    for (const Field& r : form.readouts) {
+        bool input = false;
+        for (const Field& i : form.inputs) input = input || i.name == r.name;
+        if (!input) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class SheetWindowTest : public QObject, private WindowCases {
+    Q_OBJECT
+
+    RecordingSheetDialogs dialogs_;
+
+    QWidget* open(std::string_view name)
+    {
+        QWidget* window = windows_->show(name);
+        // A window shortcut answers only in the active window.
+        if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+        return window;
+    }
+
+private slots:
+    void initTestCase() { installLook(); }
+
+    void init()
+    {
+        startCase();
+        dialogs_ = RecordingSheetDialogs{};
+        windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_, &dialogs_});
+    }
+
+    void cleanup() { finishCase(); }
+
+    void everyCalculatorPrintsWhatItShows_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const FormSpec* form : allForms()) QTest::newRow(form->name.data()) << toQString(form->name);
+    }
+
+    // Ctrl+P before "=": the page names the window, shows the boxes as
+    // they stand, and says that no result has been computed.
+    void everyCalculatorPrintsWhatItShows()
+    {
+        QFETCH(QString, form);
+        const FormSpec& table = *findForm(form.toStdString());
+        QWidget* window = open(table.name);
+        QVERIFY(window);
+
+        QAction* print = action(window, sheet::kPrintActionName);
+        QVERIFY(print);
+        QVERIFY(action(window, sheet::kPdfActionName));
+        QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogs_.previewed.size(), std::size_t(1));
+        const sheet::Page& page = dialogs_.previewed.front();
+        QCOMPARE(page.title, QString::fromUtf8(ui::kAppTitle));
+        const QString caption = toQString(table.caption);
+        QVERIFY(page.heading == caption || page.subheading == caption);
+        QVERIFY(page.made.isValid());
+        QVERIFY(page.footer.contains(QString::fromUtf8(ui::kAppTitle)));
+        QVERIFY(hasPicture(page) == !window->findChildren<PictureView*>().isEmpty());
+
+        // Every input's row holds its box's text, with the table's caption and unit.
+        int inputRows = 0;
+        for (const sheet::Block& b : page.blocks) {
+            const auto* rows = std::get_if<sheet::Rows>(&b);
+            if (!rows) continue;
+            for (const sheet::Row& r : rows->rows)
+                for (const Field& f : table.inputs)
+                    if (r.label == toQString(f.label) && r.unit == toQString(f.unit) &&
+                        r.value == child<QLineEdit>(window, f.name)->text())
+                        ++inputRows;
+        }
+        QVERIFY(inputRows >= int(table.inputs.size()));
+
+        const bool saysNotYet = notes(page).join(QString()).contains(QStringLiteral("尚未计算"));
+        QCOMPARE(saysNotYet, !resultsAreInputs(table));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // The right-click menu lists the window's actions: both sheet commands.
+    void rightClickMenuHasTheSheetCommands()
+    {
+        QWidget* window = open("Form8");
+        QVERIFY(window);
+        QStringList shown;
+        // The menu runs its own loop; it is read and closed from inside it.
+        QTimer::singleShot(0, this, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) shown << a->text();
+                menu->close();
+            }
+        });
+        const QPoint inside(5, window->height() - 5);  // on the window itself, below every box
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window->mapToGlobal(inside));
+        QApplication::sendEvent(window, &event);
+        QCOMPARE(shown, QStringList({QStringLiteral("打印计算单…"), QStringLiteral("导出PDF…")}));
+    }
+
+    // After "=", the sheet's results are the read-outs' texts, exactly.
+    void resultsAreTheShownTexts()
+    {
+        QWidget* window = open("Form2");
+        const char* typed[] = {"2", "20", "10"};
+        for (int i = 0; i < 3; ++i)
+            typeInto(child<QLineEdit>(window, "Text1(" + std::to_string(i) + ")"), QString::fromLatin1(typed[i]));
+        pressKey(Qt::Key_Return);
+        const QString weight = child<QLineEdit>(window, "Text5")->text();
+        QVERIFY(!weight.isEmpty());
+
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogs_.previewed.size(), std::size_t(1));
+        const sheet::Page& page = dialogs_.previewed.front();
+        const sheet::Rows* results = rowsHeaded(page, QStringLiteral("计算结果"));
+        QVERIFY(results);
+        QCOMPARE(results->rows.size(), std::size_t(1));
+        QCOMPARE(results->rows[0].value, weight);
+        QCOMPARE(results->rows[0].label, QStringLiteral("3.你的弹簧重量："));
+        QCOMPARE(results->rows[0].unit, QStringLiteral("g/pcs"));
+        QVERIFY(notes(page).isEmpty());
+        const sheet::Rows* material = rowsHeaded(page, QStringLiteral("材料"));
+        QVERIFY(material);
+        QCOMPARE(material->rows[0].value, QStringLiteral("不锈钢线SUS304"));
+    }
+
+    void exportWritesAPdfWhereTheUserChose()
+    {
+        QTemporaryDir dir;
+        QWidget* window = open("Form7");
+        dialogs_.fileName = dir.filePath(QStringLiteral("quote.pdf"));
+        action(window, sheet::kPdfActionName)->trigger();
+        QVERIFY(dialogs_.suggestions.value(0).endsWith(QStringLiteral("弹簧报价.pdf")));
+        QFile pdf(dialogs_.fileName);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 1000);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void exportCancelledOrFailedWritesNothing()
+    {
+        QWidget* window = open("Form3");
+        dialogs_.fileName.clear();
+        action(window, sheet::kPdfActionName)->trigger();
+        QVERIFY(messages_.shown.isEmpty());
+
+        dialogs_.fileName = QStringLiteral("/nonexistent-dir/sheet.pdf");
+        action(window, sheet::kPdfActionName)->trigger();
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(messages_.shown[0].text.contains(dialogs_.fileName));
+        QCOMPARE(messages_.shown[0].parent.data(), window);
+        messages_.shown.clear();
+
+        // A preview that cannot be shown is told, not silently dropped.
+        dialogs_.previewSucceeds = false;
+        action(window, sheet::kPrintActionName)->trigger();
+        QCOMPARE(messages_.shown.size(), 1);
+    }
+
+    // A figure drawn by its owner's code gets a box on the page, at its
+    // proportions, below what comes before it.
+    void figuresArePaintedInTheirPlace()
+    {
+        sheet::Page page;
+        page.heading = QStringLiteral("校核");
+        page.blocks.push_back(
+            sheet::Rows{QStringLiteral("输入"), {{QStringLiteral("线径："), QStringLiteral("2"), {}}}});
+        QRectF given;
+        int calls = 0;
+        page.blocks.push_back(sheet::Figure{.caption = {},
+                                            .image = {},
+                                            .paint =
+                                                [&](QPainter& p, const QRectF& box) {
+                                                    ++calls;
+                                                    given = box;
+                                                    p.fillRect(box, Qt::red);
+                                                },
+                                            .aspect = 2.0,
+                                            .maxHeightMm = 50});
+        const QImage image = sheet::toImage(page, 840);
+        QCOMPARE(calls, 1);
+        QVERIFY(qAbs(given.width() / given.height() - 2.0) < 0.01);
+        const double pxPerMm = 840 / 210.0;
+        QVERIFY(qAbs(given.height() - 50 * pxPerMm) < 1);
+        QVERIFY(given.top() > 40 * pxPerMm);  // below the heading and the rows
+        QCOMPARE(image.pixelColor(given.center().toPoint()), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(SheetWindowTest)
+#include "sheet_window_test.moc"

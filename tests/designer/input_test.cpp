@@ -1,0 +1,294 @@
+// Strict reading of the designer's inputs: one decimal number per field, and
+// one Chinese message naming the field for every refusal.
+
+#include "designer/input.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "designer/compression.h"
+#include "designer/evaluate.h"
+#include "designer/extension.h"
+#include "designer/search.h"
+#include "designer/torsion.h"
+
+namespace {
+
+using namespace kestrum::designer;
+
+struct DecimalCase {
+    const char* name;
+    const char* text;
+    std::optional<double> value;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.name; }
+
+const DecimalCase kDecimals[] = {
+    {"Whole", "2", 2.0},
+    {"Fraction", "0.25", 0.25},
+    {"BlanksAround", " \t1.5  ", 1.5},
+    {"LeadingPoint", ".5", 0.5},
+    {"TrailingPoint", "5.", 5.0},
+    {"PlusSign", "+3", 3.0},
+    {"MinusSign", "-3", -3.0},
+    {"Exponent", "1.5e2", 150.0},
+    {"NegativeExponent", "25E-1", 2.5},
+    {"Empty", "", std::nullopt},
+    {"OnlyBlanks", "   ", std::nullopt},
+    {"Comma", "1,5", std::nullopt},
+    {"TwoPoints", "1.2.3", std::nullopt},
+    {"TwoNumbers", "1 2", std::nullopt},
+    {"TrailingText", "2mm", std::nullopt},
+    {"LeadingText", "d2", std::nullopt},
+    {"Letters", "abc", std::nullopt},
+    {"LonePoint", ".", std::nullopt},
+    {"LoneSign", "-", std::nullopt},
+    {"ExponentWithoutDigits", "1e", std::nullopt},
+    {"Infinity", "inf", std::nullopt},
+    {"NotANumber", "nan", std::nullopt},
+    {"Hex", "0x10", std::nullopt},
+    {"BasicHex", "&H10", std::nullopt},
+    {"BeyondDouble", "1e999", std::nullopt},
+    {"TwoSigns", "+-1", std::nullopt},
+    {"FullWidthDigit", "２", std::nullopt},
+    {"LineFeedInside", "1\n2", std::nullopt},
+};
+
+class ReadDecimal : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ReadDecimal, TakesOnlyOneWholeNumber) { EXPECT_EQ(readDecimal(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimal, ::testing::ValuesIn(kDecimals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Reader { Compression, Extension, Torsion, Search };
+
+// The refusal a reader gives, if any.
+std::optional<InputError> refusal(Reader reader, const Fields& fields)
+{
+    auto error = [](auto read) -> std::optional<InputError> {
+        if (auto* e = std::get_if<InputError>(&read)) return *e;
+        return std::nullopt;
+    };
+    switch (reader) {
+        case Reader::Compression: return error(readCompression(fields));
+        case Reader::Extension: return error(readExtension(fields));
+        case Reader::Torsion: return error(readTorsion(fields));
+        case Reader::Search: return error(readSearch(fields));
+    }
+    return std::nullopt;
+}
+
+const Fields kCompression = {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "8"}, {"L0", "50"}, {"L1", "40"}};
+const Fields kExtension = {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "10"}, {"L0", "60"}, {"L1", "70"}};
+const Fields kTorsion = {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "6"}, {"theta1", "90"}};
+const Fields kSearch = {{"grade", "SWP-A"}, {"F1", "50"}, {"L1", "40"}, {"F2", "100"}, {"L2", "30"}};
+
+const Fields& valid(Reader reader)
+{
+    switch (reader) {
+        case Reader::Compression: return kCompression;
+        case Reader::Extension: return kExtension;
+        case Reader::Torsion: return kTorsion;
+        case Reader::Search: break;
+    }
+    return kSearch;
+}
+
+// A valid set of fields with one key set to a text ("" text and remove) or taken out.
+Fields with(Reader reader, const std::string& key, std::optional<std::string> text)
+{
+    Fields out;
+    bool set = false;
+    for (const auto& [k, v] : valid(reader)) {
+        if (k != key)
+            out.emplace_back(k, v);
+        else if (text)
+            out.emplace_back(k, *text), set = true;
+    }
+    if (text && !set) out.emplace_back(key, *text);
+    return out;
+}
+
+struct RefusalCase {
+    const char* name;
+    Reader reader;
+    const char* key;
+    std::optional<std::string> text;  // nullopt: the key is left out
+    const char* field;                // the field the message names
+    const char* says;                 // part of the message
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+using enum Reader;
+
+const RefusalCase kRefusals[] = {
+    // compression
+    {"CompressionNoGrade", Compression, "grade", std::nullopt, "grade", "缺少材料牌号（grade）"},
+    {"CompressionUnknownGrade", Compression, "grade", "SWP-Z", "grade", "未知的材料牌号（grade） “SWP-Z”"},
+    {"CompressionNoWire", Compression, "d", std::nullopt, "d", "缺少线径（d）"},
+    {"CompressionBlankWire", Compression, "d", "  ", "d", "缺少线径（d）"},
+    {"CompressionWireNotANumber", Compression, "d", "2mm", "d", "线径（d）须为一个十进制数"},
+    {"CompressionWireZero", Compression, "d", "0", "d", "线径（d）须大于 0"},
+    {"CompressionWireNegative", Compression, "d", "-2", "d", "线径（d）须大于 0，收到 -2"},
+    {"CompressionNoOuterDiameter", Compression, "De", std::nullopt, "De", "缺少外径（De）"},
+    {"CompressionIndexBelow2", Compression, "De", "5.9", "De", "小于 2"},
+    {"CompressionCoilsZero", Compression, "n", "0", "n", "有效圈数（n）须大于 0"},
+    {"CompressionFreeLengthNegative", Compression, "L0", "-50", "L0", "自由长度（L0）须大于 0"},
+    {"CompressionNoWorkingLength", Compression, "L1", std::nullopt, "L1", "缺少工作长度 L1（L1）"},
+    {"CompressionWorkingAtFree", Compression, "L1", "50", "L1", "L0 > L1 ≥ L2"},
+    {"CompressionSecondAboveFirst", Compression, "L2", "45", "L2", "L0 > L1 ≥ L2"},
+    {"CompressionSecondNotANumber", Compression, "L2", "3O", "L2", "须为一个十进制数"},
+    {"CompressionUnknownEnds", Compression, "ends", "ground", "ends", "未知的端部型式（ends） “ground”"},
+    {"CompressionSeatingZero", Compression, "nu", "0", "nu", "座端系数（nu）须大于 0"},
+    {"CompressionUnknownKey", Compression, "Dm", "16", "Dm", "未知的输入项 “Dm”"},
+    {"CompressionTorsionKey", Compression, "theta1", "90", "theta1", "未知的输入项"},
+    // extension
+    {"ExtensionNoFreeLength", Extension, "L0", std::nullopt, "L0", "缺少自由长度（L0）"},
+    {"ExtensionFreeLengthZero", Extension, "L0", "0", "L0", "须大于 0"},
+    {"ExtensionCoilsNegative", Extension, "n", "-1", "n", "圈数（n）须大于 0"},
+    {"ExtensionShorterThanFree", Extension, "L1", "59", "L1", "L0 ≤ L1 ≤ L2"},
+    {"ExtensionSecondShorter", Extension, "L2", "65", "L2", "L0 ≤ L1 ≤ L2"},
+    {"ExtensionNegativeTension", Extension, "Fi", "-1", "Fi", "初拉力（Fi）不能为负"},
+    {"ExtensionTensionNotANumber", Extension, "Fi", "auto", "Fi", "须为一个十进制数"},
+    {"ExtensionIndexBelow2", Extension, "De", "4", "De", "小于 2"},
+    {"ExtensionEndsKey", Extension, "ends", "open", "ends", "未知的输入项"},
+    // torsion
+    {"TorsionNoAngle", Torsion, "theta1", std::nullopt, "theta1", "缺少扭转角 θ1（theta1）"},
+    {"TorsionAngleZero", Torsion, "theta1", "0", "theta1", "须大于 0"},
+    {"TorsionSecondAngleSmaller", Torsion, "theta2", "45", "theta2", "0 < θ1 ≤ θ2"},
+    {"TorsionArborZero", Torsion, "arbor", "0", "arbor", "芯轴直径（arbor）须大于 0"},
+    {"TorsionArborNegative", Torsion, "arbor", "-5", "arbor", "须大于 0"},
+    {"TorsionWireNotANumber", Torsion, "d", "two", "d", "须为一个十进制数"},
+    {"TorsionIndexBelow2", Torsion, "De", "5", "De", "小于 2"},
+    // search
+    {"SearchNoFirstLoad", Search, "F1", std::nullopt, "F1", "缺少载荷 F1（F1）"},
+    {"SearchFirstLoadZero", Search, "F1", "0", "F1", "须大于 0"},
+    {"SearchLoadsOutOfOrder", Search, "F2", "40", "F2", "F2 > F1 > 0"},
+    {"SearchLengthsOutOfOrder", Search, "L2", "45", "L2", "L1 > L2"},
+    {"SearchNoSecondLength", Search, "L2", std::nullopt, "L2", "缺少工作长度 L2（L2）"},
+    {"SearchDiameterLimitZero", Search, "De_max", "0", "De_max", "须大于 0"},
+    {"SearchInnerLimitNegative", Search, "Di_min", "-1", "Di_min", "不能为负"},
+    {"SearchLengthLimitText", Search, "L0_max", "none", "L0_max", "须为一个十进制数"},
+    {"SearchToleranceNegative", Search, "ftol", "-0.1", "ftol", "不能为负"},
+    {"SearchUnknownEnds", Search, "ends", "squared", "ends", "未知的端部型式"},
+    {"SearchUnknownGrade", Search, "grade", "steel", "grade", "未知的材料牌号"},
+    {"SearchDesignKey", Search, "d", "2", "d", "未知的输入项"},
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, NamesTheField)
+{
+    const RefusalCase& c = GetParam();
+    const auto error = refusal(c.reader, with(c.reader, c.key, c.text));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->field, c.field);
+    EXPECT_NE(error->message.find(c.says), std::string::npos) << error->message;
+    EXPECT_EQ(error->message.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, Refusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Refusal, RepeatedKeyIsRefused)
+{
+    Fields f = kCompression;
+    f.emplace_back("d", "3");
+    const auto error = refusal(Compression, f);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->field, "d");
+}
+
+TEST(Refusal, TypedTextIsQuotedOnOneLine)
+{
+    const auto error = refusal(Compression, with(Compression, "d", "2\n3"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("“2\\x0a3”"), std::string::npos) << error->message;
+}
+
+TEST(Reading, ValidFieldsGiveTheInput)
+{
+    for (Reader r : {Compression, Extension, Torsion, Search}) EXPECT_FALSE(refusal(r, valid(r))) << int(r);
+
+    const auto in = std::get<CompressionInput>(readCompression(kCompression));
+    EXPECT_EQ(in.grade, findGrade("SWP-A"));
+    EXPECT_EQ(in.ends, Ends::ClosedGround);
+    EXPECT_EQ(in.L2, in.L1);  // without L2, L2 = L1
+    EXPECT_EQ(in.nu, 0.5);
+
+    // Blank optional fields are not given; given ones are read.
+    Fields f = kCompression;
+    f.insert(f.end(), {{"L2", " "}, {"nu", ""}, {"ends", "open"}});
+    const auto blank = std::get<CompressionInput>(readCompression(f));
+    EXPECT_EQ(blank.L2, 40);
+    EXPECT_EQ(blank.nu, 0.5);
+    EXPECT_EQ(blank.ends, Ends::Open);
+
+    const auto ext = std::get<ExtensionInput>(readExtension(kExtension));
+    EXPECT_FALSE(ext.Fi.has_value());
+    EXPECT_EQ(ext.L2, 70);
+    const auto tor = std::get<TorsionInput>(readTorsion(kTorsion));
+    EXPECT_EQ(tor.theta2, 90);
+    EXPECT_FALSE(tor.arbor.has_value());
+    const auto search = std::get<SearchInput>(readSearch(kSearch));
+    EXPECT_EQ(search.ftol, 0.05);
+    EXPECT_FALSE(search.De_max.has_value());
+}
+
+TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)
+{
+    const std::pair<Reader, std::span<const InputField>> kinds[] = {
+        {Compression, inputFields(DesignKind::Compression)},
+        {Extension, inputFields(DesignKind::Extension)},
+        {Torsion, inputFields(DesignKind::Torsion)},
+        {Search, searchFields()},
+    };
+    for (const auto& [reader, fields] : kinds) {
+        for (const InputField& f : fields) {
+            SCOPED_TRACE(std::string(f.key));
+            const auto missing = refusal(reader, with(reader, std::string(f.key), std::nullopt));
+            if (f.required) {
+                ASSERT_TRUE(missing);
+                EXPECT_EQ(missing->field, f.key);
+                EXPECT_EQ(missing->message, "缺少" + std::string(f.label) + "（" + std::string(f.key) + "）");
+            } else {
+                EXPECT_FALSE(missing) << missing->message;
+                // Listed keys are never refused as unknown.
+                const auto blank = refusal(reader, with(reader, std::string(f.key), ""));
+                EXPECT_FALSE(blank) << blank->message;
+            }
+        }
+    }
+}
+
+TEST(Evaluate, FromFieldsToFiguresChecksAndCurve)
+{
+    const auto e = evaluate(DesignKind::Compression, kCompression, 11);
+    ASSERT_TRUE(std::holds_alternative<Evaluation>(e));
+    const Evaluation& got = std::get<Evaluation>(e);
+    const auto s = designCompression(std::get<CompressionInput>(readCompression(kCompression)));
+    const auto want = quantities(s);
+    ASSERT_EQ(got.quantities.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got.quantities[i].name, want[i].name);
+        EXPECT_EQ(got.quantities[i].value, want[i].value);
+    }
+    EXPECT_EQ(got.checks.size(), 8u);
+    ASSERT_EQ(got.curve.rows.size(), 11u);
+    EXPECT_EQ(got.curve.rows.back()[0], s.sc);
+
+    EXPECT_EQ(std::get<Evaluation>(evaluate(DesignKind::Torsion, kTorsion, 0)).curve.rows.size(), 0u);
+    EXPECT_EQ(std::get<Evaluation>(evaluate(DesignKind::Extension, kExtension)).checks.size(), 7u);
+
+    const auto refused = evaluate(DesignKind::Extension, kCompression);  // L1 < L0 for an extension spring
+    ASSERT_TRUE(std::holds_alternative<InputError>(refused));
+    EXPECT_EQ(std::get<InputError>(refused).field, "L1");
+}
+
+}  // namespace

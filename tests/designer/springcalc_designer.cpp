@@ -1,0 +1,250 @@
+// springcalc grades, check, curve and search through the real executable.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "designer/compression.h"
+#include "springcalc_runner.h"
+
+namespace {
+
+using kestrum::testing::springcalc;
+using Json = nlohmann::json;
+
+const std::string kWorked = "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 L2=35";
+
+std::vector<std::string> split(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, sep)) out.push_back(part);
+    return out;
+}
+
+double number(const std::string& text)
+{
+    if (text == "inf") return INFINITY;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_TRUE(ec == std::errc{} && end == text.data() + text.size()) << "not a number: " << text;
+    return v;
+}
+
+int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(SpringcalcCheck, QuantitiesThenChecks)
+{
+    const auto o = springcalc(kWorked);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+
+    // The same spring computed in memory: every figure printed reads back to it exactly.
+    kestrum::designer::CompressionInput in{
+        kestrum::designer::findGrade("SWP-A"), 2, 18, 8, kestrum::designer::Ends::ClosedGround, 50, 40, 35, 0.5};
+    const auto s = kestrum::designer::designCompression(in);
+    const auto qs = quantities(s);
+    const auto lines = split(o.out, '\n');
+    ASSERT_EQ(lines.size(), qs.size() + 8);
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        const auto f = split(lines[i], '\t');
+        ASSERT_EQ(f.size(), 3u) << lines[i];
+        EXPECT_EQ(f[0], qs[i].name);
+        EXPECT_EQ(number(f[1]), qs[i].value) << lines[i];
+        EXPECT_EQ(f[2], qs[i].unit);
+    }
+    // Shortest text: no trailing digits of binary noise.
+    EXPECT_NE(o.out.find("\nSa\t3.136\tmm\n"), std::string::npos);
+    EXPECT_NE(o.out.find("\nR\t4.7884033203125\tN/mm\n"), std::string::npos);
+    EXPECT_NE(o.out.find("\nsK\tinf\tmm\n"), std::string::npos);
+    EXPECT_NE(o.out.find("\ncheck\tstress\tPASS\t工作应力 365.8 MPa，为许用应力 904.8 MPa 的 40.4%\n"),
+              std::string::npos);
+    for (std::size_t i = qs.size(); i < lines.size(); ++i) {
+        const auto f = split(lines[i], '\t');
+        ASSERT_EQ(f.size(), 4u) << lines[i];
+        EXPECT_EQ(f[0], "check");
+        EXPECT_EQ(f[1], kestrum::designer::kCompressionCheckIds[i - qs.size()]);
+        EXPECT_TRUE(f[2] == "PASS" || f[2] == "WARN" || f[2] == "FAIL") << lines[i];
+        EXPECT_FALSE(f[3].empty());
+    }
+}
+
+TEST(SpringcalcCheck, ToleranceLinesLeftOutOfScopeAndVerdictsDoNotChangeTheStatus)
+{
+    // C = 25 is outside EN 15800 and the spring is pressed beyond solid: still exit 0.
+    const auto o = springcalc("check compression grade=SWP-A d=2 De=52 n=8 L0=50 L1=40 L2=10");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.find("\nAF1\t"), std::string::npos);
+    EXPECT_EQ(o.out.find("\nw\t"), std::string::npos);
+    EXPECT_NE(o.out.find("check\ttolerance\tWARN\t"), std::string::npos);
+    EXPECT_NE(o.out.find("check\tsolid\tFAIL\t"), std::string::npos);
+}
+
+TEST(SpringcalcCheck, JsonHoldsTheSameContent)
+{
+    const auto text = springcalc(kWorked);
+    const auto o = springcalc(kWorked + " --json");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Json j = Json::parse(o.out);
+    EXPECT_EQ(j["kind"], "compression");
+    std::string rebuilt;
+    for (const auto& q : j["quantities"]) {
+        const std::string value = q["value"].is_string() ? q["value"].get<std::string>() : "";
+        std::ostringstream v;
+        if (value.empty()) {
+            char buf[64];
+            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, q["value"].get<double>());
+            v << std::string(buf, end);
+        } else {
+            v << value;
+        }
+        rebuilt += q["name"].get<std::string>() + "\t" + v.str() + "\t" + q["unit"].get<std::string>() + "\n";
+    }
+    for (const auto& c : j["checks"])
+        rebuilt += "check\t" + c["id"].get<std::string>() + "\t" + c["verdict"].get<std::string>() + "\t" +
+                   c["sentence"].get<std::string>() + "\n";
+    EXPECT_EQ(rebuilt, text.out);
+}
+
+TEST(SpringcalcCheck, ExtensionAndTorsion)
+{
+    auto o = springcalc("check extension grade=SWP-A d=2 De=18 n=10 L0=60 L1=70 L2=80 Fi=20");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("D\t16\tmm\nC\t8\t-\n", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("\nFi\t20\tN\n"), std::string::npos);
+    std::string ids;
+    for (const auto& line : split(o.out, '\n'))
+        if (line.rfind("check\t", 0) == 0) ids += split(line, '\t')[1] + " ";
+    EXPECT_EQ(ids, "index initial_tension load stress hook_bending hook_torsion grade_range ");
+
+    o = springcalc("check torsion grade=SWP-A d=2 De=18 n=6 theta1=45 theta2=90 arbor=12");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("\nD2\t15.36\tmm\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\ncheck\tarbor\tPASS\t"), std::string::npos);
+    EXPECT_EQ(lineCount(o.out), 14 + 4);
+}
+
+TEST(SpringcalcCurve, EvenlySpacedPointsIncludingBothEnds)
+{
+    auto o = springcalc("curve compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 --points 4");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "s,L,F,tau\n"
+              "0,50,0,0\n"
+              "10,40,47.884033203125,243.87137854252117\n"
+              "20,30,95.76806640625,487.74275708504234\n"
+              "30,20,143.652099609375,731.6141356275635\n");
+
+    o = springcalc("curve extension grade=SWP-A d=2 De=18 n=10 L0=60 L1=70 L2=80");
+    ASSERT_EQ(o.status, 0) << o.err;
+    auto lines = split(o.out, '\n');
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[0], "s,L,F,tau");
+    EXPECT_EQ(split(lines[51], ',')[0], "25");  // 1.25·s2
+    EXPECT_EQ(split(lines[51], ',')[1], "85");
+
+    o = springcalc("curve torsion grade=SWP-A d=2 De=18 n=6 theta1=90 --points 2");
+    ASSERT_EQ(o.status, 0) << o.err;
+    lines = split(o.out, '\n');
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "theta,M,sigma,D");
+    EXPECT_EQ(lines[1], "0,0,0,16");
+    // Ends where σ reaches 0.7·Rm.
+    EXPECT_NEAR(number(split(lines[2], ',')[2]), 0.7 * (2026 - 719 * std::log10(2.0)), 1e-9);
+}
+
+TEST(SpringcalcSearch, LightestFirstAsTsvOrJson)
+{
+    const std::string args = "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 De_max=12 --top 5";
+    const auto o = springcalc(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto lines = split(o.out, '\n');
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "d\tDe\tn\tL0\tF1\tF2\tmass\tworst");
+    double lastMass = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto f = split(lines[i], '\t');
+        ASSERT_EQ(f.size(), 8u);
+        EXPECT_LE(number(f[1]), 12);
+        EXPECT_NEAR(number(f[4]), 50, 1e-9);
+        EXPECT_NEAR(number(f[5]), 100, 5);
+        EXPECT_GE(number(f[6]), lastMass);
+        lastMass = number(f[6]);
+        EXPECT_TRUE(f[7] == "PASS" || f[7] == "WARN");
+    }
+
+    const auto j = springcalc(args + " --json");
+    ASSERT_EQ(j.status, 0) << j.err;
+    const Json parsed = Json::parse(j.out);
+    ASSERT_EQ(parsed["designs"].size(), 5u);
+    const auto first = split(lines[1], '\t');
+    EXPECT_EQ(parsed["designs"][0]["d"].get<double>(), number(first[0]));
+    EXPECT_EQ(parsed["designs"][0]["mass"].get<double>(), number(first[6]));
+    EXPECT_EQ(parsed["designs"][0]["worst"], first[7]);
+}
+
+TEST(SpringcalcSearch, NothingFound)
+{
+    for (const char* json : {"", " --json"}) {
+        const auto o = springcalc(std::string("search compression grade=SWP-A F1=10 L1=300 F2=20 L2=200 nu=2") + json);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "springcalc: no design meets these loads: every candidate failed the buckling check\n");
+    }
+}
+
+TEST(SpringcalcGrades, OneLinePerGrade)
+{
+    const auto o = springcalc("grades");
+    ASSERT_EQ(o.status, 0);
+    EXPECT_EQ(lineCount(o.out), 11);
+    EXPECT_NE(o.out.find("\nSWP-A\t琴钢线SWP-A\t78453.2\t205939.65\t7.85\t1307.0-2814.7\t0.08-10\n"),
+              std::string::npos);
+}
+
+struct BadCase {
+    const char* name;
+    const char* args;
+    const char* says;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+const BadCase kBad[] = {
+    {"UnknownKey", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 Dm=16", "未知的输入项 “Dm”"},
+    {"NotANumber", "check compression grade=SWP-A d=2,0 De=18 n=8 L0=50 L1=40", "线径（d）须为一个十进制数"},
+    {"Missing", "check torsion grade=SWP-A d=2 De=18 n=6", "缺少扭转角 θ1（theta1）"},
+    {"UnknownGrade", "check extension grade=X d=2 De=18 n=6 L0=60 L1=70", "未知的材料牌号"},
+    {"NoEquals", "check compression grade=SWP-A d", "malformed argument 'd'"},
+    {"UnknownKind", "check conical grade=SWP-A", "unknown kind 'conical'"},
+    {"LengthsOutOfOrder", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=55", "L0 > L1 ≥ L2"},
+    {"OnePoint", "curve compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 --points 1", "springcalc: "},
+    {"CurveBadInput", "curve torsion grade=SWP-A d=2 De=18 n=6 theta1=-5", "须大于 0"},
+    {"SearchExtension", "search extension grade=SWP-A F1=50 L1=40 F2=100 L2=30", "compression springs only"},
+    {"SearchLoadsOutOfOrder", "search compression grade=SWP-A F1=50 L1=40 F2=40 L2=30", "F2 > F1 > 0"},
+    {"SearchUnknownKey", "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 d=2", "未知的输入项 “d”"},
+    {"SearchTopZero", "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 --top 0", "springcalc: "},
+};
+
+class SpringcalcRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(SpringcalcRefuses, WithOneLineAndStatus2)
+{
+    const auto o = springcalc(GetParam().args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(GetParam().says), std::string::npos) << o.err;
+    EXPECT_EQ(lineCount(o.err), 1) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, SpringcalcRefuses, ::testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
