@@ -104,6 +104,23 @@ class DesignerWindowTest : public QObject, private WindowCases {
 
 private slots:
     void initTestCase() { installLook(); }
+
+    // The window's fields are the engine's inputs: same keys in the same
+    // order, same units; a box may be left blank where the engine allows it.
+    void fieldsAreTheEnginesInputs()
+    {
+        const auto same = [](std::span<const FieldDef> mine, std::span<const designer::InputField> engine) {
+            QCOMPARE(mine.size(), engine.size());
+            for (std::size_t i = 0; i < mine.size(); ++i) {
+                QCOMPARE(std::string_view(mine[i].key), engine[i].key);
+                QCOMPARE(std::string_view(mine[i].unit), engine[i].unit);
+                if (mine[i].type == FieldType::Number) QCOMPARE(mine[i].optional, !engine[i].required);
+            }
+        };
+        for (auto kind : {DesignKind::Compression, DesignKind::Extension, DesignKind::Torsion})
+            same(fieldDefs(kind), designer::inputFields(kind));
+        same(searchFieldDefs(), designer::searchFields());
+    }
     void init() { startCase(); }
     void cleanup() { finishCase(); }
 
