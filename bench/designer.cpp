@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "designer/designer_sheet.h"

@@ -17,10 +17,7 @@ struct GradeFor {
     const char* grade;
 };
 constexpr GradeFor kGrades[] = {
-    {"普通钢线SWC、SWP", "SWP-A"},
-    {"SUS302、304、316", "SUS304-WPB"},
-    {"铍铜线", "BECU"},
-    {"磷青铜线", "PB"},
+    {"普通钢线SWC、SWP", "SWP-A"}, {"SUS302、304、316", "SUS304-WPB"}, {"铍铜线", "BECU"}, {"磷青铜线", "PB"},
     {"磷青铜、黄铜线", "PB"},
 };
 
@@ -76,10 +73,10 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
         p.fields.emplace_back("L1", QString());
         p.fields.emplace_back("L2", QString());
         p.pending = lengths;
-        notes.prepend(tr("由压力弹簧窗口带入（压缩量1 = %1 mm，压缩量2 = %2 mm）：输入自由长度 L0 后，"
-                         "L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。")
-                          .arg(boxText(w, "Text1(3)"), boxText(w, "Text1(4)").isEmpty() ? tr("未给出")
-                                                                                         : boxText(w, "Text1(4)")));
+        notes.prepend(
+            tr("由压力弹簧窗口带入（压缩量1 = %1 mm，压缩量2 = %2 mm）：输入自由长度 L0 后，"
+               "L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。")
+                .arg(boxText(w, "Text1(3)"), boxText(w, "Text1(4)").isEmpty() ? tr("未给出") : boxText(w, "Text1(4)")));
     } else if (formName == "Form10") {
         p.kind = DesignKind::Extension;
         // Its free length (拉簧自由高度) is a read-out, there once it has computed.

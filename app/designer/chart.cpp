@@ -170,9 +170,12 @@ ChartModel chartOf(const Outcome& o)
     return std::visit(
         [](const auto& design) -> ChartModel {
             using T = std::decay_t<decltype(design)>;
-            if constexpr (std::is_same_v<T, CompressionDesign>) return compressionChart(design);
-            else if constexpr (std::is_same_v<T, ExtensionDesign>) return extensionChart(design);
-            else return torsionChart(design);
+            if constexpr (std::is_same_v<T, CompressionDesign>)
+                return compressionChart(design);
+            else if constexpr (std::is_same_v<T, ExtensionDesign>)
+                return extensionChart(design);
+            else
+                return torsionChart(design);
         },
         o.design);
 }

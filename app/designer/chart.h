@@ -25,8 +25,8 @@ struct ChartMarker {
 };
 
 struct ChartModel {
-    QString xName, xUnit;  // "长度 L", "mm"
-    QString yName, yUnit;  // "载荷 F", "N"
+    QString xName, xUnit;        // "长度 L", "mm"
+    QString yName, yUnit;        // "载荷 F", "N"
     std::vector<QPointF> curve;  // in x order, linear between points
     std::vector<ChartMarker> markers;
     std::optional<std::pair<double, double>> shaded;  // an x range to shade, with its label

@@ -180,16 +180,19 @@ sheet::Page designerPage(const Outcome& o, const QDateTime& made)
     q.heading = tr("计算结果");
     q.columns = 3;
     for (const designer::Quantity& each : o.quantities)
-        q.cells.push_back({quantityLabel(o.kind, each.name), quantityValue(each.name, each.value, each.unit),
-                           unitText(each.unit), {}, {}});
+        q.cells.push_back({quantityLabel(o.kind, each.name),
+                           quantityValue(each.name, each.value, each.unit),
+                           unitText(each.unit),
+                           {},
+                           {}});
     page.blocks.push_back(tableFigure(std::move(q)));
 
     Table c;
     c.heading = tr("校核　") + summary(o);
     c.headingColor = verdictColor(o.worst);
     for (const designer::Check& each : o.checks)
-        c.cells.push_back({checkLabel(each.id), verdictText(each.verdict), {}, toQString(each.sentence),
-                           verdictColor(each.verdict)});
+        c.cells.push_back(
+            {checkLabel(each.id), verdictText(each.verdict), {}, toQString(each.sentence), verdictColor(each.verdict)});
     page.blocks.push_back(tableFigure(std::move(c)));
 
     auto model = std::make_shared<const ChartModel>(chartOf(o));

@@ -120,8 +120,7 @@ InputForm::InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout
             }
             case FieldType::Grade: {
                 auto* combo = new QComboBox(&owner);
-                for (const designer::Grade& g : designer::grades())
-                    combo->addItem(toQString(g.name), toQString(g.id));
+                for (const designer::Grade& g : designer::grades()) combo->addItem(toQString(g.name), toQString(g.id));
                 combo->setCurrentIndex(combo->findData(QStringLiteral("SWP-A")));
                 input = combo;
                 break;
@@ -311,11 +310,9 @@ void KindPage::build()
     keys->watch(*compute_);
 
     // Lengths given as deflections follow the free length until one is typed over.
-    if (QLineEdit* l0 = form_->box("L0"))
-        connect(l0, &QLineEdit::textEdited, this, [this] { followFreeLength(); });
+    if (QLineEdit* l0 = form_->box("L0")) connect(l0, &QLineEdit::textEdited, this, [this] { followFreeLength(); });
     for (const char* key : {"L1", "L2"})
-        if (QLineEdit* box = form_->box(key))
-            connect(box, &QLineEdit::textEdited, this, [this] { pending_.reset(); });
+        if (QLineEdit* box = form_->box(key)) connect(box, &QLineEdit::textEdited, this, [this] { pending_.reset(); });
 }
 
 bool KindPage::compute()
@@ -436,7 +433,8 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     grid->setRowStretch(row + 2, 1);
     connect(search_, &QPushButton::clicked, this, [this] { search(); });
 
-    status_ = new QLabel(tr("输入两个载荷及其工作长度，按“搜索”（回车）列出满足要求的标准线径设计，最轻的在前。"), this);
+    status_ =
+        new QLabel(tr("输入两个载荷及其工作长度，按“搜索”（回车）列出满足要求的标准线径设计，最轻的在前。"), this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
 
@@ -552,7 +550,8 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     layout->addWidget(tabs_);
     resize(1100, 760);
 
-    sheet::addSheetActions(*this, [this] { return currentPage(); }, services_);
+    sheet::addSheetActions(
+        *this, [this] { return currentPage(); }, services_);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
@@ -566,9 +565,9 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
         }
         const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
                                       .filePath(tr("载荷曲线") + QStringLiteral(".png"));
-        const QString path = chooseFile_ ? chooseFile_(this, suggested)
-                                         : QFileDialog::getSaveFileName(this, tr("导出载荷曲线图片"), suggested,
-                                                                        tr("PNG 图片 (*.png)"));
+        const QString path =
+            chooseFile_ ? chooseFile_(this, suggested)
+                        : QFileDialog::getSaveFileName(this, tr("导出载荷曲线图片"), suggested, tr("PNG 图片 (*.png)"));
         if (path.isEmpty()) return;
         if (!exportChart(path))
             services_.messages.show(this, tr("无法写入文件 %1").arg(QDir::toNativeSeparators(path)));

@@ -21,7 +21,8 @@ constexpr FieldDef kCompression[] = {
     {"ends", QT_TRANSLATE_NOOP("Designer", "端部型式"), "", FieldType::Ends, false},
     {"L0", QT_TRANSLATE_NOOP("Designer", "自由长度 L0"), "mm", FieldType::Number, false},
     {"L1", QT_TRANSLATE_NOOP("Designer", "工作长度 L1"), "mm", FieldType::Number, false},
-    {"L2", QT_TRANSLATE_NOOP("Designer", "工作长度 L2"), "mm", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不填同 L1")},
+    {"L2", QT_TRANSLATE_NOOP("Designer", "工作长度 L2"), "mm", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不填同 L1")},
     {"nu", QT_TRANSLATE_NOOP("Designer", "座端系数 ν"), "", FieldType::Nu, false},
 };
 constexpr FieldDef kExtension[] = {
@@ -30,9 +31,11 @@ constexpr FieldDef kExtension[] = {
     {"De", QT_TRANSLATE_NOOP("Designer", "外径 De"), "mm", FieldType::Number, false},
     {"n", QT_TRANSLATE_NOOP("Designer", "圈数 n"), "", FieldType::Number, false},
     {"L0", QT_TRANSLATE_NOOP("Designer", "自由长度 L0（钩内）"), "mm", FieldType::Number, false},
-    {"Fi", QT_TRANSLATE_NOOP("Designer", "初拉力 Fi"), "N", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不填取推荐范围中值")},
+    {"Fi", QT_TRANSLATE_NOOP("Designer", "初拉力 Fi"), "N", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不填取推荐范围中值")},
     {"L1", QT_TRANSLATE_NOOP("Designer", "拉伸长度 L1"), "mm", FieldType::Number, false},
-    {"L2", QT_TRANSLATE_NOOP("Designer", "拉伸长度 L2"), "mm", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不填同 L1")},
+    {"L2", QT_TRANSLATE_NOOP("Designer", "拉伸长度 L2"), "mm", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不填同 L1")},
 };
 constexpr FieldDef kTorsion[] = {
     {"grade", QT_TRANSLATE_NOOP("Designer", "材料牌号"), "", FieldType::Grade, false},
@@ -40,8 +43,10 @@ constexpr FieldDef kTorsion[] = {
     {"De", QT_TRANSLATE_NOOP("Designer", "外径 De"), "mm", FieldType::Number, false},
     {"n", QT_TRANSLATE_NOOP("Designer", "圈数 n"), "", FieldType::Number, false},
     {"theta1", QT_TRANSLATE_NOOP("Designer", "扭转角 θ1"), "°", FieldType::Number, false},
-    {"theta2", QT_TRANSLATE_NOOP("Designer", "扭转角 θ2"), "°", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不填同 θ1")},
-    {"arbor", QT_TRANSLATE_NOOP("Designer", "芯轴直径"), "mm", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "无芯轴可不填")},
+    {"theta2", QT_TRANSLATE_NOOP("Designer", "扭转角 θ2"), "°", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不填同 θ1")},
+    {"arbor", QT_TRANSLATE_NOOP("Designer", "芯轴直径"), "mm", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "无芯轴可不填")},
 };
 constexpr FieldDef kSearch[] = {
     {"grade", QT_TRANSLATE_NOOP("Designer", "材料牌号"), "", FieldType::Grade, false},
@@ -49,12 +54,16 @@ constexpr FieldDef kSearch[] = {
     {"L1", QT_TRANSLATE_NOOP("Designer", "工作长度 L1"), "mm", FieldType::Number, false},
     {"F2", QT_TRANSLATE_NOOP("Designer", "载荷 F2"), "N", FieldType::Number, false},
     {"L2", QT_TRANSLATE_NOOP("Designer", "工作长度 L2"), "mm", FieldType::Number, false},
-    {"De_max", QT_TRANSLATE_NOOP("Designer", "最大外径"), "mm", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不限")},
-    {"Di_min", QT_TRANSLATE_NOOP("Designer", "最小内径"), "mm", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不限")},
-    {"L0_max", QT_TRANSLATE_NOOP("Designer", "最大自由长度"), "mm", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不限")},
+    {"De_max", QT_TRANSLATE_NOOP("Designer", "最大外径"), "mm", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不限")},
+    {"Di_min", QT_TRANSLATE_NOOP("Designer", "最小内径"), "mm", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不限")},
+    {"L0_max", QT_TRANSLATE_NOOP("Designer", "最大自由长度"), "mm", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不限")},
     {"ends", QT_TRANSLATE_NOOP("Designer", "端部型式"), "", FieldType::Ends, false},
     {"nu", QT_TRANSLATE_NOOP("Designer", "座端系数 ν"), "", FieldType::Nu, false},
-    {"ftol", QT_TRANSLATE_NOOP("Designer", "载荷容差"), "", FieldType::Number, true, QT_TRANSLATE_NOOP("Designer", "不填为 0.05")},
+    {"ftol", QT_TRANSLATE_NOOP("Designer", "载荷容差"), "", FieldType::Number, true,
+     QT_TRANSLATE_NOOP("Designer", "不填为 0.05")},
 };
 
 constexpr NuChoice kNu[] = {
@@ -182,9 +191,12 @@ constexpr CheckDef kChecks[] = {
 std::span<const QuantityDef> quantityDefs(DesignKind kind)
 {
     switch (kind) {
-        case DesignKind::Compression: return kCompressionQuantities;
-        case DesignKind::Extension: return kExtensionQuantities;
-        case DesignKind::Torsion: return kTorsionQuantities;
+        case DesignKind::Compression:
+            return kCompressionQuantities;
+        case DesignKind::Extension:
+            return kExtensionQuantities;
+        case DesignKind::Torsion:
+            return kTorsionQuantities;
     }
     return {};
 }
@@ -215,9 +227,12 @@ QString tr(const char* source)
 std::span<const FieldDef> fieldDefs(DesignKind kind)
 {
     switch (kind) {
-        case DesignKind::Compression: return kCompression;
-        case DesignKind::Extension: return kExtension;
-        case DesignKind::Torsion: return kTorsion;
+        case DesignKind::Compression:
+            return kCompression;
+        case DesignKind::Extension:
+            return kExtension;
+        case DesignKind::Torsion:
+            return kTorsion;
     }
     return {};
 }
@@ -230,9 +245,12 @@ std::span<const FieldDef> searchFieldDefs()
 const char* kindName(DesignKind kind)
 {
     switch (kind) {
-        case DesignKind::Compression: return QT_TRANSLATE_NOOP("Designer", "压缩弹簧");
-        case DesignKind::Extension: return QT_TRANSLATE_NOOP("Designer", "拉伸弹簧");
-        case DesignKind::Torsion: return QT_TRANSLATE_NOOP("Designer", "扭转弹簧");
+        case DesignKind::Compression:
+            return QT_TRANSLATE_NOOP("Designer", "压缩弹簧");
+        case DesignKind::Extension:
+            return QT_TRANSLATE_NOOP("Designer", "拉伸弹簧");
+        case DesignKind::Torsion:
+            return QT_TRANSLATE_NOOP("Designer", "扭转弹簧");
     }
     return "";
 }
@@ -240,9 +258,12 @@ const char* kindName(DesignKind kind)
 const char* sheetForm(DesignKind kind)
 {
     switch (kind) {
-        case DesignKind::Compression: return "designer-compression";
-        case DesignKind::Extension: return "designer-extension";
-        case DesignKind::Torsion: return "designer-torsion";
+        case DesignKind::Compression:
+            return "designer-compression";
+        case DesignKind::Extension:
+            return "designer-extension";
+        case DesignKind::Torsion:
+            return "designer-torsion";
     }
     return "";
 }
@@ -330,9 +351,12 @@ QString verdictText(Verdict v)
 QColor verdictColor(Verdict v)
 {
     switch (v) {
-        case Verdict::Pass: return QColor(0x1b, 0x8a, 0x2f);
-        case Verdict::Warn: return QColor(0xd8, 0x8c, 0x00);
-        case Verdict::Fail: return QColor(0xc6, 0x28, 0x28);
+        case Verdict::Pass:
+            return QColor(0x1b, 0x8a, 0x2f);
+        case Verdict::Warn:
+            return QColor(0xd8, 0x8c, 0x00);
+        case Verdict::Fail:
+            return QColor(0xc6, 0x28, 0x28);
     }
     return {};
 }
@@ -345,8 +369,7 @@ QString summary(const Outcome& o)
         if (c.verdict == Verdict::Fail) ++fail;
     }
     const QString kind = tr(kindName(o.kind));
-    if (o.worst == Verdict::Pass)
-        return tr("%1：通过（%2 项校核全部通过）").arg(kind).arg(o.checks.size());
+    if (o.worst == Verdict::Pass) return tr("%1：通过（%2 项校核全部通过）").arg(kind).arg(o.checks.size());
     if (o.worst == Verdict::Warn) return tr("%1：注意（%2 项需注意，其余通过）").arg(kind).arg(warn);
     return tr("%1：不合格（%2 项不合格，%3 项需注意）").arg(kind).arg(fail).arg(warn);
 }

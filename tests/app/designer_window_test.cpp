@@ -2,6 +2,8 @@
 // from a calculator, what it shows for good and bad input, the backwards
 // search, its chart and its sheet, and `kestrum --sheet designer-...`.
 
+#include "designer/designer_window.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -21,7 +23,6 @@
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
 #include "designer/compression.h"
-#include "designer/designer_window.h"
 #include "designer/search.h"
 #include "main_window.h"
 #include "sheet/sheet_actions.h"
@@ -58,9 +59,12 @@ bool looksLike(Verdict v, const QColor& c)
 {
     const int hue = c.hslHue();
     switch (v) {
-        case Verdict::Pass: return hue >= 90 && hue <= 150;
-        case Verdict::Warn: return hue >= 30 && hue <= 50;
-        case Verdict::Fail: return hue <= 10 || hue >= 350;
+        case Verdict::Pass:
+            return hue >= 90 && hue <= 150;
+        case Verdict::Warn:
+            return hue >= 30 && hue <= 50;
+        case Verdict::Fail:
+            return hue <= 10 || hue >= 350;
     }
     return false;
 }
@@ -68,7 +72,8 @@ bool looksLike(Verdict v, const QColor& c)
 designer::Fields fieldsOf(const QStringList& assignments)
 {
     designer::Fields f;
-    for (const QString& a : assignments) f.emplace_back(a.section('=', 0, 0).toStdString(), a.section('=', 1).toStdString());
+    for (const QString& a : assignments)
+        f.emplace_back(a.section('=', 0, 0).toStdString(), a.section('=', 1).toStdString());
     return f;
 }
 
@@ -77,10 +82,7 @@ designer::Fields fieldsOf(const QStringList& assignments)
 class DesignerWindowTest : public QObject, private WindowCases {
     Q_OBJECT
 
-    DesignerWindow* openDesigner()
-    {
-        return qobject_cast<DesignerWindow*>(windows_->show(kDesignerWindowName));
-    }
+    DesignerWindow* openDesigner() { return qobject_cast<DesignerWindow*>(windows_->show(kDesignerWindowName)); }
 
     // Types a kind's fields as a person would and presses Enter in the last box.
     void fill(KindPage* page, const QStringList& assignments)
@@ -88,8 +90,10 @@ class DesignerWindowTest : public QObject, private WindowCases {
         for (const QString& a : assignments) {
             const std::string key = a.section('=', 0, 0).toStdString();
             const QString text = a.section('=', 1);
-            if (QLineEdit* box = page->form().box(key)) typeInto(box, text);
-            else page->form().set(key, text);
+            if (QLineEdit* box = page->form().box(key))
+                typeInto(box, text);
+            else
+                page->form().set(key, text);
         }
     }
 
@@ -97,8 +101,7 @@ class DesignerWindowTest : public QObject, private WindowCases {
     {
         auto* table = page->findChild<QTableWidget*>(QStringLiteral("quantities"));
         for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, 0)->text() == label)
-                return {table->item(r, 1)->text(), table->item(r, 2)->text()};
+            if (table->item(r, 0)->text() == label) return {table->item(r, 1)->text(), table->item(r, 2)->text()};
         return {};
     }
 
@@ -168,11 +171,13 @@ private slots:
         QTest::addColumn<QStringList>("expected");  // designer fields after the hand-over
         QTest::addColumn<QString>("freeLength");    // typed into L0 afterwards, when the window had none
 
-        QTest::newRow("compression") << "Form8" << QStringList{"2", "20", "8", "10", "20"} << "" << int(DesignKind::Compression)
+        QTest::newRow("compression") << "Form8" << QStringList{"2", "20", "8", "10", "20"} << ""
+                                     << int(DesignKind::Compression)
                                      << QStringList{"grade=SWP-A", "d=2", "De=20", "n=8", "L0=", "L1=", "L2="} << "60";
         QTest::newRow("extension") << "Form10" << QStringList{"1", "10", "10", "5", "10"} << "Command6"
                                    << int(DesignKind::Extension)
-                                   << QStringList{"grade=SWP-A", "d=1", "De=10", "n=10", "L0=28.10", "L1=33.1", "L2=38.1"}
+                                   << QStringList{"grade=SWP-A", "d=1",     "De=10",  "n=10",
+                                                  "L0=28.10",    "L1=33.1", "L2=38.1"}
                                    << "";
         QTest::newRow("torsion") << "Form9" << QStringList{"2", "22", "10", "90", "180", "25", "25", "25"} << "Command4"
                                  << int(DesignKind::Torsion)
@@ -294,11 +299,16 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("not a number") << "d" << "2mm";
-        QTest::newRow("empty required") << "n" << "";
-        QTest::newRow("lengths out of order") << "L1" << "70";
-        QTest::newRow("index below 2") << "De" << "5";
-        QTest::newRow("two numbers") << "L0" << "60 1";
+        QTest::newRow("not a number") << "d"
+                                      << "2mm";
+        QTest::newRow("empty required") << "n"
+                                        << "";
+        QTest::newRow("lengths out of order") << "L1"
+                                              << "70";
+        QTest::newRow("index below 2") << "De"
+                                       << "5";
+        QTest::newRow("two numbers") << "L0"
+                                     << "60 1";
     }
     void badInputShowsTheMessageBesideTheField()
     {
@@ -364,13 +374,16 @@ private slots:
         const QStringList targets = {"grade=SWP-B", "F1=20", "L1=40", "F2=60", "L2=25", "De_max=25", "ftol=0.05"};
         for (const QString& a : targets) {
             const std::string key = a.section('=', 0, 0).toStdString();
-            if (QLineEdit* box = search->form().box(key)) typeInto(box, a.section('=', 1));
-            else search->form().set(key, a.section('=', 1));
+            if (QLineEdit* box = search->form().box(key))
+                typeInto(box, a.section('=', 1));
+            else
+                search->form().set(key, a.section('=', 1));
         }
         search->findChild<QSpinBox*>(QStringLiteral("top"))->setValue(15);
         QTest::keyClick(search->form().box("F1"), Qt::Key_Return);
 
-        const Run cli = run(QStringLiteral(SPRINGCALC), QStringList{"search", "compression"} + targets + QStringList{"--top", "15"});
+        const Run cli = run(QStringLiteral(SPRINGCALC),
+                            QStringList{"search", "compression"} + targets + QStringList{"--top", "15"});
         QCOMPARE(cli.status, 0);
         QStringList lines = cli.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.takeFirst(), QStringLiteral("d\tDe\tn\tL0\tF1\tF2\tmass\tworst"));
@@ -379,10 +392,8 @@ private slots:
         QCOMPARE(table->rowCount(), int(lines.size()));
         for (int r = 0; r < table->rowCount(); ++r) {
             const QStringList cells = lines[r].split('\t');
-            for (int c = 0; c < 7; ++c)
-                QCOMPARE(table->item(r, c)->data(Qt::UserRole).toDouble(), cells[c].toDouble());
-            QCOMPARE(table->item(r, 7)->text(),
-                     cells[7] == "PASS" ? QStringLiteral("通过") : QStringLiteral("注意"));
+            for (int c = 0; c < 7; ++c) QCOMPARE(table->item(r, c)->data(Qt::UserRole).toDouble(), cells[c].toDouble());
+            QCOMPARE(table->item(r, 7)->text(), cells[7] == "PASS" ? QStringLiteral("通过") : QStringLiteral("注意"));
         }
 
         // A click on a header sorts by that column's figures.
@@ -396,7 +407,8 @@ private slots:
             const double a = table->item(r - 1, 0)->data(Qt::UserRole).toDouble();
             const double b = table->item(r, 0)->data(Qt::UserRole).toDouble();
             QVERIFY(up ? a <= b : a >= b);
-            reordered |= table->item(r, 6)->data(Qt::UserRole).toDouble() < table->item(r - 1, 6)->data(Qt::UserRole).toDouble();
+            reordered |=
+                table->item(r, 6)->data(Qt::UserRole).toDouble() < table->item(r - 1, 6)->data(Qt::UserRole).toDouble();
         }
         QVERIFY(reordered);  // no longer by mass
 
@@ -481,7 +493,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("compression") << "designer-compression"
                                      << QStringList{"grade=SWP-A", "d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"}
-                                     << QStringList{"琴钢线SWP-A", "自由长度 L0", "60", "通过", "18.00", "67.26", "载荷 F"};
+                                     << QStringList{"琴钢线SWP-A", "自由长度 L0", "60",    "通过",
+                                                    "18.00",       "67.26",       "载荷 F"};
         QTest::newRow("extension") << "designer-extension"
                                    << QStringList{"grade=SUS304-WPB", "d=1", "De=10", "n=10", "L0=28", "L1=33", "L2=38"}
                                    << QStringList{"不锈钢线SUS304-WPB", "拉伸长度 L1", "33", "钩环"};
