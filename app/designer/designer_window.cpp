@@ -145,7 +145,6 @@ InputForm::InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout
         message->setObjectName(namePrefix + QStringLiteral("message_") + QLatin1String(def.key));
         setTextColor(*message, verdictColor(Verdict::Fail));
         message->setWordWrap(true);
-        message->setMinimumWidth(180);
         message->setMaximumWidth(260);
         label->setBuddy(input);
         grid.addWidget(label, row, 0);
@@ -213,14 +212,20 @@ void InputForm::set(const std::string& key, const QString& text)
 
 void InputForm::clearMessages()
 {
-    for (auto& [key, label] : messages_) label->clear();
+    // An empty message column takes no room.
+    for (auto& [key, label] : messages_) {
+        label->clear();
+        label->setMinimumWidth(0);
+    }
 }
 
 void InputForm::showMessage(const std::string& key, const QString& message)
 {
     QLabel* label = messageLabel(key);
     if (!label && !defs_.empty()) label = messageLabel(defs_.front().key);
-    if (label) label->setText(message);
+    if (!label) return;
+    label->setMinimumWidth(180);
+    label->setText(message);
 }
 
 std::vector<QLineEdit*> InputForm::boxes() const
@@ -443,6 +448,7 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     table_->setHorizontalHeaderLabels({tr("线径 d (mm)"), tr("外径 De (mm)"), tr("有效圈数 n"), tr("自由长度 L0 (mm)"),
                                        tr("载荷 F1 (N)"), tr("载荷 F2 (N)"), tr("质量 (g)"), tr("校核")});
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
