@@ -55,7 +55,7 @@ void eachCandidate(const SearchInput& in, Each&& each)
 double coilsForRate(const Grade& grade, double d, double De, double Rt)
 {
     const double D = De - d;
-    const double exact = grade.G() * (d * d * d * d) / (8 * (D * D * D) * Rt);
+    const double exact = grade.G() * std::pow(d, 4) / (8 * std::pow(D, 3) * Rt);
     return std::max(2.0, std::round(exact * 4) / 4);
 }
 
@@ -73,7 +73,7 @@ std::optional<SearchHit> tryDesign(const SearchInput& in, const Candidate& c, do
     spring.L1 = in.L1;
     spring.L2 = in.L2;
     const double D = c.De - c.d;
-    const double R = in.grade->G() * (c.d * c.d * c.d * c.d) / (8 * (D * D * D) * n);
+    const double R = in.grade->G() * std::pow(c.d, 4) / (8 * std::pow(D, 3) * n);
     spring.L0 = in.L1 + in.F1 / R;
     const CompressionDesign s = designCompression(spring);
 

@@ -81,7 +81,8 @@ TEST(CompressionDesign, BucklingProofWhateverTheDeflection)
     in.L2 = 21;
     const auto s = designCompression(in);
     EXPECT_TRUE(std::isinf(s.sK));
-    const Check& c = checkNamed(checks(s), "buckling");
+    const auto all = checks(s);
+    const Check& c = checkNamed(all, "buckling");
     EXPECT_EQ(c.verdict, Verdict::Pass);
     EXPECT_NE(c.sentence.find("不会失稳"), std::string::npos) << c.sentence;
 }

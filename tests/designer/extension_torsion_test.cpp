@@ -1,4 +1,4 @@
-// Extension and torsion designs: worked figures from the background brief and
+// Extension and torsion designs: worked figures from the published sources and
 // each check on each side of its limits.
 
 #include <gtest/gtest.h>

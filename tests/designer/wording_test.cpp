@@ -49,4 +49,14 @@ TEST(SentenceFigure, TiesAndNearTies)
     EXPECT_EQ(text(fixed(89.46, 1)), "89.5");
 }
 
+TEST(StressBand, LimitsBelongToTheBetterVerdict)
+{
+    using kestrum::designer::Verdict;
+    using kestrum::designer::detail::stressVerdict;
+    EXPECT_EQ(stressVerdict(90, 100), Verdict::Pass);  // u = 0.9
+    EXPECT_EQ(stressVerdict(std::nextafter(90.0, 91.0), 100), Verdict::Warn);
+    EXPECT_EQ(stressVerdict(100, 100), Verdict::Warn);  // u = 1.0
+    EXPECT_EQ(stressVerdict(std::nextafter(100.0, 101.0), 100), Verdict::Fail);
+}
+
 }  // namespace
