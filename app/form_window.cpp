@@ -9,6 +9,7 @@
 #include "key_conventions.h"
 #include "material_box.h"
 #include "qt_text.h"
+#include "registry.h"
 #include "sheet/form_sheet.h"
 #include "sheet/sheet_actions.h"
 #include "widget_sheet.h"
@@ -76,6 +77,8 @@ void FormWindow::installKeyConventions()
 
 void FormWindow::addSheetActions()
 {
+    // The calculators print; the help window, built from a table too, does not.
+    if (findForm(form_.name) != &form_) return;
     sheet::addSheetActions(
         *this, [this] { return sheet::formPage(*this, form_, QDateTime::currentDateTime()); }, services_);
 }

@@ -159,6 +159,16 @@ private slots:
                                      QStringLiteral("校核此弹簧…")}));
     }
 
+    // The help window is built from a table as the calculators are, but has
+    // nothing to print.
+    void helpWindowHasNoSheet()
+    {
+        QWidget* help = open("Form11");
+        QVERIFY(help);
+        QVERIFY(help->actions().isEmpty());
+        QCOMPARE(help->contextMenuPolicy(), Qt::DefaultContextMenu);
+    }
+
     // After "=", the sheet's results are the read-outs' texts, exactly.
     void resultsAreTheShownTexts()
     {
