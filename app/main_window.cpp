@@ -76,6 +76,8 @@ constexpr MenuEntry kMenuBar[] = {
     {"txth", "塔形弹簧计算", Entry::Item, &MainWindow::txth_Click},
     {"llth", "拉力弹簧", Entry::Item, &MainWindow::llth_Click},
     {"nlth", "扭力弹簧", Entry::Item, &MainWindow::nlth_Click},
+    {"sjhg", "-", Entry::Separator, nullptr},
+    {"sjjh", "设计校核…", Entry::Item, &MainWindow::sjjh_Click},
     {"about", "使用说明", Entry::Command, &MainWindow::about_Click},
     {"exit", "退出", Entry::Command, &MainWindow::exit_Click},
 };
@@ -288,6 +290,10 @@ void MainWindow::llth_Click()
 void MainWindow::nlth_Click()
 {
     windows_.show("Form9");
+}
+void MainWindow::sjjh_Click()
+{
+    windows_.show("Designer");
 }
 void MainWindow::about_Click()
 {

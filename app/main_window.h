@@ -31,6 +31,7 @@ public:
     void txth_Click();
     void llth_Click();
     void nlth_Click();
+    void sjjh_Click();  // the designer, after the calculators
     void about_Click();
     void exit_Click();
 

@@ -1,5 +1,7 @@
 #include "window_registry.h"
 
+#include "designer/calculator_link.h"
+#include "designer/designer_window.h"
 #include "form_window.h"
 #include "help_form.h"
 #include "registry.h"
@@ -30,9 +32,19 @@ QWidget* WindowRegistry::show(std::string_view formName)
         window->activateWindow();
         return window;
     }
-    const FormSpec* table = windowTable(formName);
-    if (!table) return nullptr;
-    auto* window = new FormWindow(*table, services_);
+    QWidget* window = nullptr;
+    if (formName == designer_ui::kDesignerWindowName) {
+        window = new designer_ui::DesignerWindow(services_);
+    } else {
+        const FormSpec* table = windowTable(formName);
+        if (!table) return nullptr;
+        window = new FormWindow(*table, services_);
+        if (designer_ui::handsOver(formName))
+            designer_ui::addCheckAction(*window, formName, [this](const designer_ui::Prefill& prefill) {
+                if (auto* d = qobject_cast<designer_ui::DesignerWindow*>(show(designer_ui::kDesignerWindowName)))
+                    d->prefill(prefill);
+            });
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     open_[std::string(formName)] = window;
     window->show();

@@ -19,8 +19,8 @@ class WindowRegistry {
 public:
     explicit WindowRegistry(Services services);
 
-    // The window by design name ("Form2", "Form11"); nullptr when there is no
-    // table for it.
+    // The window by design name ("Form2", "Form11"), or the designer
+    // ("Designer"); nullptr when there is no such window.
     QWidget* show(std::string_view formName);
 
     // The open window of that name, or nullptr.

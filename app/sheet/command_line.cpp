@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/quoted.h"
+#include "designer/designer_sheet.h"
 #include "form_window.h"
 #include "qt_text.h"
 #include "registry.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr SheetKind kKinds[] = {
     {isCalculatorSheet, checkCalculatorSheet, calculatorSheet},
+    {designer_ui::isDesignerSheet, designer_ui::checkDesignerSheet, designer_ui::designerSheet},
 };
 
 // With no one to close a box, what a press shows goes to standard error.

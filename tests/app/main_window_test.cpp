@@ -160,7 +160,8 @@ private slots:
                  (QStringList{"ybth=一般弹簧", "hgg=-", "zkyl=中空圆料", "sxth=蛇形弹簧", "hg=-", "ftwj=发条蜗卷",
                               "mjth=模具弹簧"}));
         QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("sj"))->actions()),
-                 (QStringList{"ylth=压力弹簧", "txth=塔形弹簧计算", "llth=拉力弹簧", "nlth=扭力弹簧"}));
+                 (QStringList{"ylth=压力弹簧", "txth=塔形弹簧计算", "llth=拉力弹簧", "nlth=扭力弹簧", "sjhg=-",
+                              "sjjh=设计校核…"}));
         for (QAction* bar : main_->menuBar()->actions()) {
             QList<QAction*> entries{bar};
             if (bar->menu()) entries << bar->menu()->actions();

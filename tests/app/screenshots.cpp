@@ -7,13 +7,14 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "designer/designer_window.h"
 #include "fonts.h"
-#include "style.h"
 #include "help_form.h"
 #include "main_window.h"
 #include "main_window_art.h"
 #include "qt_text.h"
 #include "registry.h"
+#include "style.h"
 #include "window_registry.h"
 
 namespace {
@@ -74,5 +75,28 @@ int main(int argc, char* argv[])
     ok &= save(windows.show(kestrum::help::form().name), dir, kestrum::toQString(kestrum::help::form().name));
     for (const kestrum::FormSpec* form : kestrum::allForms())
         ok &= save(windows.show(form->name), dir, kestrum::toQString(form->name));
+
+    // The designer with a worked compression spring.
+    using namespace kestrum::designer_ui;
+    if (auto* designer = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName))) {
+        Prefill example;
+        example.fields = {{"grade", QStringLiteral("SWP-A")}, {"d", QStringLiteral("2")},
+                          {"De", QStringLiteral("20")},       {"n", QStringLiteral("8")},
+                          {"L0", QStringLiteral("60")},       {"L1", QStringLiteral("45")},
+                          {"L2", QStringLiteral("22")}};
+        designer->prefill(example);
+        ok &= save(designer, dir, QStringLiteral("Designer"));
+
+        // Its backwards search, with a list.
+        SearchPage* search = designer->searchPage();
+        designer->tabs()->setCurrentWidget(search);
+        for (const auto& [key, text] :
+             {std::pair{"F1", "20"}, {"L1", "40"}, {"F2", "60"}, {"L2", "25"}, {"De_max", "25"}})
+            search->form().set(key, QString::fromLatin1(text));
+        search->search();
+        ok &= save(designer, dir, QStringLiteral("Designer-search"));
+    } else {
+        ok = false;
+    }
     return ok ? 0 : 1;
 }

@@ -138,7 +138,8 @@ private slots:
         QVERIFY(messages_.shown.isEmpty());
     }
 
-    // The right-click menu lists the window's actions: both sheet commands.
+    // The right-click menu lists the window's actions: both sheet commands,
+    // then, after a separator, the compression window's hand-over to the designer.
     void rightClickMenuHasTheSheetCommands()
     {
         QWidget* window = open("Form8");
@@ -154,7 +155,8 @@ private slots:
         const QPoint inside(5, window->height() - 5);  // on the window itself, below every box
         QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window->mapToGlobal(inside));
         QApplication::sendEvent(window, &event);
-        QCOMPARE(shown, QStringList({QStringLiteral("打印计算单…"), QStringLiteral("导出PDF…")}));
+        QCOMPARE(shown, QStringList({QStringLiteral("打印计算单…"), QStringLiteral("导出PDF…"), QString(),
+                                     QStringLiteral("校核此弹簧…")}));
     }
 
     // The help window is built from a table as the calculators are, but has

@@ -1,0 +1,360 @@
+#include "designer/chart.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "designer/search.h"
+#include "fonts.h"
+#include "uiconfig.h"
+
+namespace kestrum::designer_ui {
+namespace {
+
+using namespace designer;
+
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kGrid(0xdd, 0xdd, 0xdd);
+const QColor kCurve(0x1f, 0x5f, 0xb0);
+const QColor kWork(0x1f, 0x5f, 0xb0);
+const QColor kShade(0xc6, 0x28, 0x28, 0x30);
+
+// A font in points, laid out for whatever device it is drawn on; each
+// character by its own glyph, so a PDF reader can give the text back.
+QFont chartFont(double points, bool bold = false)
+{
+    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// Tick spacing of 1, 2 or 5 times a power of ten, about `count` ticks over the span.
+double niceStep(double span, int count)
+{
+    if (!(span > 0) || !std::isfinite(span)) return 1;
+    const double raw = span / count;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / power;
+    return (f < 1.5 ? 1 : f < 3.5 ? 2 : f < 7.5 ? 5 : 10) * power;
+}
+
+QString tickText(double v, double step)
+{
+    const int decimals = step >= 1 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+    QString s = QString::number(v, 'f', decimals);
+    if (s.startsWith(QLatin1Char('-')) && s.toDouble() == 0) s.remove(0, 1);
+    return s;
+}
+
+QString figure(double v)
+{
+    const double a = std::fabs(v);
+    return QString::number(v, 'f', a >= 1000 ? 0 : a >= 100 ? 1 : a >= 1 ? 2 : 3);
+}
+
+// Device pixels to a screen pixel: lines keep their weight on a page.
+double unitOf(QPainter& p)
+{
+    return std::max(1.0, p.device()->logicalDpiY() / 96.0);
+}
+
+double niceCeil(double v)
+{
+    if (!(v > 0)) return 1;
+    const double step = niceStep(v, 5);
+    return std::ceil(v / step - 1e-9) * step;
+}
+
+ChartModel compressionChart(const CompressionDesign& s)
+{
+    ChartModel m;
+    m.xName = tr("长度 L");
+    m.xUnit = QStringLiteral("mm");
+    m.yName = tr("载荷 F");
+    m.yUnit = QStringLiteral("N");
+    const Curve c = curve(s, 51);
+    for (auto it = c.rows.rbegin(); it != c.rows.rend(); ++it) m.curve.emplace_back((*it)[1], (*it)[2]);
+    const double span = s.in.L0 - s.Lc;
+    m.xMin = s.Lc - 0.03 * span;
+    m.xMax = s.in.L0 + 0.03 * span;
+    m.yMax = niceCeil(std::max(s.Fc, s.F2) * 1.05);
+    m.markers.push_back({s.in.L1, QStringLiteral("L1"), kWork});
+    if (s.in.L2 != s.in.L1) m.markers.push_back({s.in.L2, QStringLiteral("L2"), kWork});
+    m.markers.push_back({s.Ln, QStringLiteral("Ln"), verdictColor(Verdict::Warn), true});
+    m.markers.push_back({s.Lc, QStringLiteral("Lc"), verdictColor(Verdict::Fail)});
+    if (std::isfinite(s.sK)) m.markers.push_back({s.in.L0 - s.sK, tr("屈曲极限"), verdictColor(Verdict::Fail), true});
+    m.shaded = std::pair(std::min(s.Lc, s.Ln), s.Ln);
+    m.shadedLabel = tr("Ln 以下");
+    return m;
+}
+
+ChartModel extensionChart(const ExtensionDesign& s)
+{
+    ChartModel m;
+    m.xName = tr("长度 L");
+    m.xUnit = QStringLiteral("mm");
+    m.yName = tr("载荷 F");
+    m.yUnit = QStringLiteral("N");
+    const Curve c = curve(s, 51);
+    for (const auto& row : c.rows) m.curve.emplace_back(row[1], row[2]);
+    const double end = m.curve.back().x();
+    const double span = std::max(end - s.in.L0, 1e-9);
+    m.xMin = s.in.L0 - 0.05 * span;
+    m.xMax = end + 0.03 * span;
+    m.yMax = niceCeil(m.curve.back().y() * 1.05);
+    m.markers.push_back({s.in.L0, QStringLiteral("L0"), kInk, true});
+    m.markers.push_back({s.in.L1, QStringLiteral("L1"), kWork});
+    if (s.in.L2 != s.in.L1) m.markers.push_back({s.in.L2, QStringLiteral("L2"), kWork});
+    m.startPoint = QPointF(s.in.L0, s.Fi);
+    m.startLabel = tr("初拉力 Fi");
+    return m;
+}
+
+ChartModel torsionChart(const TorsionDesign& s)
+{
+    ChartModel m;
+    m.xName = tr("扭转角 θ");
+    m.xUnit = QStringLiteral("°");
+    m.yName = tr("扭矩 M");
+    m.yUnit = QStringLiteral("N·mm");
+    const double allowed = thetaAtAllowedStress(s);
+    const Curve c = curve(s, 51);
+    for (const auto& row : c.rows) m.curve.emplace_back(row[0], row[1]);
+    // A working angle past the permissible stress is drawn too, in the shaded zone.
+    const double end = std::max(allowed, s.in.theta2);
+    if (end > allowed) {
+        const TorsionPoint p = torsionPoint(s, end);
+        m.curve.emplace_back(p.theta, p.M);
+        m.shaded = std::pair(allowed, end);
+        m.shadedLabel = tr("超过许用应力");
+    }
+    m.xMin = 0;
+    m.xMax = end * 1.03;
+    m.yMax = niceCeil(m.curve.back().y() * 1.05);
+    m.markers.push_back({s.in.theta1, QStringLiteral("θ1"), kWork});
+    if (s.in.theta2 != s.in.theta1) m.markers.push_back({s.in.theta2, QStringLiteral("θ2"), kWork});
+    m.markers.push_back({allowed, tr("许用应力"), verdictColor(Verdict::Fail), true});
+    return m;
+}
+
+struct Frame {
+    QRectF plot;
+    double x0, x1, y1;
+    double toX(double x) const { return plot.left() + (x - x0) / (x1 - x0) * plot.width(); }
+    double toY(double y) const { return plot.bottom() - y / y1 * plot.height(); }
+    double fromX(double px) const { return x0 + (px - plot.left()) / plot.width() * (x1 - x0); }
+};
+
+}  // namespace
+
+std::optional<double> ChartModel::valueAt(double x) const
+{
+    if (curve.empty() || x < curve.front().x() || x > curve.back().x()) return std::nullopt;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const QPointF a = curve[i - 1], b = curve[i];
+        if (x <= b.x()) {
+            if (b.x() == a.x()) return b.y();
+            return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+        }
+    }
+    return curve.back().y();
+}
+
+ChartModel chartOf(const Outcome& o)
+{
+    return std::visit(
+        [](const auto& design) -> ChartModel {
+            using T = std::decay_t<decltype(design)>;
+            if constexpr (std::is_same_v<T, CompressionDesign>)
+                return compressionChart(design);
+            else if constexpr (std::is_same_v<T, ExtensionDesign>)
+                return extensionChart(design);
+            else
+                return torsionChart(design);
+        },
+        o.design);
+}
+
+QRectF plotArea(const QPaintDevice* device, const QRectF& box)
+{
+    const QFontMetricsF fm(chartFont(8), device);
+    const double h = fm.height();
+    const double left = fm.horizontalAdvance(QStringLiteral("00000.0")) + h * 1.8;
+    return box.adjusted(left, h * 2.6, -h * 1.2, -h * 2.8);
+}
+
+void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::optional<double> hoverX)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = unitOf(p);
+    const QFont font = chartFont(8);
+    const QFontMetricsF fm(font, p.device());
+    const double h = fm.height();
+    p.setFont(font);
+
+    Frame f{plotArea(p.device(), box), m.xMin, m.xMax, m.yMax};
+    if (!(f.x1 > f.x0)) f.x1 = f.x0 + 1;
+    if (!(f.y1 > 0)) f.y1 = 1;
+    const QRectF& plot = f.plot;
+
+    // Zone to avoid, behind everything.
+    if (m.shaded) {
+        const double a = std::clamp(f.toX(m.shaded->first), plot.left(), plot.right());
+        const double b = std::clamp(f.toX(m.shaded->second), plot.left(), plot.right());
+        if (b > a) {
+            p.fillRect(QRectF(a, plot.top(), b - a, plot.height()), kShade);
+            p.setPen(verdictColor(Verdict::Fail));
+            p.drawText(QRectF(a, plot.bottom() - h * 1.2, std::max(b - a, fm.horizontalAdvance(m.shadedLabel)), h),
+                       Qt::AlignHCenter | Qt::AlignVCenter, m.shadedLabel);
+        }
+    }
+
+    // Grid and ticks.
+    const double xStep = niceStep(f.x1 - f.x0, 6);
+    const double yStep = niceStep(f.y1, 5);
+    p.setPen(QPen(kGrid, u * 0.8));
+    for (double x = std::ceil(f.x0 / xStep) * xStep; x <= f.x1 + 1e-9 * xStep; x += xStep)
+        p.drawLine(QPointF(f.toX(x), plot.top()), QPointF(f.toX(x), plot.bottom()));
+    for (double y = yStep; y <= f.y1 + 1e-9 * yStep; y += yStep)
+        p.drawLine(QPointF(plot.left(), f.toY(y)), QPointF(plot.right(), f.toY(y)));
+
+    p.setPen(QPen(kInk, u));
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    for (double x = std::ceil(f.x0 / xStep) * xStep; x <= f.x1 + 1e-9 * xStep; x += xStep) {
+        const double px = f.toX(x);
+        p.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + u * 4));
+        p.drawText(QRectF(px - h * 3, plot.bottom() + u * 5, h * 6, h), Qt::AlignHCenter | Qt::AlignTop,
+                   tickText(x, xStep));
+    }
+    for (double y = 0; y <= f.y1 + 1e-9 * yStep; y += yStep) {
+        const double py = f.toY(y);
+        p.drawLine(QPointF(plot.left() - u * 4, py), QPointF(plot.left(), py));
+        p.drawText(QRectF(box.left(), py - h / 2, plot.left() - box.left() - u * 6, h),
+                   Qt::AlignRight | Qt::AlignVCenter, tickText(y, yStep));
+    }
+    // Axis names with units.
+    p.drawText(QRectF(plot.left(), plot.bottom() + h * 1.5, plot.width(), h), Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("%1（%2）").arg(m.xName, m.xUnit));
+    p.drawText(QRectF(box.left(), box.top(), box.width(), h), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("%1（%2）").arg(m.yName, m.yUnit));
+
+    p.save();
+    p.setClipRect(plot.adjusted(-u * 3, -h * 2.4, u * 3, u * 3));
+    // Markers, their names over the plot, alternating rows so neighbours do not collide.
+    int row = 0;
+    for (const ChartMarker& mk : m.markers) {
+        if (mk.x < f.x0 || mk.x > f.x1) continue;
+        const double px = f.toX(mk.x);
+        QPen pen(mk.color, u * 1.2);
+        if (mk.dashed) pen.setStyle(Qt::DashLine);
+        p.setPen(pen);
+        p.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
+        p.setPen(mk.color);
+        const double top = plot.top() - h * (row % 2 == 0 ? 1.1 : 2.2);
+        p.drawText(QRectF(px - h * 4, top, h * 8, h), Qt::AlignHCenter | Qt::AlignBottom, mk.label);
+        ++row;
+    }
+    p.restore();
+
+    // The curve.
+    p.save();
+    p.setClipRect(plot.adjusted(-u * 3, -u * 3, u * 3, u * 3));
+    if (!m.curve.empty()) {
+        QPainterPath path(QPointF(f.toX(m.curve.front().x()), f.toY(m.curve.front().y())));
+        for (std::size_t i = 1; i < m.curve.size(); ++i) path.lineTo(f.toX(m.curve[i].x()), f.toY(m.curve[i].y()));
+        p.setPen(QPen(kCurve, u * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    if (m.startPoint) {
+        const QPointF at(f.toX(m.startPoint->x()), f.toY(m.startPoint->y()));
+        p.setPen(QPen(kCurve, u));
+        p.setBrush(Qt::white);
+        p.drawEllipse(at, u * 3.5, u * 3.5);
+        p.setPen(kInk);
+        p.drawText(QRectF(at.x() + u * 6, at.y() - h * 0.2, h * 10, h), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("%1 = %2 N").arg(m.startLabel, figure(m.startPoint->y())));
+    }
+    p.restore();
+
+    // The figures under the mouse.
+    if (hoverX) {
+        if (const auto y = m.valueAt(*hoverX)) {
+            const QPointF at(f.toX(*hoverX), f.toY(*y));
+            p.setPen(QPen(kInk, u, Qt::DotLine));
+            p.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+            p.drawLine(QPointF(plot.left(), at.y()), QPointF(plot.right(), at.y()));
+            p.setPen(QPen(kCurve, u));
+            p.setBrush(kCurve);
+            p.drawEllipse(at, u * 3, u * 3);
+            const QString text = QStringLiteral("%1 = %2 %3，%4 = %5 %6")
+                                     .arg(m.xName, figure(*hoverX), m.xUnit, m.yName, figure(*y), m.yUnit);
+            const double w = fm.horizontalAdvance(text) + h;
+            QRectF tip(at.x() + u * 8, at.y() - h * 1.8, w, h * 1.3);
+            if (tip.right() > plot.right()) tip.moveRight(at.x() - u * 8);
+            if (tip.top() < plot.top()) tip.moveTop(at.y() + u * 8);
+            p.setPen(QPen(kInk, u * 0.8));
+            p.setBrush(QColor(255, 255, 240, 235));
+            p.drawRect(tip);
+            p.drawText(tip, Qt::AlignCenter, text);
+        }
+    }
+    p.restore();
+}
+
+QImage chartImage(const ChartModel& model, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintChart(p, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4), model);
+    return image;
+}
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(360, 240);
+}
+
+void ChartView::setModel(std::optional<ChartModel> model)
+{
+    model_ = std::move(model);
+    update();
+}
+
+void ChartView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (model_) paintChart(p, QRectF(rect()).adjusted(4, 4, -4, -4), *model_, hoverX_);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!model_) return;
+    const QRectF plot = plotArea(this, QRectF(rect()).adjusted(4, 4, -4, -4));
+    const double px = event->position().x();
+    if (px < plot.left() || px > plot.right()) {
+        hoverX_.reset();
+    } else {
+        hoverX_ = model_->xMin + (px - plot.left()) / plot.width() * (model_->xMax - model_->xMin);
+    }
+    update();
+}
+
+void ChartView::leaveEvent(QEvent*)
+{
+    hoverX_.reset();
+    update();
+}
+
+}  // namespace kestrum::designer_ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "designer/model.h"
+#include "sheet/page.h"
+
+// The designer's printed sheet: one A4 page with the inputs, the figures,
+// the verdicts and the load chart, made from what the window shows.
+namespace kestrum::designer_ui {
+
+sheet::Page designerPage(const Outcome& outcome, const QDateTime& made);
+
+// The sheet of a kind not yet worked out: its inputs as typed, and why
+// nothing more is shown.
+sheet::Page pendingPage(DesignKind kind, const Fields& fields, const QString& why, const QDateTime& made);
+
+// `kestrum --sheet designer-compression|designer-extension|designer-torsion`,
+// with KEY=VALUE as springcalc check takes them.
+// The check reads the assignments as the engine does, before Qt starts: a
+// bad input is refused with the engine's message.
+bool isDesignerSheet(std::string_view form);
+void checkDesignerSheet(std::string_view form, const std::vector<std::string>& assignments);
+sheet::Page designerSheet(std::string_view form, const std::vector<std::string>& assignments);
+
+}  // namespace kestrum::designer_ui

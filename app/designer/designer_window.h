@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "designer/model.h"
+#include "designer/search.h"
+#include "services.h"
+#include "sheet/page.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QGridLayout;
+
+namespace kestrum::designer_ui {
+
+class ChartView;
+
+// The registry's name for the designer window.
+inline constexpr char kDesignerWindowName[] = "Designer";
+
+// A column of inputs built from a kind's field table: a label, the box or
+// drop-down, the unit, and beside it the message for bad input.
+class InputForm final {
+public:
+    InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout& grid, const QString& namePrefix);
+
+    Fields fields() const;
+    // Sets a field as a person would choose or type it.
+    void set(const std::string& key, const QString& text);
+    QString text(const std::string& key) const;
+    QWidget* widget(const std::string& key) const;
+    QLineEdit* box(const std::string& key) const;
+    QLabel* messageLabel(const std::string& key) const;
+
+    void clearMessages();
+    // Shows the message beside its field, or beside the first one when the key names none.
+    void showMessage(const std::string& key, const QString& message);
+
+    std::vector<QLineEdit*> boxes() const;  // in table order
+    std::vector<QWidget*> controls() const;
+
+private:
+    std::span<const FieldDef> defs_;
+    std::map<std::string, QWidget*, std::less<>> widgets_;
+    std::map<std::string, QLabel*, std::less<>> messages_;
+};
+
+// The lengths a calculator window gives as deflections: they become lengths
+// once the free length is known. `sign` is −1 for compression, +1 for extension.
+struct PendingLengths {
+    double sign = -1;
+    std::optional<double> f1, f2;
+};
+
+// Values taken over from a calculator window.
+struct Prefill {
+    DesignKind kind = DesignKind::Compression;
+    std::vector<std::pair<std::string, QString>> fields;
+    std::optional<PendingLengths> pending;
+    QString note;
+};
+
+// One tab of a spring kind: its inputs, the figures, the checks and the chart.
+class KindPage final : public QWidget {
+    Q_OBJECT
+public:
+    KindPage(DesignKind kind, QWidget* parent = nullptr);
+
+    DesignKind kind() const { return kind_; }
+    InputForm& form() { return *form_; }
+    const std::optional<Outcome>& outcome() const { return outcome_; }
+    ChartView* chart() const { return chart_; }
+
+    // Reads the inputs; with good input shows the design, otherwise the
+    // message beside its field and nothing computed. True when computed.
+    bool compute();
+    void apply(const Prefill& prefill);
+    sheet::Page page() const;
+
+private:
+    void build();
+    void showOutcome();
+    void clearResults(const QString& why);
+    void followFreeLength();
+
+    DesignKind kind_;
+    std::unique_ptr<InputForm> form_;
+    QPushButton* compute_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLabel* note_ = nullptr;
+    QTableWidget* quantities_ = nullptr;
+    QTreeWidget* checks_ = nullptr;
+    ChartView* chart_ = nullptr;
+    std::optional<Outcome> outcome_;
+    std::optional<PendingLengths> pending_;
+};
+
+// The backwards search: targets and limits, and the designs found.
+class SearchPage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SearchPage(QWidget* parent = nullptr);
+
+    InputForm& form() { return *form_; }
+    QTableWidget* table() const { return table_; }
+    bool search();
+    const std::vector<designer::SearchHit>& hits() const { return hits_; }
+    const Fields& searchedFields() const { return searched_; }
+
+signals:
+    void chosen(const Fields& compressionFields);
+
+private:
+    void choose(int row);
+
+    std::unique_ptr<InputForm> form_;
+    QSpinBox* top_ = nullptr;
+    QPushButton* search_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    std::vector<designer::SearchHit> hits_;
+    Fields searched_;
+};
+
+// 弹簧设计校核: the designer, one tab per spring kind and the backwards search.
+class DesignerWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignerWindow(Services services, QWidget* parent = nullptr);
+
+    // A tab's page is built the first time it is shown or asked for.
+    KindPage* page(DesignKind kind);
+    SearchPage* searchPage();
+    QTabWidget* tabs() const { return tabs_; }
+
+    // Fills the kind's tab with a calculator window's values and shows it.
+    void prefill(const Prefill& prefill);
+    // The sheet of the tab shown (the compression tab's for the search).
+    sheet::Page currentPage();
+    KindPage* currentKindPage();
+
+    // Where an exported chart picture goes; a file dialog unless replaced.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void setPictureFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    bool exportChart(const QString& path);
+
+private:
+    void loadFromSearch(const Fields& fields);
+    QWidget* built(int tab);
+
+    Services services_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<QWidget*, 4> pages_{};  // compression, extension, torsion, search; null until built
+    FileChooser chooseFile_;
+};
+
+}  // namespace kestrum::designer_ui

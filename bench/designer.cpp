@@ -1,0 +1,134 @@
+// What the designer window costs: the time to open it (built, shown and
+// painted) and the time to recompute a design and repaint its tab, as a
+// person changes a length and presses Enter. Offscreen; prints medians.
+//
+//   designer_bench [RUNS]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "designer/designer_sheet.h"
+#include "designer/designer_window.h"
+#include "fonts.h"
+#include "message_boxes.h"
+#include "shell.h"
+#include "style.h"
+#include "window_registry.h"
+
+namespace {
+
+// The main thread's CPU time as well as the wall time: on a busy shared host
+// the wall time mostly says how long the scheduler kept us waiting.
+struct Stopwatch {
+    QElapsedTimer wall;
+    double cpu0 = cpuMs();
+    Stopwatch() { wall.start(); }
+    static double cpuMs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    }
+    double wallMs() const { return static_cast<double>(wall.nsecsElapsed()) / 1e6; }
+    double threadMs() const { return cpuMs() - cpu0; }
+};
+
+struct Times {
+    std::vector<double> wall, cpu;
+    void add(const Stopwatch& s)
+    {
+        wall.push_back(s.wallMs());
+        cpu.push_back(s.threadMs());
+    }
+};
+
+void report(const char* what, Times t)
+{
+    std::sort(t.wall.begin(), t.wall.end());
+    std::sort(t.cpu.begin(), t.cpu.end());
+    std::printf("%-36s wall median %7.2f ms (min %6.2f)   cpu median %7.2f ms (min %6.2f)   %zu runs\n", what,
+                t.wall[t.wall.size() / 2], t.wall.front(), t.cpu[t.cpu.size() / 2], t.cpu.front(), t.wall.size());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+    QApplication app(argc, argv);
+    kestrum::installLook();
+    kestrum::QtMessageBoxes messages;
+    kestrum::DesktopShell shell;
+    kestrum::WindowRegistry windows({messages, shell});
+    using namespace kestrum::designer_ui;
+
+    // Opening: built, shown, and its first frame painted (repaint() paints
+    // now, where show() only asks for a paint).
+    Times opens, first;
+    for (int i = 0; i < runs; ++i) {
+        Stopwatch t;
+        QWidget* w = windows.show(kDesignerWindowName);
+        w->repaint();
+        QApplication::processEvents();
+        (i == 0 ? first : opens).add(t);
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    report("open the designer, first time", first);
+    report("open the designer again", opens);
+
+    auto* designer = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName));
+    QApplication::processEvents();
+    for (auto kind : {kestrum::designer::DesignKind::Compression, kestrum::designer::DesignKind::Extension,
+                      kestrum::designer::DesignKind::Torsion}) {
+        KindPage* page = designer->page(kind);
+        designer->tabs()->setCurrentWidget(page);
+        Prefill p;
+        p.kind = kind;
+        switch (kind) {
+            case kestrum::designer::DesignKind::Compression:
+                p.fields = {{"d", "2"}, {"De", "20"}, {"n", "8"}, {"L0", "60"}, {"L1", "50"}, {"L2", "30"}};
+                break;
+            case kestrum::designer::DesignKind::Extension:
+                p.fields = {{"d", "1"}, {"De", "10"}, {"n", "10"}, {"L0", "28"}, {"L1", "33"}, {"L2", "38"}};
+                break;
+            case kestrum::designer::DesignKind::Torsion:
+                p.fields = {{"d", "2"}, {"De", "22"}, {"n", "10"}, {"theta1", "90"}, {"theta2", "180"}};
+                break;
+        }
+        designer->prefill(p);
+        designer->repaint();
+        const std::string key = kind == kestrum::designer::DesignKind::Torsion ? "theta2" : "L2";
+        const QString base = page->form().text(key);
+        Times times;
+        for (int i = 0; i < runs; ++i) {
+            // A slightly different figure each time, so nothing is reused.
+            page->form().set(key, QString::number(base.toDouble() + (i % 2 ? 0.5 : -0.5) * (1 + i % 3)));
+            Stopwatch t;
+            page->compute();
+            designer->repaint();
+            times.add(t);
+        }
+        const char* names[] = {"recompute + repaint, compression", "recompute + repaint, extension",
+                               "recompute + repaint, torsion"};
+        report(names[static_cast<int>(kind)], times);
+    }
+
+    // The sheet of what is shown, drawn as the preview draws it.
+    Times sheets;
+    for (int i = 0; i < std::min(runs, 10); ++i) {
+        Stopwatch t;
+        const QImage image = kestrum::sheet::toImage(designer->currentPage(), 1240);
+        sheets.add(t);
+    }
+    report("sheet made and drawn at 150 dpi", sheets);
+    return 0;
+}
