@@ -62,19 +62,27 @@ public:
     void finish()
     {
         flush();
-        if (std::fflush(file_) != 0) throwIoError("cannot write", "standard output");
+        if (std::fflush(file_) != 0) {
+            failed_ = true;
+            throwIoError("cannot write", "standard output");
+        }
     }
+    bool failed() const { return failed_; }
 
 private:
     void write(const char* data, std::size_t size)
     {
-        if (size != 0 && std::fwrite(data, 1, size, file_) != size) throwIoError("cannot write", "standard output");
+        if (size != 0 && std::fwrite(data, 1, size, file_) != size) {
+            failed_ = true;
+            throwIoError("cannot write", "standard output");
+        }
     }
 
     static constexpr std::size_t kSize = 1 << 16;
     std::FILE* file_;
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
+    bool failed_ = false;
 };
 
 void appendField(Output& out, std::string_view field)
@@ -160,6 +168,18 @@ public:
 
     int feed(std::FILE* in)
     {
+        try {
+            return feedRecords(in);
+        } catch (const IoError&) {
+            // The rows pressed before a failed read still go out.
+            if (!out_.failed()) out_.finish();
+            throw;
+        }
+    }
+
+private:
+    int feedRecords(std::FILE* in)
+    {
         Input input(in, options_.inputName);
         if (input.line(0).starts_with(kByteOrderMark)) input.consume(kByteOrderMark.size());
         long lineNo = 0;
@@ -194,7 +214,6 @@ public:
         return status_;
     }
 
-private:
     enum class Parse { Ok, Malformed, TooLong };
 
     void splitPlain(std::string_view body)
@@ -347,7 +366,7 @@ private:
             skip("expected " + std::to_string(columns_.size()) + " fields, found " + std::to_string(count_));
             return;
         }
-        for (std::size_t i = 0; i < count_; ++i) {
+        for (std::size_t i = 0; i < count_ && (!fieldsValid_ || options_.strict); ++i) {
             if (!fieldsValid_ && !validUtf8(fields_[i])) {
                 skip("field " + std::to_string(i + 1) + " " + std::string(kNotUtf8));
                 return;
@@ -398,7 +417,7 @@ private:
     std::FILE* err_;
     std::vector<std::string> columns_;
     std::vector<std::size_t> columnBoxes_;
-    std::vector<bool> strictColumns_;
+    std::vector<char> strictColumns_;
     std::vector<std::size_t> readoutBoxes_;
     std::vector<std::string_view> fields_;  // of the current record
     std::size_t count_ = 0;                 // its fields, kept or not
