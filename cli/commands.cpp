@@ -27,6 +27,25 @@ bool isInvisible(char32_t cp)
            (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF;
 }
 
+// The length of the UTF-8 sequence that starts s and its code point; length 0
+// when s does not start with one.
+inline std::size_t sequenceLength(std::string_view s, char32_t& cp)
+{
+    const auto c = static_cast<unsigned char>(s[0]);
+    const std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
+    if (extra == 4 || extra >= s.size()) return 0;
+    cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cc = static_cast<unsigned char>(s[k]);
+        if ((cc & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return extra + 1;
+}
+
 void appendHex(std::string& out, std::uint32_t value, int digits)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -37,20 +56,10 @@ void appendHex(std::string& out, std::uint32_t value, int digits)
 
 std::size_t utf8Length(std::string_view s, char32_t* codePoint)
 {
-    const auto c = static_cast<unsigned char>(s[0]);
-    const std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
-    if (extra == 4 || extra >= s.size()) return 0;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto cc = static_cast<unsigned char>(s[k]);
-        if ((cc & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    char32_t cp = 0;
+    const std::size_t length = sequenceLength(s, cp);
     if (codePoint) *codePoint = cp;
-    return extra + 1;
+    return length;
 }
 
 bool validUtf8(std::string_view s)
@@ -65,7 +74,8 @@ bool validUtf8(std::string_view s)
                 continue;
             }
         }
-        const std::size_t length = utf8Length(s.substr(i));
+        char32_t cp;
+        const std::size_t length = sequenceLength(s.substr(i), cp);
         if (length == 0) return false;
         i += length;
     }
