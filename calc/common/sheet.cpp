@@ -1,9 +1,29 @@
 #include "sheet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace kestrum {
+namespace {
+
+// Design names of one length differ near their ends ("Text1(0)", "Text1(1)"):
+// their last eight bytes, compared as one word, tell most apart before a
+// full compare.
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    if (a.size() >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + a.size() - 8, 8);
+        std::memcpy(&y, b.data() + b.size() - 8, 8);
+        if (x != y) return false;
+    }
+    return a == b;
+}
+
+}  // namespace
 
 void press(Sheet& sheet, Handler handler)
 {
@@ -27,10 +47,9 @@ MemorySheet::MemorySheet(const FormSpec& form) : form_(form)
 
 std::size_t MemorySheet::indexOf(std::string_view box) const
 {
-    // A form has a few dozen boxes at most: reading their names in turn is as
-    // quick as anything cleverer.
+    // A form has a few dozen boxes at most: their names are read in turn.
     for (std::size_t i = 0; i < names_.size(); ++i)
-        if (names_[i] == box) return i;
+        if (sameName(names_[i], box)) return i;
     throw std::out_of_range(std::string(form_.name) + " has no box " + std::string(box));
 }
 
@@ -40,6 +59,8 @@ bool MemorySheet::has(std::string_view box) const
 }
 
 std::string MemorySheet::text(std::string_view box) const { return texts_[indexOf(box)]; }
+
+bool MemorySheet::isEmpty(std::string_view box) const { return texts_[indexOf(box)].empty(); }
 
 void MemorySheet::setText(std::string_view box, std::string text)
 {

@@ -22,7 +22,8 @@ public:
     // The press ended at a fault; the user is told.
     virtual void fault(FaultKind kind) = 0;
 
-    bool isEmpty(std::string_view box) const { return text(box).empty(); }
+    // The same as text(box).empty(), without the copy where a sheet can.
+    virtual bool isEmpty(std::string_view box) const { return text(box).empty(); }
 };
 
 // Runs one handler to its end. This is the one place a fault is caught.
@@ -46,6 +47,7 @@ public:
     explicit MemorySheet(const FormSpec& form);
 
     std::string text(std::string_view box) const override;
+    bool isEmpty(std::string_view box) const override;
     void setText(std::string_view box, std::string text) override;
     void message(std::string_view text) override;
     void fault(FaultKind kind) override;
