@@ -20,16 +20,11 @@ QWidget& WidgetSheet::find(std::string_view box) const
     return *widget;
 }
 
-std::string_view WidgetSheet::text(std::string_view box) const
+std::string WidgetSheet::text(std::string_view box) const
 {
     QWidget& widget = find(box);
-    auto slot = read_.find(box);
-    if (slot == read_.end()) slot = read_.emplace(std::string(box), std::string()).first;
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        slot->second = toStdString(edit->text());
-    else
-        slot->second = toStdString(static_cast<MaterialBox&>(widget).currentText());
-    return slot->second;
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return toStdString(edit->text());
+    return toStdString(static_cast<MaterialBox&>(widget).currentText());
 }
 
 void WidgetSheet::setText(std::string_view box, std::string text)

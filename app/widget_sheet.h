@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "common/sheet.h"
@@ -18,7 +17,7 @@ class WidgetSheet final : public Sheet {
 public:
     WidgetSheet(QWidget& window, MessageBoxes& messages);
 
-    std::string_view text(std::string_view box) const override;
+    std::string text(std::string_view box) const override;
     void setText(std::string_view box, std::string text) override;
     void message(std::string_view text) override;
     void fault(FaultKind kind) override;
@@ -28,8 +27,6 @@ private:
 
     QWidget& window_;
     MessageBoxes& messages_;
-    // The last text read from each box, in UTF-8, so the view handed out lives on.
-    mutable std::map<std::string, std::string, std::less<>> read_;
 };
 
 }  // namespace kestrum

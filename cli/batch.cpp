@@ -1,17 +1,19 @@
-// springcalc batch: one press per CSV row, streamed from standard input to
-// standard output with memory that does not grow with the number of rows.
+// springcalc batch: one press per CSV row, streamed from its input to standard
+// output with memory that does not grow with the number of rows.
+//
+// The input is RFC 4180 CSV: a record ends at LF or CR LF, and a CR anywhere
+// else is data. A quoted field may hold commas, doubled quotes and line ends,
+// but a record that spans lines ends within kMaxRecordLines lines and about
+// kMaxRecordBytes bytes, so that a quote left open cannot take the rest of
+// the input into one field: past that the record is malformed, and the lines
+// after its first are read again as records of their own.
 
-#include <csv.h>
-
-#include <array>
-#include <bit>
-#include <cstdlib>
 #include <algorithm>
-#include <memory>
+#include <cstdio>
 #include <cstring>
-#include <deque>
-#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
@@ -20,79 +22,17 @@
 namespace kestrum::cli {
 namespace {
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// The high bit of each byte of word that equals c, and no other bit.
-constexpr std::uint64_t bytesEqual(std::uint64_t word, char c)
-{
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t x = word ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-static_assert(bytesEqual(0x002C2C00'2C000000ull, ',') == 0x00808000'80000000ull);
-static_assert(bytesEqual(0xAC2DAC2C'2D2CFF00ull, ',') == 0x00000080'00800000ull);
-// A byte's place in a word read from memory is its place in the text.
-static_assert(std::endian::native == std::endian::little);
-
-// The length of the UTF-8 sequence that starts s, or 0 if none does.
-std::size_t utf8Length(std::string_view s)
-{
-    const auto c = static_cast<unsigned char>(s[0]);
-    std::size_t extra = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-        return 1;
-    } else if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (extra >= s.size()) return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto cc = static_cast<unsigned char>(s[k]);
-        if ((cc & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-    static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return extra + 1;
-}
-
-bool validUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        // Most text is ASCII: pass eight bytes at a time while it is.
-        if (std::uint64_t word; i + 8 <= s.size()) {
-            std::memcpy(&word, s.data() + i, 8);
-            if (!(word & kHighBits)) {
-                i += 8;
-                continue;
-            }
-        }
-        const std::size_t length = utf8Length(s.substr(i));
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
+constexpr std::size_t kMaxRecordLines = 1000;
+constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxHeaderColumns = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kNotUtf8 = "is not valid UTF-8 (if it is GBK: iconv -f GBK -t UTF-8)";
 
 // Standard output through one buffer: rows are short, and a call into stdio
 // for each field costs more than the field.
 class Output {
 public:
     explicit Output(std::FILE* file) : file_(file), data_(new char[kSize]) {}
-    ~Output() { flush(); }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
 
     void put(std::string_view s)
     {
@@ -100,7 +40,7 @@ public:
         if (size_ + s.size() > kSize) {
             flush();
             if (s.size() > kSize) {
-                std::fwrite(s.data(), 1, s.size(), file_);
+                write(s.data(), s.size());
                 return;
             }
         }
@@ -114,33 +54,40 @@ public:
     }
     void flush()
     {
-        if (size_ != 0) std::fwrite(data_.get(), 1, size_, file_);
+        write(data_.get(), size_);
         size_ = 0;
     }
+    // Everything written and handed on: a full disk or a closed pipe shows
+    // here at the latest.
+    void finish()
+    {
+        flush();
+        if (std::fflush(file_) != 0) {
+            failed_ = true;
+            throwIoError("cannot write", "standard output");
+        }
+    }
+    bool failed() const { return failed_; }
 
 private:
+    void write(const char* data, std::size_t size)
+    {
+        if (size != 0 && std::fwrite(data, 1, size, file_) != size) {
+            failed_ = true;
+            throwIoError("cannot write", "standard output");
+        }
+    }
+
     static constexpr std::size_t kSize = 1 << 16;
     std::FILE* file_;
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
+    bool failed_ = false;
 };
-
-constexpr auto kNeedsQuotes = [] {
-    std::array<bool, 256> t{};
-    for (unsigned char c : {',', '"', '\r', '\n'}) t[c] = true;
-    return t;
-}();
 
 void appendField(Output& out, std::string_view field)
 {
-    bool plain = true;
-    for (char c : field) {
-        if (kNeedsQuotes[static_cast<unsigned char>(c)]) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.put(field);
         return;
     }
@@ -152,172 +99,135 @@ void appendField(Output& out, std::string_view field)
     out.put('"');
 }
 
-int noSpace(unsigned char) { return 0; }
-
-// The lines of a stream, each with its newline, read a block at a time.
-class LineReader {
+// The input a record at a time. The lines of the record being read stay in
+// the buffer until it is done with, so that a malformed record's later lines
+// can be read again.
+class Input {
 public:
-    explicit LineReader(std::FILE* in) : in_(in), data_(1 << 16) {}
+    Input(std::FILE* in, std::string_view name) : in_(in), name_(name), data_(1 << 16) {}
 
-    // The next line; false at the end. The view lasts until the next call.
-    bool next(std::string_view& line)
+    // The line that starts offset bytes into the current record, with its LF
+    // if it has one; empty at the end of the input. The view lasts until the
+    // next call.
+    std::string_view line(std::size_t offset)
     {
+        std::size_t from = begin_ + offset, scan = from;
         for (;;) {
-            const char* const base = data_.data();
-            if (const void* nl = std::memchr(base + scanned_, '\n', end_ - scanned_)) {
-                const auto stop = static_cast<std::size_t>(static_cast<const char*>(nl) - base) + 1;
-                line = {base + begin_, stop - begin_};
-                begin_ = scanned_ = stop;
-                return true;
+            if (const void* lf = std::memchr(data_.data() + scan, '\n', end_ - scan)) {
+                const auto stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data_.data()) + 1;
+                return {data_.data() + from, stop - from};
             }
-            scanned_ = end_;
-            if (atEnd_) {
-                if (begin_ == end_) return false;
-                line = {base + begin_, end_ - begin_};
-                begin_ = scanned_ = end_;
-                return true;
-            }
-            // Keep the unfinished line and read more after it; a line longer
+            scan = end_;
+            if (atEnd_) return {data_.data() + from, end_ - from};
+            // Keep the current record and read more after it; a line longer
             // than the buffer widens it.
-            std::memmove(data_.data(), base + begin_, end_ - begin_);
+            std::memmove(data_.data(), data_.data() + begin_, end_ - begin_);
+            from -= begin_;
+            scan -= begin_;
             end_ -= begin_;
-            scanned_ -= begin_;
             begin_ = 0;
             if (end_ == data_.size()) data_.resize(data_.size() * 2);
             const std::size_t got = std::fread(data_.data() + end_, 1, data_.size() - end_, in_);
-            if (got == 0) atEnd_ = true;
+            if (got == 0) {
+                // A failed read is not the end of the input.
+                if (std::ferror(in_)) throwIoError("cannot read", name_);
+                atEnd_ = true;
+            }
             end_ += got;
         }
     }
+    // The current record's first size bytes are done with.
+    void consume(std::size_t size) { begin_ += size; }
 
 private:
     std::FILE* in_;
+    std::string_view name_;
     std::vector<char> data_;
     std::size_t begin_ = 0, end_ = 0;
-    std::size_t scanned_ = 0;  // no newline before this
     bool atEnd_ = false;
 };
 
+// A line without its record end: LF or CR LF.
+std::string_view withoutLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n') {
+        line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    }
+    return line;
+}
+
 class Batch {
 public:
-    Batch(const FormSpec& form, std::FILE* out, std::FILE* err) : form_(form), sheet_(form), out_(out), err_(err)
+    Batch(const FormSpec& form, std::FILE* out, std::FILE* err, const BatchOptions& options)
+        : form_(form), options_(options), sheet_(form), out_(out), err_(err), fields_(kMaxHeaderColumns)
     {
         // The row is written from the boxes themselves.
         sheet_.recordTexts(false);
-        fields_.resize(kMaxHeaderColumns);
-        owned_.resize(kMaxHeaderColumns);
-        init();
     }
-    ~Batch() { csv_free(&parser_); }
 
     int feed(std::FILE* in)
     {
-        LineReader lines(in);
-        bool atEnd = false;
-        while (usage_.empty()) {
-            if (!replay_.empty()) {
-                const std::string text = std::move(replay_.front());
-                replay_.pop_front();
-                feedLine(text);
-                continue;
-            }
-            if (std::string_view line; !atEnd && lines.next(line)) {
-                feedLine(line);
-                continue;
-            }
-            atEnd = true;
-            // A record still open at the end is malformed, and the lines it
-            // took after its first are read again.
-            if (csv_fini(&parser_, onField, onRecord, this) == 0) break;
-            parseFailed();
-            if (replay_.empty()) break;
+        try {
+            return feedRecords(in);
+        } catch (const IoError&) {
+            // The rows pressed before a failed read still go out.
+            if (!out_.failed()) out_.finish();
+            throw;
         }
-        if (usage_.empty() && !haveHeader_) usage_ = "no header line on standard input";
-        out_.flush();
-        if (!usage_.empty()) throw UsageError{usage_};
-        return status_;
     }
 
 private:
-    void init()
+    int feedRecords(std::FILE* in)
     {
-        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
-        // The parser grows its field buffer by a fixed step; feedLine widens
-        // the step with the record, so a 10 MB field costs a few copies, not
-        // eighty thousand.
-        csv_set_blk_size(&parser_, kParserStep);
-        // Blanks are part of a box's text: keep them.
-        csv_set_space_func(&parser_, noSpace);
-    }
-
-    // Nothing of a record is pending in the parser.
-    bool atLineStart() const { return atRecordStart_ || recordStart_ == lineNo_; }
-
-    void feedLine(std::string_view text)
-    {
-        ++lineNo_;
-        if (atRecordStart_ && text != "\n" && text != "\r\n") {
-            recordStart_ = lineNo_;
-            atRecordStart_ = false;
-        }
-        if (atLineStart() && splitPlainLine(text)) return;
-        // The lines of a record the parser holds open are kept until it
-        // closes: a quote left open takes every line after it into one field,
-        // and those lines are rows again once the record turns out malformed.
-        if (atLineStart()) {
-            pending_.clear();
-            pendingBytes_ = 0;
-            pendingLine_ = lineNo_;
-        }
-        pending_.emplace_back(text);
-        pendingBytes_ += text.size();
-        csv_set_blk_size(&parser_, std::max(kParserStep, pendingBytes_));
-        const auto used = csv_parse(&parser_, text.data(), text.size(), onField, onRecord, this);
-        if (used != text.size()) parseFailed();
-        else if (atRecordStart_) {
-            pending_.clear();
-            pendingBytes_ = 0;
-        }
-    }
-
-    // A line without a quote is a whole record of plain fields separated by
-    // commas: split it directly, the parser would do the same byte by byte.
-    // The same pass checks the line is UTF-8, which spares a check per field.
-    // Returns false, having done nothing, for a line with a quote.
-    bool splitPlainLine(std::string_view text)
-    {
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-        if (text.empty()) return true;  // a blank line is no record
-        const char* const p = text.data();
-        const std::size_t n = text.size();
-        bool bare = true;  // no CR inside, so no field needs quotes
-        std::uint64_t high = 0;
-        std::size_t start = 0;
-        // Eight bytes at a time: find the commas, quotes and CRs among them
-        // at once, with no branch per byte.
-        for (std::size_t i = 0; i < n; i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p + i, std::min<std::size_t>(8, n - i));
-            high |= word & kHighBits;
-            if (bytesEqual(word, '"')) {
-                count_ = 0;
-                return false;
-            }
-            if (bytesEqual(word, '\r')) bare = false;
-            for (std::uint64_t commas = bytesEqual(word, ','); commas != 0; commas &= commas - 1) {
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(commas)) / 8;
-                field({p + start, at - start});
-                start = at + 1;
+        Input input(in, options_.inputName);
+        if (input.line(0).starts_with(kByteOrderMark)) input.consume(kByteOrderMark.size());
+        long lineNo = 0;
+        for (std::string_view line; usage_.empty() && !(line = input.line(0)).empty();) {
+            recordStart_ = ++lineNo;
+            const std::string_view body = withoutLineEnd(line);
+            if (body.empty()) {  // a blank line is no record
+                input.consume(line.size());
+            } else if (body.find('"') == std::string_view::npos) {
+                // A line without quotes is a record as it stands.
+                splitPlain(body);
+                input.consume(line.size());
+                record();
+            } else {
+                const std::size_t firstLine = line.size();
+                std::size_t size = 0, lines = 0;
+                if (const Parse p = parseQuoted(input, size, lines); p == Parse::Ok) {
+                    input.consume(size);
+                    lineNo += static_cast<long>(lines) - 1;
+                    record();
+                } else {
+                    input.consume(firstLine);
+                    malformed(p == Parse::TooLong ? "malformed quoting: a quoted record runs past " +
+                                                        std::to_string(kMaxRecordLines) + " lines or 1 MiB"
+                                                  : std::string("malformed quoting"));
+                }
             }
         }
-        const bool valid = high == 0 || validUtf8(text);
-        field({p + start, n - start});
-        fieldsValid_ = valid;
-        if (bare) line_ = text;
-        onRecord('\n', this);
-        fieldsValid_ = false;
-        line_ = {};
-        return true;
+        if (usage_.empty() && !haveHeader_) usage_ = "no header line on " + std::string(options_.inputName);
+        if (!usage_.empty()) throw UsageError{usage_};
+        out_.finish();
+        return status_;
+    }
+
+    enum class Parse { Ok, Malformed, TooLong };
+
+    void splitPlain(std::string_view body)
+    {
+        count_ = 0;
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = body.find(',', start);
+            field(body.substr(start, comma - start));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+        fieldsValid_ = validUtf8(body);
+        // With no CR inside, no field needs quotes: the row goes out as it came.
+        echo_ = body.find('\r') == std::string_view::npos ? body : std::string_view();
     }
 
     void field(std::string_view text)
@@ -326,34 +236,70 @@ private:
         ++count_;
     }
 
+    // A record with quotes, from its first line on; its fields' texts go to
+    // arena_. On success, size and lines are the record's extent.
+    Parse parseQuoted(Input& input, std::size_t& size, std::size_t& lines)
+    {
+        arena_.clear();
+        spans_.clear();
+        count_ = 0;
+        std::size_t offset = 0;  // of the current line, in the record
+        std::string_view line = input.line(0);
+        lines = 1;
+        for (std::size_t i = 0;;) {  // one field a pass; i is where it starts in line
+            const std::size_t begin = arena_.size();
+            std::string_view body = withoutLineEnd(line);
+            if (i < body.size() && body[i] == '"') {
+                for (++i;;) {
+                    const std::size_t q = line.find('"', i);
+                    if (q == std::string_view::npos) {
+                        // The field goes on to the next line.
+                        arena_.append(line.substr(i));
+                        offset += line.size();
+                        if (++lines > kMaxRecordLines || offset > kMaxRecordBytes) return Parse::TooLong;
+                        line = input.line(offset);
+                        if (line.empty()) return Parse::Malformed;  // the input ended inside the quotes
+                        i = 0;
+                        continue;
+                    }
+                    arena_.append(line.substr(i, q - i));
+                    i = q + 1;
+                    if (i < line.size() && line[i] == '"') {
+                        arena_ += '"';
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                body = withoutLineEnd(line);
+            } else {
+                const std::size_t end = std::min(body.find(',', i), body.size());
+                const std::string_view text = body.substr(i, end - i);
+                if (text.find('"') != std::string_view::npos) return Parse::Malformed;
+                arena_.append(text);
+                i = end;
+            }
+            if (count_ < keep()) spans_.emplace_back(begin, arena_.size() - begin);
+            ++count_;
+            if (i == body.size()) break;
+            if (body[i] != ',') return Parse::Malformed;  // text after a closing quote
+            ++i;
+        }
+        size = offset + line.size();
+        for (std::size_t k = 0; k < spans_.size(); ++k)
+            fields_[k] = std::string_view(arena_).substr(spans_[k].first, spans_[k].second);
+        fieldsValid_ = false;
+        echo_ = {};
+        return Parse::Ok;
+    }
+
     // Keep what a row can use; count the rest so the row can be refused.
     std::size_t keep() const { return haveHeader_ ? columns_.size() : kMaxHeaderColumns; }
 
-    static void onField(void* s, std::size_t len, void* self)
+    void record()
     {
-        // The parser reuses its buffer for the next field: copy.
-        auto& b = *static_cast<Batch*>(self);
-        if (b.count_ < b.keep()) {
-            std::string& o = b.owned_[b.count_];
-            o.assign(static_cast<const char*>(s), len);
-            b.fields_[b.count_] = o;
-        }
-        ++b.count_;
-    }
-
-    static void onRecord(int, void* self)
-    {
-        auto& b = *static_cast<Batch*>(self);
-        if (b.haveHeader_) b.row();
-        else b.header();
-        b.count_ = 0;
-        b.atRecordStart_ = true;
-        // A record may end inside a line (at a lone CR) and the next begin there.
-        if (!b.pending_.empty()) {
-            b.pending_.erase(b.pending_.begin(), b.pending_.end() - 1);
-            b.pendingBytes_ = b.pending_.back().size();
-            b.pendingLine_ = b.lineNo_;
-        }
+        if (haveHeader_) row();
+        else header();
     }
 
     void skip(const std::string& why)
@@ -362,26 +308,10 @@ private:
         status_ = kRowsSkipped;
     }
 
-    void parseFailed()
+    void malformed(const std::string& why)
     {
-        if (!haveHeader_) {
-            usage_ = "line " + std::to_string(recordStart_) + ": malformed quoting in the header";
-            return;
-        }
-        skip("malformed quoting");
-        // Start afresh after the record's first line: the lines it took after
-        // that are read again.
-        csv_free(&parser_);
-        init();
-        count_ = 0;
-        atRecordStart_ = true;
-        if (pending_.size() > 1) {
-            replay_.insert(replay_.begin(), std::make_move_iterator(pending_.begin() + 1),
-                           std::make_move_iterator(pending_.end()));
-            lineNo_ = pendingLine_;
-        }
-        pending_.clear();
-        pendingBytes_ = 0;
+        if (haveHeader_) skip(why);
+        else usage_ = "line " + std::to_string(recordStart_) + ": " + why + " in the header";
     }
 
     void header()
@@ -394,8 +324,8 @@ private:
         }
         for (std::size_t i = 0; i < count_; ++i) {
             const std::string_view name = fields_[i];
-            if (!validUtf8(name)) {
-                usage_ = where + "header is not valid UTF-8";
+            if (!fieldsValid_ && !validUtf8(name)) {
+                usage_ = where + "header " + std::string(kNotUtf8);
                 return;
             }
             if (!isSettable(form_, name)) {
@@ -409,7 +339,10 @@ private:
                 }
         }
         columns_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(count_));
-        for (const std::string& c : columns_) columnBoxes_.push_back(sheet_.indexOf(c));
+        for (const std::string& c : columns_) {
+            columnBoxes_.push_back(sheet_.indexOf(c));
+            strictColumns_.push_back(options_.strict && isInput(form_, c));
+        }
         for (const Field& f : form_.readouts) readoutBoxes_.push_back(sheet_.indexOf(f.name));
         haveHeader_ = true;
 
@@ -433,9 +366,14 @@ private:
             skip("expected " + std::to_string(columns_.size()) + " fields, found " + std::to_string(count_));
             return;
         }
-        for (std::size_t i = 0; i < count_ && !fieldsValid_; ++i) {
-            if (!validUtf8(fields_[i])) {
-                skip("field " + std::to_string(i + 1) + " is not valid UTF-8");
+        for (std::size_t i = 0; i < count_ && (!fieldsValid_ || options_.strict); ++i) {
+            if (!fieldsValid_ && !validUtf8(fields_[i])) {
+                skip("field " + std::to_string(i + 1) + " " + std::string(kNotUtf8));
+                return;
+            }
+            if (strictColumns_[i] && !passesStrict(fields_[i])) {
+                skip("field " + std::to_string(i + 1) + " (" + columns_[i] + ") " + quoted(fields_[i]) +
+                     " is not a number");
                 return;
             }
         }
@@ -443,9 +381,8 @@ private:
         for (std::size_t i = 0; i < count_; ++i) sheet_.typeAt(columnBoxes_[i], fields_[i]);
         press(sheet_, form_.calculate);
 
-        if (!line_.empty()) {
-            // The fields were split from this line and none needs quotes.
-            out_.put(line_);
+        if (!echo_.empty()) {
+            out_.put(echo_);
             out_.put(',');
         } else {
             for (std::size_t i = 0; i < count_; ++i) {
@@ -473,39 +410,32 @@ private:
         out_.put('\n');
     }
 
-    static constexpr std::size_t kMaxHeaderColumns = 64;
-    static constexpr std::size_t kParserStep = 1 << 16;
-
     const FormSpec& form_;
+    const BatchOptions& options_;
     MemorySheet sheet_;
     Output out_;
     std::FILE* err_;
-    csv_parser parser_{};
     std::vector<std::string> columns_;
     std::vector<std::size_t> columnBoxes_;
+    std::vector<char> strictColumns_;
     std::vector<std::size_t> readoutBoxes_;
     std::vector<std::string_view> fields_;  // of the current record
-    std::vector<std::string> owned_;        // the texts of fields_ that came from the parser
-    std::string_view line_;                 // the current record's line, when it can be written as it stands
-    std::size_t count_ = 0;
+    std::size_t count_ = 0;                 // its fields, kept or not
+    bool fieldsValid_ = false;              // they are known to be UTF-8
+    std::string_view echo_;                 // its line, when it can be written as it stands
+    std::string arena_;                     // the texts of a quoted record's fields
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // where each is in arena_
     bool haveHeader_ = false;
-    bool fieldsValid_ = false;  // the current record's fields are known to be UTF-8
-    std::vector<std::string> pending_;  // the lines of the record the parser holds open
-    std::size_t pendingBytes_ = 0;      // their length
-    long pendingLine_ = 0;              // the line number of pending_'s first
-    std::deque<std::string> replay_;    // lines to read again before the next from input
-    long lineNo_ = 0;
     long recordStart_ = 0;
-    bool atRecordStart_ = true;
     int status_ = kOk;
     std::string usage_;
 };
 
 }  // namespace
 
-int batch(const FormSpec& form, std::FILE* in, std::FILE* out, std::FILE* err)
+int batch(const FormSpec& form, std::FILE* in, std::FILE* out, std::FILE* err, const BatchOptions& options)
 {
-    Batch b(form, out, err);
+    Batch b(form, out, err, options);
     return b.feed(in);
 }
 

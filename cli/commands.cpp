@@ -1,15 +1,33 @@
 #include "commands.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "common/numbers.h"
 #include "common/sheet.h"
 #include "registry.h"
 
 namespace kestrum::cli {
+
+void throwIoError(std::string_view doing, std::string_view what)
+{
+    throw IoError{std::string(doing) + " " + std::string(what) + ": " + std::strerror(errno)};
+}
 
 const FormSpec& formNamed(std::string_view nameOrAlias)
 {
     if (const FormSpec* form = findForm(nameOrAlias)) return *form;
     throw UsageError{"unknown form " + quoted(nameOrAlias) + " (springcalc list shows them)"};
 }
+
+bool isInput(const FormSpec& form, std::string_view name)
+{
+    for (const Field& f : form.inputs)
+        if (f.name == name) return true;
+    return false;
+}
+
+bool passesStrict(std::string_view text) { return text.empty() || isWholeNumber(text); }
 
 void list(std::ostream& out)
 {
@@ -30,7 +48,8 @@ void describe(const FormSpec& form, std::ostream& out)
     for (const Field& f : form.readouts) out << "readout\t" << f.name << '\t' << f.label << '\t' << f.unit << '\n';
 }
 
-void run(const FormSpec& form, const std::vector<std::string>& assignments, std::ostream& out)
+int run(const FormSpec& form, const std::vector<std::string>& assignments, std::ostream& out, std::ostream& err,
+        bool strict)
 {
     MemorySheet sheet(form);
     for (const std::string& a : assignments) {
@@ -42,6 +61,16 @@ void run(const FormSpec& form, const std::vector<std::string>& assignments, std:
                              " (springcalc describe " + std::string(form.alias) + " lists them)"};
         sheet.type(name, a.substr(eq + 1));
     }
+    if (strict) {
+        for (const std::string& a : assignments) {
+            const auto eq = a.find('=');
+            const std::string_view name = std::string_view(a).substr(0, eq), text = std::string_view(a).substr(eq + 1);
+            if (isInput(form, name) && !passesStrict(text)) {
+                err << "springcalc: " << name << ' ' << quoted(text) << " is not a number; nothing pressed\n";
+                return kRowsSkipped;
+            }
+        }
+    }
     press(sheet, form.calculate);
     for (const Effect& e : sheet.effects()) {
         switch (e.kind) {
@@ -50,6 +79,7 @@ void run(const FormSpec& form, const std::vector<std::string>& assignments, std:
         case Effect::Kind::Fault: out << "fault\t" << e.text << '\n'; break;
         }
     }
+    return kOk;
 }
 
 }  // namespace kestrum::cli

@@ -2,13 +2,35 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "commands.h"
 #include "designer_commands.h"
 
 using namespace kestrum::cli;
+
+namespace {
+
+// Output is not written until it is flushed and closed: a full disk or a
+// reader gone away shows here at the latest, and then the command failed.
+int closeStandardOutput(int status)
+{
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    const int error = errno;
+    if (std::fclose(stdout) != 0 || failed) {
+        std::cerr << "springcalc: cannot write standard output: " << std::strerror(failed ? error : errno) << '\n';
+        return kIoFailure;
+    }
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,32 +45,44 @@ int main(int argc, char** argv)
     describe->add_option("FORM", form, "design name (Form2) or alias (round-wire)")->required();
 
     std::vector<std::string> assignments;
+    bool strict = false;
+    const char* strictHelp = "refuse a text for an input box that is not a whole number";
     auto* run = app.add_subcommand("run", "one press of the default button");
+    run->add_flag("--strict", strict, strictHelp);
     run->add_option("FORM", form, "design name (Form2) or alias (round-wire)")->required();
     run->add_option("NAME=TEXT", assignments, "a box and the text typed into it");
     // Texts may begin with "-" (a negative value): nothing after FORM is an option.
     run->prefix_command();
 
-    auto* batch = app.add_subcommand("batch", "one press per CSV row, standard input to standard output");
+    std::string file;
+    auto* batch = app.add_subcommand("batch", "one press per CSV row, from FILE or standard input to standard output");
+    batch->add_flag("--strict", strict, strictHelp);
     batch->add_option("FORM", form, "design name (Form2) or alias (round-wire)")->required();
+    batch->add_option("FILE", file, "CSV file to read instead of standard input");
 
     DesignerCommands designer(app);
 
+    // Nothing to do: the help, on standard error as for any command line that cannot run.
+    if (argc <= 1) {
+        std::cerr << app.help();
+        return kUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return closeStandardOutput(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return closeStandardOutput(app.exit(e));
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return closeStandardOutput(app.exit(e));
     } catch (const CLI::ParseError& e) {
         std::cerr << "springcalc: " << e.what() << " (springcalc --help shows the commands)\n";
         return kUsage;
     }
 
+    int status = kOk;
     try {
-        if (const auto status = designer.run(std::cout, std::cerr)) return *status;
+        if (const auto designed = designer.run(std::cout, std::cerr)) return closeStandardOutput(*designed);
         if (app.got_subcommand("list")) {
             list(std::cout);
         } else if (app.got_subcommand(describe)) {
@@ -56,15 +90,28 @@ int main(int argc, char** argv)
         } else if (app.got_subcommand(run)) {
             // prefix_command leaves the assignments as remaining arguments.
             std::vector<std::string> rest = run->remaining();
+            // "--" may end the options here too; it is never an assignment.
+            if (auto dashes = std::find(rest.begin(), rest.end(), "--"); dashes != rest.end()) rest.erase(dashes);
             assignments.insert(assignments.end(), rest.begin(), rest.end());
-            ::kestrum::cli::run(formNamed(form), assignments, std::cout);
+            status = ::kestrum::cli::run(formNamed(form), assignments, std::cout, std::cerr, strict);
         } else if (app.got_subcommand(batch)) {
-            return ::kestrum::cli::batch(formNamed(form), stdin, stdout, stderr);
+            const kestrum::FormSpec& spec = formNamed(form);
+            std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
+            if (!file.empty()) {
+                in.reset(std::fopen(file.c_str(), "rb"));
+                if (!in) throwIoError("cannot open", file);
+            }
+            status = ::kestrum::cli::batch(spec, in ? in.get() : stdin, stdout, stderr,
+                                           {in ? std::string_view(file) : "standard input", strict});
         }
     } catch (const UsageError& e) {
         std::cout.flush();
         std::cerr << "springcalc: " << e.reason << '\n';
         return kUsage;
+    } catch (const IoError& e) {
+        std::cout.flush();
+        std::cerr << "springcalc: " << e.reason << '\n';
+        return kIoFailure;
     }
-    return kOk;
+    return closeStandardOutput(status);
 }

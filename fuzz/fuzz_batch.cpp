@@ -1,5 +1,5 @@
-// springcalc batch on any bytes: the first byte picks the calculator, the
-// rest is its standard input. It may refuse the header or skip rows, but it
+// springcalc batch on any bytes: the first byte picks the calculator and
+// whether the batch is strict, the rest is its standard input. It may refuse the header or skip rows, but it
 // never crashes, and every complaint names its line.
 
 #include <cstdint>
@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const auto forms = allForms();
     const FormSpec& form = *forms[data[0] % forms.size()];
+    cli::BatchOptions options;
+    options.strict = (data[0] / forms.size()) % 2 == 1;
     std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "r");
     if (!in) fail("fmemopen");
 
@@ -44,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int status = -1;
     bool refused = false;
     try {
-        status = cli::batch(form, in, devNull(), err);
+        status = cli::batch(form, in, devNull(), err, options);
     } catch (const cli::UsageError& e) {
         refused = true;
         if (e.reason.empty() || e.reason.find('\n') != std::string::npos) fail("a refusal that is not one line");

@@ -168,6 +168,34 @@ double readNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+bool isWholeNumber(std::string_view text)
+{
+    Cursor in(text);
+    bool anyDigit = false;
+    if (in.peek() == '&') {
+        in.next();
+        const char kind = in.peek();
+        const int base = kind == 'H' || kind == 'h' ? 16 : kind == 'O' || kind == 'o' ? 8 : 0;
+        if (base == 0) return false;
+        for (in.next(); digitValue(in.peek(), base) >= 0; in.next()) anyDigit = true;
+        return anyDigit && in.done();
+    }
+    if (in.peek() == '+' || in.peek() == '-') in.next();
+    for (bool point = false;; in.next()) {
+        if (isDigit(in.peek())) anyDigit = true;
+        else if (in.peek() == '.' && !point) point = true;
+        else break;
+    }
+    if (!anyDigit) return false;
+    if (in.peek() == 'E' || in.peek() == 'e') {
+        in.next();
+        if (in.peek() == '+' || in.peek() == '-') in.next();
+        if (!isDigit(in.peek())) return false;
+        while (isDigit(in.peek())) in.next();
+    }
+    return in.done();
+}
+
 float toSingle(double value)
 {
     if (!std::isfinite(value)) throw Fault(FaultKind::FloatingPoint);

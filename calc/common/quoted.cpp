@@ -1,30 +1,104 @@
 #include "quoted.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kestrum {
 
+namespace {
+
+// Characters that show nothing, or show as something they are not, in a
+// message: the C1 controls, the soft hyphen, zero-width and direction marks,
+// line and paragraph separators, word joiners, the byte-order mark.
+bool isInvisible(char32_t cp)
+{
+    return (cp >= 0x80 && cp <= 0x9F) || cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) ||
+           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF;
+}
+
+// The length of the UTF-8 sequence that starts s and its code point; length 0
+// when s does not start with one.
+inline std::size_t sequenceLength(std::string_view s, char32_t& cp)
+{
+    const auto c = static_cast<unsigned char>(s[0]);
+    const std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
+    if (extra == 4 || extra >= s.size()) return 0;
+    cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cc = static_cast<unsigned char>(s[k]);
+        if ((cc & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return extra + 1;
+}
+
+void appendHex(std::string& out, std::uint32_t value, int digits)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 15];
+}
+
+}  // namespace
+
+std::size_t utf8Length(std::string_view s, char32_t* codePoint)
+{
+    char32_t cp = 0;
+    const std::size_t length = sequenceLength(s, cp);
+    if (codePoint) *codePoint = cp;
+    return length;
+}
+
+bool validUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        // Most text is ASCII: pass eight bytes at a time while it is.
+        if (std::uint64_t word; i + 8 <= s.size()) {
+            std::memcpy(&word, s.data() + i, 8);
+            if (!(word & 0x8080808080808080ull)) {
+                i += 8;
+                continue;
+            }
+        }
+        char32_t cp;
+        const std::size_t length = sequenceLength(s.substr(i), cp);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string quoted(std::string_view text)
 {
-    // Cut before a character, never inside one.
-    std::size_t end = std::min<std::size_t>(text.size(), 80);
-    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     std::string out = "'";
-    for (std::size_t i = 0; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7F) {
-            static constexpr char kHex[] = "0123456789abcdef";
+    std::size_t i = 0;
+    while (i < text.size() && i < 80) {
+        char32_t cp = 0;
+        const std::size_t length = utf8Length(text.substr(i), &cp);
+        if (length == 0) {
             out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
+            appendHex(out, static_cast<unsigned char>(text[i]), 2);
+            ++i;
+            continue;
         }
+        if (cp == '\n') out += "\\n";
+        else if (cp == '\r') out += "\\r";
+        else if (cp == '\t') out += "\\t";
+        else if (cp < 0x20 || cp == 0x7F) {
+            out += "\\x";
+            appendHex(out, cp, 2);
+        } else if (isInvisible(cp)) {
+            out += "\\u";
+            appendHex(out, cp, 4);
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
     }
-    if (end < text.size()) out += "...";
+    if (i < text.size()) out += "...";
     return out + "'";
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +15,15 @@ namespace kestrum {
 class Sheet {
 public:
     virtual ~Sheet() = default;
-    // The box's text. The view stays valid until that box is written or read
-    // again through this sheet; take a copy to keep it longer.
-    virtual std::string_view text(std::string_view box) const = 0;
+    // The box's text, the handler's own to keep.
+    virtual std::string text(std::string_view box) const = 0;
     virtual void setText(std::string_view box, std::string text) = 0;
     virtual void message(std::string_view text) = 0;
     // The press ended at a fault; the user is told.
     virtual void fault(FaultKind kind) = 0;
 
-    bool isEmpty(std::string_view box) const { return text(box).empty(); }
+    // The same as text(box).empty(), without the copy where a sheet can.
+    virtual bool isEmpty(std::string_view box) const { return text(box).empty(); }
 };
 
 // Runs one handler to its end. This is the one place a fault is caught.
@@ -47,7 +46,8 @@ class MemorySheet : public Sheet {
 public:
     explicit MemorySheet(const FormSpec& form);
 
-    std::string_view text(std::string_view box) const override;
+    std::string text(std::string_view box) const override;
+    bool isEmpty(std::string_view box) const override;
     void setText(std::string_view box, std::string text) override;
     void message(std::string_view text) override;
     void fault(FaultKind kind) override;
@@ -59,11 +59,7 @@ public:
     // The same by position, for callers that look a name up once and then
     // touch the box for every row.
     std::size_t indexOf(std::string_view box) const;
-    void typeAt(std::size_t index, std::string_view text)
-    {
-        touch(index);
-        texts_[index].assign(text);
-    }
+    void typeAt(std::size_t index, std::string_view text) { texts_[index].assign(text); }
     const std::string& textAt(std::size_t index) const { return texts_[index]; }
     // Back to the design contents, with no effects recorded.
     void restore();
@@ -77,25 +73,10 @@ public:
     const FormSpec& form() const { return form_; }
 
 private:
-    void touch(std::size_t index)
-    {
-        if (!touched_[index]) {
-            touched_[index] = 1;
-            touchedList_.push_back(index);
-        }
-    }
-
     const FormSpec& form_;
     std::vector<std::string_view> names_;
-    std::vector<std::uint64_t> keys_;  // of names_, so a lookup compares one word
-    // Open addressing over keys_: a slot holds a box's position plus one, or 0.
-    std::vector<std::uint8_t> slots_;
-    int slotShift_ = 0;
     std::vector<std::string> design_;
     std::vector<std::string> texts_;
-    // The boxes written since the last restore, so a restore copies only those.
-    std::vector<std::uint8_t> touched_;
-    std::vector<std::size_t> touchedList_;
     std::vector<Effect> effects_;
     bool recordTexts_ = true;
 };

@@ -41,7 +41,6 @@ TEST(SpringcalcRun, RefusesWhatItDoesNotKnow)
         {"run Form2 Text1", "malformed argument 'Text1'"},
         {"describe nothing", "unknown form 'nothing'"},
         {"frobnicate", "springcalc: "},
-        {"", "springcalc: "},
     };
     for (const auto& c : cases) {
         const auto o = springcalc(c.args);
@@ -130,15 +129,16 @@ TEST(SpringcalcBatch, BadRowsAtTheEdgesAreToldByLineAndTheRestGoesOn)
     const std::string good = "碳钢线SWC,2,20,10,0\n";
     const std::string outHeader = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3),Text5,message,fault\n";
     const std::string goodOut = "碳钢线SWC,2,20,10,0,13.9458,,\n";
+    const std::string kGbkHint = " (if it is GBK: iconv -f GBK -t UTF-8)";
     struct Case {
         const char* what;
         std::string line;
         std::string complaint;
         int goodInside = 0;  // good rows among the lines of `line`
     } cases[] = {
-        {"a byte that is no UTF-8", "碳钢线SWC,\xff\xfe,20,10,0\n", "field 2 is not valid UTF-8"},
-        {"a character cut short", "\xe7\xa2,2,20,10,0\n", "field 1 is not valid UTF-8"},
-        {"an overlong form", "碳钢线SWC,2,20,\xc0\xaf,0\n", "field 4 is not valid UTF-8"},
+        {"a byte that is no UTF-8", "碳钢线SWC,\xff\xfe,20,10,0\n", "field 2 is not valid UTF-8" + kGbkHint},
+        {"a character cut short", "\xe7\xa2,2,20,10,0\n", "field 1 is not valid UTF-8" + kGbkHint},
+        {"an overlong form", "碳钢线SWC,2,20,\xc0\xaf,0\n", "field 4 is not valid UTF-8" + kGbkHint},
         {"a million columns", std::string(999999, ',') + "x\n", "expected 5 fields, found 1000000"},
         {"text after a closing quote", "\"碳钢线SWC\"x,2,20,10,0\n", "malformed quoting"},
         // An opening quote never closed: the rows after it are rows still.
