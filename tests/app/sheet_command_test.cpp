@@ -16,14 +16,11 @@
 
 #include "common/form.h"
 #include "registry.h"
+#include "springcalc_runner.h"
 
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+using kestrum::testing::Outcome;
 
 std::string shellQuoted(const std::string& s)
 {
@@ -36,18 +33,8 @@ Outcome runProgram(const std::string& program, const std::vector<std::string>& a
 {
     std::string command = program;
     for (const std::string& a : args) command += " " + shellQuoted(a);
-    const std::string err = ::testing::TempDir() + "sheet_err_" + std::to_string(getpid()) + ".txt";
-    command += " 2>" + err;
-    Outcome o;
-    FILE* p = popen(command.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) o.out.append(buf, n);
-    const int raw = pclose(p);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream e(err, std::ios::binary);
-    o.err.assign(std::istreambuf_iterator<char>(e), {});
-    std::remove(err.c_str());
-    return o;
+    const std::string err = kestrum::testing::tempFile("sheet_err") + ".txt";
+    return kestrum::testing::runCommand(command + " 2>" + err, err);
 }
 
 std::string pdfPath(const std::string& name)

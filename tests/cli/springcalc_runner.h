@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs the real springcalc (its path is the SPRINGCALC definition) as a script
-// would, and hands back what it printed and its exit status.
+// Runs the real springcalc (its path is the SPRINGCALC definition), or any
+// program, as a script would, and hands back what it printed and its exit
+// status.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,15 +21,10 @@ struct Outcome {
     int status = -1;
 };
 
-// Runs springcalc with a shell-quoted argument string and optional standard input.
-inline Outcome springcalc(const std::string& args, const std::string& input = "")
+// Runs a shell command line whose standard error goes to the file err; hands
+// back what it printed on each and how it ended.
+inline Outcome runCommand(const std::string& command, const std::string& err)
 {
-    const std::string dir = ::testing::TempDir();
-    // The tests run in parallel processes: each keeps to files of its own.
-    const std::string tag = std::to_string(getpid());
-    const std::string in = dir + "springcalc_in_" + tag + ".csv", err = dir + "springcalc_err_" + tag + ".txt";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = std::string(SPRINGCALC) + " " + args + " <" + in + " 2>" + err;
     Outcome o;
     FILE* p = popen(command.c_str(), "r");
     char buf[4096];
@@ -37,8 +33,24 @@ inline Outcome springcalc(const std::string& args, const std::string& input = ""
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream e(err, std::ios::binary);
     o.err.assign(std::istreambuf_iterator<char>(e), {});
-    std::remove(in.c_str());
     std::remove(err.c_str());
+    return o;
+}
+
+// A file name of this test process's own: the tests run in parallel processes.
+inline std::string tempFile(const std::string& name)
+{
+    return ::testing::TempDir() + name + "_" + std::to_string(getpid());
+}
+
+#ifdef SPRINGCALC
+// Runs springcalc with a shell-quoted argument string and optional standard input.
+inline Outcome springcalc(const std::string& args, const std::string& input = "")
+{
+    const std::string in = tempFile("springcalc_in") + ".csv", err = tempFile("springcalc_err") + ".txt";
+    std::ofstream(in, std::ios::binary) << input;
+    Outcome o = runCommand(std::string(SPRINGCALC) + " " + args + " <" + in + " 2>" + err, err);
+    std::remove(in.c_str());
     return o;
 }
 
@@ -48,24 +60,13 @@ inline Outcome springcalc(const std::string& args, const std::string& input = ""
 // pipes, ignored signals.
 inline Outcome springcalcScript(const std::string& script, const std::string& input = "")
 {
-    const std::string dir = ::testing::TempDir();
-    const std::string tag = std::to_string(getpid());
-    const std::string in = dir + "springcalc_in_" + tag + ".csv", err = dir + "springcalc_err_" + tag + ".txt";
+    const std::string in = tempFile("springcalc_in") + ".csv", err = tempFile("springcalc_err") + ".txt";
     std::ofstream(in, std::ios::binary) << input;
     std::ofstream(err, std::ios::binary).flush();
-    const std::string command =
-        "S='" + std::string(SPRINGCALC) + "'; IN='" + in + "'; ERR='" + err + "'; " + script;
-    Outcome o;
-    FILE* p = popen(command.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) o.out.append(buf, n);
-    const int raw = pclose(p);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream e(err, std::ios::binary);
-    o.err.assign(std::istreambuf_iterator<char>(e), {});
+    Outcome o = runCommand("S='" + std::string(SPRINGCALC) + "'; IN='" + in + "'; ERR='" + err + "'; " + script, err);
     std::remove(in.c_str());
-    std::remove(err.c_str());
     return o;
 }
+#endif
 
 }  // namespace kestrum::testing
