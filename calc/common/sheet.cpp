@@ -10,16 +10,21 @@ namespace {
 
 // Design names of one length differ near their ends ("Text1(0)", "Text1(1)"):
 // their last eight bytes, compared as one word, tell most apart before a
-// full compare.
+// full compare; a name of up to sixteen bytes is its first and last eight.
+std::uint64_t word(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
 bool sameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
-    if (a.size() >= 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + a.size() - 8, 8);
-        std::memcpy(&y, b.data() + b.size() - 8, 8);
-        if (x != y) return false;
-    }
+    if (a.size() < 8) return a == b;
+    const std::size_t tail = a.size() - 8;
+    if (word(a.data() + tail) != word(b.data() + tail)) return false;
+    if (a.size() <= 16) return word(a.data()) == word(b.data());
     return a == b;
 }
 
