@@ -46,7 +46,7 @@ bool inToleranceScope(const CompressionDesign& s)
 
 // ---- the checks, one function each ----
 
-Check solidCheck(const CompressionDesign& s, Say say)
+Check solidCheck(const CompressionDesign& s, Say wording)
 {
     const auto& in = s.in;
     Verdict v = Verdict::Pass;
@@ -55,7 +55,7 @@ Check solidCheck(const CompressionDesign& s, Say say)
     else if (in.L2 < s.Ln)
         v = Verdict::Warn;
     Check c{"solid", v, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::say;
     if (in.L0 <= s.Lc)
@@ -69,20 +69,20 @@ Check solidCheck(const CompressionDesign& s, Say say)
     return c;
 }
 
-Check stressCheck(const CompressionDesign& s, Say say)
+Check stressCheck(const CompressionDesign& s, Say wording)
 {
-    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", say);
+    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", wording);
 }
 
 // Pressed solid, the spring takes a set above the limit but does not break:
 // never worse than WARN.
-Check solidStressCheck(const CompressionDesign& s, Say say)
+Check solidStressCheck(const CompressionDesign& s, Say wording)
 {
     return detail::stressCheck("stress_solid", "并紧应力", s.tauc, "并紧许用应力", s.tau_solid_allow,
-                               "压并时会产生永久变形", say, /*capAtWarn=*/true);
+                               "压并时会产生永久变形", wording, /*capAtWarn=*/true);
 }
 
-Check bucklingCheck(const CompressionDesign& s, Say say)
+Check bucklingCheck(const CompressionDesign& s, Say wording)
 {
     Verdict v = Verdict::Fail;
     if (std::isinf(s.sK) || s.s2 < 0.8 * s.sK)
@@ -90,7 +90,7 @@ Check bucklingCheck(const CompressionDesign& s, Say say)
     else if (s.s2 < s.sK)
         v = Verdict::Warn;
     Check c{"buckling", v, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::say;
     if (std::isinf(s.sK)) {
@@ -107,11 +107,11 @@ Check bucklingCheck(const CompressionDesign& s, Say say)
     return c;
 }
 
-Check workingRangeCheck(const CompressionDesign& s, Say say)
+Check workingRangeCheck(const CompressionDesign& s, Say wording)
 {
     const bool low = s.s1 >= 0.2 * s.sc, high = s.s2 <= 0.8 * s.sc;
     Check c{"working_range", low && high ? Verdict::Pass : Verdict::Warn, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::percent;
     detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
@@ -120,10 +120,10 @@ Check workingRangeCheck(const CompressionDesign& s, Say say)
     return c;
 }
 
-Check toleranceCheck(const CompressionDesign& s, Say say)
+Check toleranceCheck(const CompressionDesign& s, Say wording)
 {
     Check c{"tolerance", s.tolerancesGiven ? Verdict::Pass : Verdict::Warn, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::newton;
     if (s.tolerancesGiven) {
@@ -144,16 +144,16 @@ Check toleranceCheck(const CompressionDesign& s, Say say)
 }
 
 template <class Each>
-void eachCheck(const CompressionDesign& s, Say say, Each&& each)
+void eachCheck(const CompressionDesign& s, Say wording, Each&& each)
 {
-    each(detail::indexCheck(s.C, say));
-    each(solidCheck(s, say));
-    each(stressCheck(s, say));
-    each(solidStressCheck(s, say));
-    each(bucklingCheck(s, say));
-    each(workingRangeCheck(s, say));
-    each(toleranceCheck(s, say));
-    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, say));
+    each(detail::indexCheck(s.C, wording));
+    each(solidCheck(s, wording));
+    each(stressCheck(s, wording));
+    each(solidStressCheck(s, wording));
+    each(bucklingCheck(s, wording));
+    each(workingRangeCheck(s, wording));
+    each(toleranceCheck(s, wording));
+    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
 }
 
 }  // namespace

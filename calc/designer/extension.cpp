@@ -13,12 +13,12 @@ using std::numbers::pi;
 
 namespace {
 
-Check initialTensionCheck(const ExtensionDesign& s, Say say)
+Check initialTensionCheck(const ExtensionDesign& s, Say wording)
 {
     Verdict v = Verdict::Warn;
     if (s.tauiRangeGiven && s.tau_i_lo <= s.tau_i && s.tau_i <= s.tau_i_hi) v = Verdict::Pass;
     Check c{"initial_tension", v, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     using detail::mpa;
     using detail::say;
     say(c.sentence, "初拉力 Fi = ", detail::newton(s.Fi), "，初应力 τi = ", mpa(s.tau_i));
@@ -32,10 +32,10 @@ Check initialTensionCheck(const ExtensionDesign& s, Say say)
     return c;
 }
 
-Check loadCheck(const ExtensionDesign& s, Say say)
+Check loadCheck(const ExtensionDesign& s, Say wording)
 {
     Check c{"load", s.F1 > s.Fi ? Verdict::Pass : Verdict::Warn, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     using detail::newton;
     const bool opens = c.verdict == Verdict::Pass;
     detail::say(c.sentence, "F1 = ", newton(s.F1), opens ? " 大于初拉力 Fi = " : " 不大于初拉力 Fi = ", newton(s.Fi),
@@ -43,33 +43,33 @@ Check loadCheck(const ExtensionDesign& s, Say say)
     return c;
 }
 
-Check stressCheck(const ExtensionDesign& s, Say say)
+Check stressCheck(const ExtensionDesign& s, Say wording)
 {
-    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", say);
+    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", wording);
 }
 
-Check hookBendingCheck(const ExtensionDesign& s, Say say)
+Check hookBendingCheck(const ExtensionDesign& s, Say wording)
 {
     return detail::stressCheck("hook_bending", "钩环弯曲应力 σA =", s.sigmaA2, "许用弯曲应力", s.sigmaA_allow,
-                               "钩环会断裂或变形", say);
+                               "钩环会断裂或变形", wording);
 }
 
-Check hookTorsionCheck(const ExtensionDesign& s, Say say)
+Check hookTorsionCheck(const ExtensionDesign& s, Say wording)
 {
     return detail::stressCheck("hook_torsion", "钩环扭转应力 τB =", s.tauB2, "许用扭转应力", s.tauB_allow,
-                               "钩环根部会断裂或变形", say);
+                               "钩环根部会断裂或变形", wording);
 }
 
 template <class Each>
-void eachCheck(const ExtensionDesign& s, Say say, Each&& each)
+void eachCheck(const ExtensionDesign& s, Say wording, Each&& each)
 {
-    each(detail::indexCheck(s.C, say));
-    each(initialTensionCheck(s, say));
-    each(loadCheck(s, say));
-    each(stressCheck(s, say));
-    each(hookBendingCheck(s, say));
-    each(hookTorsionCheck(s, say));
-    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, say));
+    each(detail::indexCheck(s.C, wording));
+    each(initialTensionCheck(s, wording));
+    each(loadCheck(s, wording));
+    each(stressCheck(s, wording));
+    each(hookBendingCheck(s, wording));
+    each(hookTorsionCheck(s, wording));
+    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
 }
 
 }  // namespace

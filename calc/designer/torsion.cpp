@@ -13,14 +13,14 @@ using std::numbers::pi;
 
 namespace {
 
-Check stressCheck(const TorsionDesign& s, Say say)
+Check stressCheck(const TorsionDesign& s, Say wording)
 {
     return detail::stressCheck("stress", "工作弯曲应力 σ2 =", s.sigma2, "许用弯曲应力", s.sigma_allow, "超过许用应力",
-                               say);
+                               wording);
 }
 
 // Wound up, the coils close on the mandrel: keep a tenth of clearance.
-Check arborCheck(const TorsionDesign& s, double arbor, Say say)
+Check arborCheck(const TorsionDesign& s, double arbor, Say wording)
 {
     Verdict v = Verdict::Fail;
     if (s.Di2 >= 1.1 * arbor)
@@ -28,7 +28,7 @@ Check arborCheck(const TorsionDesign& s, double arbor, Say say)
     else if (s.Di2 >= arbor)
         v = Verdict::Warn;
     Check c{"arbor", v, {}};
-    if (say == Say::VerdictOnly) return c;
+    if (wording == Say::VerdictOnly) return c;
     detail::say(c.sentence, "扭转后内径 Di2 = ", detail::mm(s.Di2), "，为芯轴直径 ", detail::mm(arbor), " 的 ",
                 detail::fixed(s.Di2 / arbor, 3), " 倍",
                 v == Verdict::Pass   ? "，不小于 1.1 倍"
@@ -38,12 +38,12 @@ Check arborCheck(const TorsionDesign& s, double arbor, Say say)
 }
 
 template <class Each>
-void eachCheck(const TorsionDesign& s, Say say, Each&& each)
+void eachCheck(const TorsionDesign& s, Say wording, Each&& each)
 {
-    each(detail::indexCheck(s.C, say));
-    each(stressCheck(s, say));
-    if (s.in.arbor) each(arborCheck(s, *s.in.arbor, say));
-    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, say));
+    each(detail::indexCheck(s.C, wording));
+    each(stressCheck(s, wording));
+    if (s.in.arbor) each(arborCheck(s, *s.in.arbor, wording));
+    each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
 }
 
 }  // namespace

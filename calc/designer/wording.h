@@ -53,13 +53,13 @@ Verdict stressVerdict(double stress, double allowed);
 // A stress against its limit, worded "工作应力 812.3 MPa，为许用应力 907.5 MPa 的 89.5%"
 // with a note for WARN and FAIL. With capAtWarn, over the limit is only WARN.
 Check stressCheck(std::string_view id, std::string_view what, double stress, std::string_view limitName, double allowed,
-                  std::string_view overNote, Say say, bool capAtWarn = false);
+                  std::string_view overNote, Say wording, bool capAtWarn = false);
 
 // The spring index C: 4–15 PASS, 3–4 or 15–25 WARN, otherwise FAIL.
-Check indexCheck(double C, Say say);
+Check indexCheck(double C, Say wording);
 
 // Inside the grade's tabulated diameters PASS, else WARN: Rm is extrapolated.
-Check gradeRangeCheck(const Grade& grade, double d, double Rm, Say say);
+Check gradeRangeCheck(const Grade& grade, double d, double Rm, Say wording);
 
 // The i-th of `points` evenly spaced abscissas from 0 to end; the last is end exactly.
 inline double curveStep(double end, int i, int points) { return i == points - 1 ? end : end * i / (points - 1); }
