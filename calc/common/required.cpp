@@ -5,7 +5,7 @@ namespace kestrum {
 bool requireFilled(Sheet& sheet, std::span<const Required> boxes)
 {
     for (const Required& r : boxes) {
-        if (sheet.text(r.box).empty()) {
+        if (sheet.isEmpty(r.box)) {
             sheet.message(r.message);
             return false;
         }
