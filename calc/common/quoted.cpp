@@ -1,5 +1,6 @@
 #include "quoted.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -53,20 +54,45 @@ std::size_t utf8Length(std::string_view s, char32_t* codePoint)
 
 bool validUtf8(std::string_view s)
 {
-    std::size_t i = 0;
-    while (i < s.size()) {
+    // The well-formed byte sequences of Unicode's table 3-7: the lead byte
+    // gives the length and the range of the second byte (which rules out
+    // overlong forms, surrogates and values beyond U+10FFFF); later bytes
+    // are plain continuation bytes.
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const end = p + s.size();
+    while (p < end) {
         // Most text is ASCII: pass eight bytes at a time while it is.
-        if (std::uint64_t word; i + 8 <= s.size()) {
-            std::memcpy(&word, s.data() + i, 8);
+        if (std::uint64_t word; end - p >= 8) {
+            std::memcpy(&word, p, 8);
             if (!(word & 0x8080808080808080ull)) {
-                i += 8;
+                p += 8;
                 continue;
             }
         }
-        char32_t cp;
-        const std::size_t length = sequenceLength(s.substr(i), cp);
-        if (length == 0) return false;
-        i += length;
+        const unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        std::ptrdiff_t more = 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < lo || p[1] > hi) return false;
+        for (std::ptrdiff_t k = 2; k <= more; ++k)
+            if ((p[k] & 0xC0) != 0x80) return false;
+        p += more + 1;
     }
     return true;
 }
