@@ -95,13 +95,13 @@ int main(int argc, char** argv)
             assignments.insert(assignments.end(), rest.begin(), rest.end());
             status = ::kestrum::cli::run(formNamed(form), assignments, std::cout, std::cerr, strict);
         } else if (app.got_subcommand(batch)) {
-            const kestrum::FormSpec& spec = formNamed(form);
+            const kestrum::FormSpec& calculator = formNamed(form);
             std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
             if (!file.empty()) {
                 in.reset(std::fopen(file.c_str(), "rb"));
                 if (!in) throwIoError("cannot open", file);
             }
-            status = ::kestrum::cli::batch(spec, in ? in.get() : stdin, stdout, stderr,
+            status = ::kestrum::cli::batch(calculator, in ? in.get() : stdin, stdout, stderr,
                                            {in ? std::string_view(file) : "standard input", strict});
         }
     } catch (const UsageError& e) {
