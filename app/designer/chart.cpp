@@ -70,13 +70,20 @@ double niceCeil(double v)
     return std::ceil(v / step - 1e-9) * step;
 }
 
-ChartModel compressionChart(const CompressionDesign& s)
+// Compression and extension springs both show load against length.
+ChartModel loadAgainstLength()
 {
     ChartModel m;
     m.xName = tr("长度 L");
     m.xUnit = QStringLiteral("mm");
     m.yName = tr("载荷 F");
     m.yUnit = QStringLiteral("N");
+    return m;
+}
+
+ChartModel compressionChart(const CompressionDesign& s)
+{
+    ChartModel m = loadAgainstLength();
     const Curve c = curve(s, 51);
     for (auto it = c.rows.rbegin(); it != c.rows.rend(); ++it) m.curve.emplace_back((*it)[1], (*it)[2]);
     const double span = s.in.L0 - s.Lc;
@@ -95,11 +102,7 @@ ChartModel compressionChart(const CompressionDesign& s)
 
 ChartModel extensionChart(const ExtensionDesign& s)
 {
-    ChartModel m;
-    m.xName = tr("长度 L");
-    m.xUnit = QStringLiteral("mm");
-    m.yName = tr("载荷 F");
-    m.yUnit = QStringLiteral("N");
+    ChartModel m = loadAgainstLength();
     const Curve c = curve(s, 51);
     for (const auto& row : c.rows) m.curve.emplace_back(row[1], row[2]);
     const double end = m.curve.back().x();

@@ -8,7 +8,6 @@
 
 #include "common/quoted.h"
 #include "designer/chart.h"
-#include "fonts.h"
 #include "qt_text.h"
 #include "sheet/command_line.h"
 #include "uiconfig.h"
@@ -24,13 +23,7 @@ constexpr double kLineMm = 4.1;
 constexpr double kHeadingMm = 7;
 constexpr double kChartHeightMm = 80;
 
-QFont tableFont(double points = kTablePoints, bool bold = false)
-{
-    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
+QFont tableFont(double points = kTablePoints, bool bold = false) { return sheet::songFont(points, bold); }
 
 // Text is measured at the resolution the PDF is written at.
 const QImage& referenceDevice()

@@ -42,18 +42,6 @@ const QColor kRule(0x80, 0x80, 0x80);
 const QColor kFaint(0x60, 0x60, 0x60);
 }  // namespace look
 
-QFont songFont(double points, bool bold = false)
-{
-    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
-    // Text is laid out for the page, not for the screen's pixel grid.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    // Each character is drawn by the glyph its code maps to: the face's
-    // alternates (its Latin digits in a Latin word) have no code of their
-    // own, and a PDF reader could not give them back as text.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 // Draws one page from top to bottom, keeping track of where the next block goes.
 class Renderer {
 public:
@@ -253,6 +241,18 @@ QPageLayout sheetLayout()
 }
 
 }  // namespace
+
+QFont songFont(double points, bool bold)
+{
+    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
+    // Text is laid out for the page, not for the screen's pixel grid.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Each character is drawn by the glyph its code maps to: the face's
+    // alternates (its Latin digits in a Latin word) have no code of their
+    // own, and a PDF reader could not give them back as text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
 
 QString programFooter()
 {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <variant>
@@ -68,6 +69,10 @@ struct Page {
 };
 
 // The product's name and version, for a sheet's footer.
+// The program's face as sheets use it: laid out for the page, each character
+// drawn by its own glyph, so that a PDF reader gives the text back.
+QFont songFont(double points, bool bold = false);
+
 QString programFooter();
 
 // Draws the page into `area` (device coordinates) with the painter's device
