@@ -1,13 +1,12 @@
 #include <QApplication>
-
 #include <optional>
 
 #include "command_line.h"
 #include "fonts.h"
-#include "style.h"
 #include "main_window.h"
 #include "main_window_art.h"
-#include "sheet/command_line.h"
+#include "sheet_command.h"
+#include "style.h"
 #include "window_registry.h"
 
 int main(int argc, char* argv[])

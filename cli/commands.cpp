@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/assignments.h"
 #include "common/numbers.h"
 #include "common/sheet.h"
 #include "registry.h"
@@ -27,7 +28,10 @@ bool isInput(const FormSpec& form, std::string_view name)
     return false;
 }
 
-bool passesStrict(std::string_view text) { return text.empty() || isWholeNumber(text); }
+bool passesStrict(std::string_view text)
+{
+    return text.empty() || isWholeNumber(text);
+}
 
 void list(std::ostream& out)
 {
@@ -52,19 +56,19 @@ int run(const FormSpec& form, const std::vector<std::string>& assignments, std::
         bool strict)
 {
     MemorySheet sheet(form);
+    Assignments typed;
     for (const std::string& a : assignments) {
-        const auto eq = a.find('=');
-        if (eq == std::string::npos) throw UsageError{"malformed argument " + quoted(a) + ": expected NAME=TEXT"};
-        const std::string name = a.substr(0, eq);
+        auto split = splitAssignment(a);
+        if (!split) throw UsageError{malformedAssignment(a, "NAME=TEXT")};
+        const auto& [name, text] = *split;
         if (!isSettable(form, name))
             throw UsageError{"unknown name " + quoted(name) + " for " + std::string(form.name) +
                              " (springcalc describe " + std::string(form.alias) + " lists them)"};
-        sheet.type(name, a.substr(eq + 1));
+        sheet.type(name, text);
+        typed.push_back(std::move(*split));
     }
     if (strict) {
-        for (const std::string& a : assignments) {
-            const auto eq = a.find('=');
-            const std::string_view name = std::string_view(a).substr(0, eq), text = std::string_view(a).substr(eq + 1);
+        for (const auto& [name, text] : typed) {
             if (isInput(form, name) && !passesStrict(text)) {
                 err << "springcalc: " << name << ' ' << quoted(text) << " is not a number; nothing pressed\n";
                 return kRowsSkipped;
@@ -74,9 +78,15 @@ int run(const FormSpec& form, const std::vector<std::string>& assignments, std::
     press(sheet, form.calculate);
     for (const Effect& e : sheet.effects()) {
         switch (e.kind) {
-        case Effect::Kind::Text: out << e.name << '\t' << e.text << '\n'; break;
-        case Effect::Kind::Message: out << "message\t" << e.text << '\n'; break;
-        case Effect::Kind::Fault: out << "fault\t" << e.text << '\n'; break;
+            case Effect::Kind::Text:
+                out << e.name << '\t' << e.text << '\n';
+                break;
+            case Effect::Kind::Message:
+                out << "message\t" << e.text << '\n';
+                break;
+            case Effect::Kind::Fault:
+                out << "fault\t" << e.text << '\n';
+                break;
         }
     }
     return kOk;

@@ -9,7 +9,7 @@
 #include "common/assignments.h"
 #include "designer/chart.h"
 #include "qt_text.h"
-#include "sheet/command_line.h"
+#include "sheet/usage_error.h"
 #include "uiconfig.h"
 
 namespace kestrum::designer_ui {

@@ -9,7 +9,6 @@
 #include "form_widgets.h"
 #include "material_box.h"
 #include "qt_text.h"
-#include "quote/quotation.h"
 #include "sheet/sheet_text.h"
 #include "uiconfig.h"
 
@@ -170,7 +169,7 @@ Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime&
 
 Page formPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
 {
-    if (&form == &quotation::form) return quotationPage(window, form, made);
+    if (form.printsAsQuotation) return quotationPage(window, form, made);
     return calculationPage(window, form, made);
 }
 

@@ -44,8 +44,8 @@ struct Control {
     std::string_view parent = {};  // the frame it stands in, "" for the window
     FontSpec font = kDefaultFont;
     std::uint32_t color = kDefaultColor;  // text colour 0xRRGGBB
-    bool wordWrap = false;  // a label's text is broken into lines at its width; else one line
-    std::string_view picture = {};  // art name, for picture boxes and images
+    bool wordWrap = false;                // a label's text is broken into lines at its width; else one line
+    std::string_view picture = {};        // art name, for picture boxes and images
 };
 
 // A box the user fills or reads, with the label and unit shown beside it.
@@ -67,31 +67,32 @@ using Handler = void (*)(Sheet&);
 
 // Everything there is to know about one calculator window, as data.
 struct FormSpec {
-    std::string_view name;     // "Form2"
-    std::string_view alias;    // "round-wire", for the command line
-    std::string_view caption;  // the window's title
-    int clientWidth = 0;       // twips
-    int clientHeight = 0;      // twips
-    std::span<const Control> controls;   // in the order they are drawn, frames before their children
+    std::string_view name;              // "Form2"
+    std::string_view alias;             // "round-wire", for the command line
+    std::string_view caption;           // the window's title
+    int clientWidth = 0;                // twips
+    int clientHeight = 0;               // twips
+    std::span<const Control> controls;  // in the order they are drawn, frames before their children
     std::span<const std::string_view> tabOrder;
     std::string_view focusAtOpen;
-    std::span<const Field> inputs;       // the input array, index order
-    std::span<const Field> readouts;     // every box a press can write, in table order
+    std::span<const Field> inputs;    // the input array, index order
+    std::span<const Field> readouts;  // every box a press can write, in table order
     std::string_view defaultButton;
     std::string_view resetButton;
-    std::string_view exitButton;         // "" when the window has none
+    std::string_view exitButton;              // "" when the window has none
     const MaterialList* materials = nullptr;  // Combo1's list, nullptr when there is no Combo1
     std::span<const Link> links;
-    Handler calculate = nullptr;         // the default button's click
-    Handler reset = nullptr;             // the reset button's click
+    Handler calculate = nullptr;     // the default button's click
+    Handler reset = nullptr;         // the reset button's click
+    bool printsAsQuotation = false;  // its sheet is an offer to a customer, not a calculation
 };
 
 // The contact panel's labels, by role. Texts and styles come from one place;
 // each window places them.
 enum class ContactRole { Slogan, WebCaption, WebLink, MailCaption, MailLink, Messaging, Telephone, Date, Place };
 
-constexpr Control contactLabel(ContactRole role, std::string_view name, int left, int top,
-                               std::string_view parent = {}, int width = 0, int height = 0)
+constexpr Control contactLabel(ContactRole role, std::string_view name, int left, int top, std::string_view parent = {},
+                               int width = 0, int height = 0)
 {
     struct Style {
         std::string_view text;
@@ -103,15 +104,33 @@ constexpr Control contactLabel(ContactRole role, std::string_view name, int left
     constexpr FontSpec slogan{"宋体", 10.5};
     Style s{};
     switch (role) {
-    case ContactRole::Slogan: s = {contact::kSlogan, 1935, 495, slogan, kDefaultColor}; break;
-    case ContactRole::WebCaption: s = {contact::kWebCaption, 1575, 375, kDefaultFont, kDefaultColor}; break;
-    case ContactRole::WebLink: s = {contact::kWebLinkText, 1815, 375, link, kBlue}; break;
-    case ContactRole::MailCaption: s = {contact::kMailCaption, 1455, 255, kDefaultFont, kDefaultColor}; break;
-    case ContactRole::MailLink: s = {contact::kMailLinkText, 1695, 255, link, kBlue}; break;
-    case ContactRole::Messaging: s = {contact::kMessaging, 1335, 255, kDefaultFont, kBlue}; break;
-    case ContactRole::Telephone: s = {contact::kTelephone, 1575, 255, kDefaultFont, kBlue}; break;
-    case ContactRole::Date: s = {contact::kDateLine, 855, 255, kDefaultFont, kDefaultColor}; break;
-    case ContactRole::Place: s = {contact::kPlaceLine, 975, 255, kDefaultFont, kDefaultColor}; break;
+        case ContactRole::Slogan:
+            s = {contact::kSlogan, 1935, 495, slogan, kDefaultColor};
+            break;
+        case ContactRole::WebCaption:
+            s = {contact::kWebCaption, 1575, 375, kDefaultFont, kDefaultColor};
+            break;
+        case ContactRole::WebLink:
+            s = {contact::kWebLinkText, 1815, 375, link, kBlue};
+            break;
+        case ContactRole::MailCaption:
+            s = {contact::kMailCaption, 1455, 255, kDefaultFont, kDefaultColor};
+            break;
+        case ContactRole::MailLink:
+            s = {contact::kMailLinkText, 1695, 255, link, kBlue};
+            break;
+        case ContactRole::Messaging:
+            s = {contact::kMessaging, 1335, 255, kDefaultFont, kBlue};
+            break;
+        case ContactRole::Telephone:
+            s = {contact::kTelephone, 1575, 255, kDefaultFont, kBlue};
+            break;
+        case ContactRole::Date:
+            s = {contact::kDateLine, 855, 255, kDefaultFont, kDefaultColor};
+            break;
+        case ContactRole::Place:
+            s = {contact::kPlaceLine, 975, 255, kDefaultFont, kDefaultColor};
+            break;
     }
     return Control{.kind = ControlKind::Label,
                    .name = name,

@@ -23,8 +23,8 @@ void Command11_Click(Sheet& sheet)
     const Money W = Money::fromDouble(readNumber(sheet.text("Text19(4)")));  // g/spring
     const Money T = Money::fromDouble(readNumber(sheet.text("Text19(5)")));  // tax, %
 
-    const Money H = S * 60;                                          // springs/hour
-    const Money Cm = Money::fromDouble(A.toDouble() / H.toDouble());  // machine cost per spring
+    const Money H = S * 60;                                                          // springs/hour
+    const Money Cm = Money::fromDouble(A.toDouble() / H.toDouble());                 // machine cost per spring
     const Money Cw = Money::fromDouble(W.toDouble() * ((B + P).toDouble() / 1000));  // material and plating per spring
     // The two parts are each held to four decimals before they are added.
     const Money C = Cw + Cm;
@@ -80,7 +80,10 @@ constexpr Control kControls[] = {
 
     {.kind = Frame, .name = "Frame1", .rect = {5640, 600, 2775, 5055}},
     contactLabel(Slogan, "Label18", 360, 240, "Frame1"),
-    {.kind = PictureBox, .name = "Picture1", .rect = {240, 840, 2415, 1335}, .parent = "Frame1",
+    {.kind = PictureBox,
+     .name = "Picture1",
+     .rect = {240, 840, 2415, 1335},
+     .parent = "Frame1",
      .picture = "three-coil-springs"},
     contactLabel(WebCaption, "Label19", 240, 2400, "Frame1", 1575, 255),
     contactLabel(WebLink, "Label20", 720, 2640, "Frame1"),
@@ -93,8 +96,8 @@ constexpr Control kControls[] = {
 };
 
 constexpr std::string_view kTabOrder[] = {
-    "Command11", "Text19(0)", "Text24",    "Picture1",  "Text19(1)", "Text19(2)",
-    "Text19(3)", "Text19(4)", "Text19(5)", "Command1",  "Command2",
+    "Command11", "Text19(0)", "Text24",    "Picture1", "Text19(1)", "Text19(2)",
+    "Text19(3)", "Text19(4)", "Text19(5)", "Command1", "Command2",
 };
 
 constexpr Field kInputs[] = {
@@ -132,6 +135,7 @@ const FormSpec form{
     .links = kLinks,
     .calculate = Command11_Click,
     .reset = Command1_Click,
+    .printsAsQuotation = true,
 };
 
 }  // namespace kestrum::quotation

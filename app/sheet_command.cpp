@@ -1,10 +1,11 @@
-#include "sheet/command_line.h"
+#include "sheet_command.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
 
+#include "common/assignments.h"
 #include "common/quoted.h"
 #include "designer/designer_sheet.h"
 #include "form_window.h"
@@ -62,11 +63,10 @@ void checkCalculatorSheet(std::string_view formName, const std::vector<std::stri
 {
     const FormSpec& form = *findForm(formName);
     for (const std::string& a : assignments) {
-        const auto eq = a.find('=');
-        if (eq == std::string::npos) throw SheetUsageError{"malformed argument " + quoted(a) + ": expected NAME=TEXT"};
-        const std::string_view name = std::string_view(a).substr(0, eq);
-        if (!isSettable(form, name))
-            throw SheetUsageError{"unknown name " + quoted(name) + " for " + std::string(form.name) +
+        const auto split = splitAssignment(a);
+        if (!split) throw SheetUsageError{malformedAssignment(a, "NAME=TEXT")};
+        if (!isSettable(form, split->first))
+            throw SheetUsageError{"unknown name " + quoted(split->first) + " for " + std::string(form.name) +
                                   " (springcalc describe " + std::string(form.alias) + " lists them)"};
     }
 }
@@ -80,8 +80,8 @@ Page calculatorSheet(std::string_view formName, const std::vector<std::string>& 
     FormWindow window(form, Services{messages, shell});
     WidgetSheet boxes(window, messages);
     for (const std::string& a : assignments) {
-        const auto eq = a.find('=');
-        boxes.setText(std::string_view(a).substr(0, eq), a.substr(eq + 1));
+        auto [name, text] = *splitAssignment(a);  // checked above
+        boxes.setText(name, std::move(text));
     }
     if (auto* button = window.findChild<QPushButton*>(toQString(form.defaultButton))) button->click();
     return formPage(window, form, QDateTime::currentDateTime());

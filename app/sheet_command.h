@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "sheet/page.h"
+#include "sheet/usage_error.h"
 
 // `kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...`: a window's sheet written
 // without showing the window.
 namespace kestrum::sheet {
-
-// A name or argument the sheet's maker does not know, told in one line.
-struct SheetUsageError {
-    std::string reason;
-};
 
 // One kind of sheet the command line can make. `accepts` tells whether FORM
 // is one of its own; `check` throws SheetUsageError for an assignment it
