@@ -74,4 +74,24 @@ inline constexpr char kCalculatorStartFailedText[] = "无法启动计算器程�
 
 }  // namespace main_window
 
+// The designer window 弹簧设计校核, in pixels.
+namespace designer {
+
+inline constexpr int kWindowWidth = 1100;
+inline constexpr int kWindowHeight = 760;
+inline constexpr int kInputWidth = 150;         // least width of a box or drop-down
+inline constexpr int kMessageWidth = 180;       // of a message beside its box, when one is shown
+inline constexpr int kMessageMaxWidth = 260;    // before it wraps
+inline constexpr int kQuantitiesWidth = 300;    // least width of the figures' table
+inline constexpr int kVerdictColumnWidth = 80;  // of the checks' list
+inline constexpr int kCheckLabelColumnWidth = 90;
+inline constexpr int kRowPadding = 6;    // added to the font's height in a table's rows
+inline constexpr int kVerdictIcon = 12;  // square
+inline constexpr int kChartMinWidth = 360;
+inline constexpr int kChartMinHeight = 240;
+inline constexpr int kChartPictureWidth = 1200;  // an exported chart picture
+inline constexpr int kChartPictureHeight = 700;
+
+}  // namespace designer
+
 }  // namespace kestrum::ui

@@ -276,7 +276,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(360, 240);
+    setMinimumSize(ui::designer::kChartMinWidth, ui::designer::kChartMinHeight);
 }
 
 void ChartView::setModel(std::optional<ChartModel> model)

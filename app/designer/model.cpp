@@ -2,11 +2,15 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 
 #include "designer/grades.h"
 #include "designer/input.h"
 #include "designer/kinds/compression.h"
 #include "qt_text.h"
+#include "uiconfig.h"
 
 namespace kestrum::designer_ui {
 
@@ -49,6 +53,26 @@ QColor verdictColor(Verdict v)
             return QColor(0xc6, 0x28, 0x28);
     }
     return {};
+}
+
+QIcon verdictIcon(Verdict v)
+{
+    const int size = ui::designer::kVerdictIcon;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(verdictColor(v));
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    return QIcon(pixmap);
+}
+
+void setTextColor(QWidget& w, const QColor& color)
+{
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::WindowText, color);
+    w.setPalette(palette);
 }
 
 QString summary(const Evaluation& e)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <string_view>
 
 #include "designer/kind.h"
+
+class QWidget;
 
 // How the designer window and its sheet present the engine's evaluation:
 // translated texts, verdict colours, the summary line and typed fields as a
@@ -25,6 +28,10 @@ QString checkLabel(const Kind& kind, std::string_view id);  // "屈曲"
 QString unitText(std::string_view unit);                    // "" for a pure number
 QString verdictText(Verdict v);                             // 通过 / 注意 / 不合格
 QColor verdictColor(Verdict v);                             // green / amber / red
+QIcon verdictIcon(Verdict v);                               // a dot of the verdict's colour
+// Colours by palette, not style sheet: a style sheet makes every label it
+// touches costlier to polish and paint.
+void setTextColor(QWidget& w, const QColor& color);
 
 // The one-line summary: worst verdict and how many checks gave what.
 QString summary(const Evaluation& evaluation);
