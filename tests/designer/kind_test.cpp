@@ -61,7 +61,9 @@ TEST(Kinds, KeysAreUniqueWithinEachTable)
             EXPECT_FALSE(input.name.empty()) << input.key;
             EXPECT_FALSE(input.caption.empty()) << input.key;
             // A hint is what a blank box says; a box that must be filled has none.
-            if (input.required) EXPECT_TRUE(input.hint.empty()) << input.key;
+            if (input.required) {
+                EXPECT_TRUE(input.hint.empty()) << input.key;
+            }
         }
     }
     unique(searchInputs(), &InputEntry::key);
@@ -107,7 +109,9 @@ TEST_P(Evaluations, FollowTheirKindsTable)
     for (const Quantity& q : e.quantities) {
         ASSERT_GE(q.entry, c.kind->quantities.data());
         ASSERT_LT(q.entry, c.kind->quantities.data() + c.kind->quantities.size()) << q.name();
-        if (previous) EXPECT_GT(q.entry, previous) << q.name();
+        if (previous) {
+            EXPECT_GT(q.entry, previous) << q.name();
+        }
         previous = q.entry;
     }
 
