@@ -24,7 +24,8 @@ expect_status() { [ "$status" -eq "$1" ] || fail "$2: status $status, expected $
 expect_line() { grep -qxE -- "$1" "$work/out" || fail "$2: no line matching '$1' in:"$'\n'"$(cat "$work/out")"; }
 expect_summary() {
   local got
-  got=$(sed -n '/^==== summary$/,$p' "$work/out" | tail -n +2 | sed -E 's/ +$//; s/  +/ | /g')
+  # Durations vary with the machine's load: only their form is compared.
+  got=$(sed -n '/^==== summary$/,$p' "$work/out" | tail -n +2 | sed -E 's/ +$//; s/  +/ | /g; s/\| [0-9]+ s$/| N s/')
   [ "$got" = "$1" ] || fail "$2: summary was"$'\n'"$got"$'\n'"expected"$'\n'"$1"
 }
 
@@ -41,11 +42,11 @@ expect_line '==== broken: FAIL \(exit status 3\) after [0-9]+ s' "the failing st
 expect_line "==== after-broken: skipped, since 'broken' did not pass" "a stage needing the failed one"
 expect_line "==== chained: skipped, since 'after-broken' did not pass" "a stage needing a skipped one"
 expect_line '==== independent: PASS in [0-9]+ s' "a stage after the failure"
-expect_summary "PASS | first | 0 s
-FAIL | broken | 0 s
+expect_summary "PASS | first | N s
+FAIL | broken | N s
 SKIP | after-broken
-PASS | independent | 0 s
-PASS | after-first | 0 s
+PASS | independent | N s
+PASS | after-first | N s
 SKIP | chained" "one failing stage"
 for f in first independent after-first; do [ -e "$work/ran-$f" ] || fail "stage $f did not run"; done
 for f in after-broken chained; do [ ! -e "$work/ran-$f" ] || fail "stage $f ran though a stage it needs failed"; done
@@ -56,8 +57,8 @@ run_plan '
 stage one -- true
 stage two --needs one -- true'
 expect_status 0 "all stages passing"
-expect_summary "PASS | one | 0 s
-PASS | two | 0 s" "all stages passing"
+expect_summary "PASS | one | N s
+PASS | two | N s" "all stages passing"
 
 # The last stage failing still fails the whole run, whatever passed before.
 run_plan '
@@ -85,7 +86,7 @@ expect_line "==== lonely: FAIL, not run: expected --needs or --, not 'true'" "a 
 expect_line "==== empty: FAIL, not run: no command after --" "a stage without a command"
 expect_summary "FAIL | lonely
 FAIL | empty
-PASS | fine | 0 s" "stages planned wrongly"
+PASS | fine | N s" "stages planned wrongly"
 
 # Durations: seconds, then minutes and seconds.
 . "$root/scripts/lib/stages.bash"
@@ -112,7 +113,8 @@ fuzz targets, 20 s each
 Debian package and lintian
 install, try and remove the package"
 [ "$order" = "$expected" ] || fail "scripts/test's stages are"$'\n'"$order"
-"$root/scripts/test" --dry-run | grep -qx '==== tests: ctest --test-dir build --output-on-failure -j2 (needs: build)' ||
+plan=$("$root/scripts/test" --dry-run)
+grep -qx '==== tests: ctest --test-dir build --output-on-failure -j2 (needs: build)' <<<"$plan" ||
   fail "scripts/test's suite does not need the build"
 "$root/scripts/test" --no-such-option >/dev/null 2>&1
 [ $? -eq 2 ] || fail "scripts/test took an unknown option"
