@@ -27,26 +27,56 @@ namespace kestrum {
 namespace {
 
 #ifdef _WIN32
-int openNew(const char* name) { return ::_open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE); }
+int openNew(const char* name)
+{
+    return ::_open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
 long writeSome(int fd, const char* data, std::size_t size)
 {
     return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
 }
-int syncFile(int fd) { return ::_commit(fd); }
-int closeFile(int fd) { return ::_close(fd); }
-bool isSymlink(const std::string&) { return false; }
-int processId() { return ::_getpid(); }
+int syncFile(int fd)
+{
+    return ::_commit(fd);
+}
+int closeFile(int fd)
+{
+    return ::_close(fd);
+}
+bool isSymlink(const std::string&)
+{
+    return false;
+}
+int processId()
+{
+    return ::_getpid();
+}
 #else
-int openNew(const char* name) { return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
-long writeSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int syncFile(int fd) { return ::fsync(fd); }
-int closeFile(int fd) { return ::close(fd); }
+int openNew(const char* name)
+{
+    return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+long writeSome(int fd, const char* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+int syncFile(int fd)
+{
+    return ::fsync(fd);
+}
+int closeFile(int fd)
+{
+    return ::close(fd);
+}
 bool isSymlink(const std::string& path)
 {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
-int processId() { return static_cast<int>(::getpid()); }
+int processId()
+{
+    return static_cast<int>(::getpid());
+}
 #endif
 
 std::string systemReason(int error)

@@ -2,12 +2,12 @@
 // the PDF as text, holds what `springcalc run` prints for the same inputs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -311,7 +311,9 @@ TEST_F(SheetWriteFailure, RefusesFifosDevicesAndPipesWithoutWaiting)
         // timeout only keeps a regression from hanging the suite.
         {"fifo", "timeout 60 \"$K\" --sheet Form2 -o \"$D/fifo\"; echo $?", (dir_ / "fifo").string()},
         {"full_device", "\"$K\" --sheet Form2 -o /dev/full; echo $?", "/dev/full"},
-        {"closed_pipe", "{ timeout 60 \"$K\" --sheet Form2 -o /dev/stdout; echo $? >\"$D/status\"; } | true; cat \"$D/status\"; rm \"$D/status\"",
+        {"closed_pipe",
+         "{ timeout 60 \"$K\" --sheet Form2 -o /dev/stdout; echo $? >\"$D/status\"; } | true; cat \"$D/status\"; rm "
+         "\"$D/status\"",
          "/dev/stdout"},
     };
     for (const Case& c : cases) {

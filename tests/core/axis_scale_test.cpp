@@ -62,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         // What the designer's charts got from designs that hung them.
         Hostile{"free_length_140000_all_lengths_equal", 140000 - 5e-11, 140000 + 3e-11, 6},
         Hostile{"equal_bounds_140000", 140000, 140000, 6},
-        Hostile{"lengths_one_double_apart", 20, 20.000000000000004, 6},
-        Hostile{"free_length_1e308", 40, 1e308, 6}, Hostile{"load_infinite_for_1e308_coils", 0, kInf, 5},
-        Hostile{"moment_for_5e_307_coils", 0, 5.1e-307, 5}, Hostile{"angle_overflowed", 0, 1.7976931348623157e308, 6},
+        Hostile{"lengths_one_double_apart", 20, 20.000000000000004, 6}, Hostile{"free_length_1e308", 40, 1e308, 6},
+        Hostile{"load_infinite_for_1e308_coils", 0, kInf, 5}, Hostile{"moment_for_5e_307_coils", 0, 5.1e-307, 5},
+        Hostile{"angle_overflowed", 0, 1.7976931348623157e308, 6},
         // Bounds no design should give, but a chart must survive.
         Hostile{"reversed", 10, 0, 6}, Hostile{"both_zero", 0, 0, 5}, Hostile{"nan_low", kNaN, 1, 6},
-        Hostile{"nan_high", 0, kNaN, 5}, Hostile{"both_nan", kNaN, kNaN, 6},
-        Hostile{"all_of_the_line", -kInf, kInf, 6}, Hostile{"infinite_equal", kInf, kInf, 6},
+        Hostile{"nan_high", 0, kNaN, 5}, Hostile{"both_nan", kNaN, kNaN, 6}, Hostile{"all_of_the_line", -kInf, kInf, 6},
+        Hostile{"infinite_equal", kInf, kInf, 6},
         Hostile{"largest_doubles", -1.7976931348623157e308, 1.7976931348623157e308, 6},
         Hostile{"subnormals", 4.9e-324, 1e-323, 6}, Hostile{"negative_narrow", -7.25, -7.25 + 1e-14, 6},
         Hostile{"huge_and_narrow", 1e14, 1e14 + 0.03, 6}, Hostile{"no_ticks_asked", 0, 100, 0},
