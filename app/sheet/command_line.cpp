@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,19 @@
 #include "shell.h"
 #include "style.h"
 #include "widget_sheet.h"
+
+#ifdef __linux__
+#include <dirent.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRUM_HAS_ASAN 1
+#endif
+#endif
+#ifndef KESTRUM_HAS_ASAN
+#define KESTRUM_HAS_ASAN 0
+#endif
 
 namespace kestrum::sheet {
 namespace {
@@ -47,6 +62,28 @@ int usage(const std::string& reason)
 {
     std::fprintf(stderr, "kestrum: %s\n", reason.c_str());
     return 2;
+}
+
+// Qt's image work (a window with several pictures) starts pool threads, which
+// end by themselves once the application is gone, detached, a moment after
+// it. LeakSanitizer's check at exit stops every thread to scan its stack, and
+// a thread caught halfway through ending crashes its tracer. So, in a build
+// with it, the command returns only once it is the process's one thread
+// again, waiting for that itself (two seconds at most: a thread still there
+// then is not one of these).
+void awaitOnlyThread()
+{
+#if defined(__linux__) && (defined(__SANITIZE_ADDRESS__) || KESTRUM_HAS_ASAN)
+    const auto threads = [] {
+        int n = 0;
+        if (DIR* tasks = ::opendir("/proc/self/task")) {
+            while (const dirent* entry = ::readdir(tasks)) n += entry->d_name[0] != '.';
+            ::closedir(tasks);
+        }
+        return n;
+    };
+    for (int i = 0; i < 400 && threads() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+#endif
 }
 
 // The status springcalc gives an input or output failure too.
@@ -113,6 +150,7 @@ std::optional<int> runSheetCommand(int argc, char** argv)
         }
     if (!kind) return usage("unknown form " + quoted(form) + " (springcalc list shows the calculators)");
 
+    int status = 0;
     try {
         kind->check(form, assignments);
         // A FIFO or a device is refused before anything is made, and without
@@ -131,11 +169,12 @@ std::optional<int> runSheetCommand(int argc, char** argv)
         const Page page = kind->make(form, assignments);
         QString reason;
         if (!writePdf(page, QString::fromLocal8Bit(output), &reason))
-            return cannotWrite(WriteError{output, reason.toStdString()});
+            status = cannotWrite(WriteError{output, reason.toStdString()});
     } catch (const SheetUsageError& e) {
         return usage(e.reason);
     }
-    return 0;
+    awaitOnlyThread();
+    return status;
 }
 
 }  // namespace kestrum::sheet
