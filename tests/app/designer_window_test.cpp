@@ -21,7 +21,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -487,6 +489,48 @@ private slots:
         QVERIFY(blue > 100);
         QVERIFY(messages_.shown.isEmpty());
         closeAllWindows();
+    }
+
+    // Bounds that once kept the tick loop going for ever (a step below the
+    // spacing of doubles, a bound that is no number) still give a chart: the
+    // call returns, and the axes are drawn in the chart's ink.
+    void chartOfHostileBoundsIsDrawn_data()
+    {
+        QTest::addColumn<double>("xMin");
+        QTest::addColumn<double>("xMax");
+        QTest::addColumn<double>("yMax");
+        const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("all lengths 140000") << 140000 - 5e-11 << 140000 + 3e-11 << 10.0;
+        QTest::newRow("lengths a double apart") << 20.0 << 20.000000000000004 << 5.0;
+        QTest::newRow("free length 1e308") << 40.0 << 1e308 << 100.0;
+        QTest::newRow("infinite load") << 0.0 << 90.0 << inf;
+        QTest::newRow("tiny moment") << 0.0 << 5.1e-307 << 5.1e-307;
+        QTest::newRow("no numbers") << nan << nan << nan;
+    }
+    void chartOfHostileBoundsIsDrawn()
+    {
+        QFETCH(double, xMin);
+        QFETCH(double, xMax);
+        QFETCH(double, yMax);
+        ChartModel m;
+        m.xName = QStringLiteral("L");
+        m.yName = QStringLiteral("F");
+        m.xMin = xMin;
+        m.xMax = xMax;
+        m.yMax = yMax;
+        m.curve = {QPointF(xMin, 0), QPointF(xMax, yMax)};
+        m.markers.push_back({xMin, QStringLiteral("L1"), Qt::blue});
+        const QImage image = chartImage(m, QSize(600, 350));
+        QCOMPARE(image.size(), QSize(600, 350));
+        // The x axis: a row of ink (lighter where it falls between pixels,
+        // darker than the grid) across most of the picture.
+        int longest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 180;
+            longest = std::max(longest, dark);
+        }
+        QVERIFY2(longest > image.width() / 2, qPrintable(QString::number(longest)));
     }
 
     // A sheet or a picture that cannot be written is not written, and the
