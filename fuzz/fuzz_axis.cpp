@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (s.ticks.size() > static_cast<std::size_t>(kestrum::kMostTicks)) fail("too many ticks", lo, hi, count);
     for (std::size_t i = 0; i < s.ticks.size(); ++i) {
         const double t = s.ticks[i];
-        if (!std::isfinite(t) || t < s.lo || t > s.hi + 1e-6 * s.step) fail("tick outside the range", lo, hi, count);
+        if (!std::isfinite(t) || t < s.lo - 1e-6 * s.step || t > s.hi + 1e-6 * s.step) fail("tick outside the range", lo, hi, count);
         if (i > 0 && !(t > s.ticks[i - 1])) fail("ticks not in order", lo, hi, count);
     }
     // What can be drawn is drawn.

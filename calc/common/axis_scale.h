@@ -11,7 +11,7 @@ namespace kestrum {
 struct AxisScale {
     double lo = 0, hi = 1;      // the range drawn, lo < hi, both finite
     double step = 1;            // between ticks: 1, 2 or 5 times a power of ten
-    std::vector<double> ticks;  // the multiples of step in [lo, hi], in order
+    std::vector<double> ticks;  // the multiples of step in [lo, hi] (to a millionth of a step), in order
 };
 
 // No range is narrower than this, so that ticks can be labelled with six

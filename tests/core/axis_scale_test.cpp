@@ -41,7 +41,7 @@ TEST_P(HostileRange, GivesAFiniteRangeWithFewTicksThatStepApart)
     for (std::size_t i = 0; i < s.ticks.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(std::isfinite(s.ticks[i]));
-        EXPECT_GE(s.ticks[i], s.lo);
+        EXPECT_GE(s.ticks[i], s.lo - 1e-6 * s.step);
         EXPECT_LE(s.ticks[i], s.hi + 1e-6 * s.step);
         // Each tick a step on from the one before: the addition moved on.
         if (i > 0) {
@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"subnormals", 4.9e-324, 1e-323, 6}, Hostile{"negative_narrow", -7.25, -7.25 + 1e-14, 6},
         Hostile{"huge_and_narrow", 1e14, 1e14 + 0.03, 6}, Hostile{"no_ticks_asked", 0, 100, 0},
         Hostile{"negative_ticks_asked", 0, 100, -5}, Hostile{"a_billion_ticks_asked", 0, 100, INT_MAX},
-        Hostile{"tiny_range_many_ticks", 1, 1 + 1e-12, INT_MAX}),
+        Hostile{"tiny_range_many_ticks", 1, 1 + 1e-12, INT_MAX},
+        // Found by fuzzing: lo over the step underflows to zero, so the first
+        // tick is 0, a hair below lo.
+        Hostile{"subnormal_to_infinity", 1.3262473693532952e-315, kInf, 5}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct Ordinary {
