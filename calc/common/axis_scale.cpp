@@ -28,7 +28,7 @@ AxisScale axisScale(double lo, double hi, int count)
     // An empty or reversed range says nothing of its scale: one unit, or a
     // millionth of the value when that is more. A narrow one keeps its
     // middle and widens to what doubles and six decimals can still mark.
-    const double middle = lo / 2 + hi / 2;
+    const double middle = lo / 2 + hi / 2, given = lo;
     double width = 0;
     if (!(hi > lo))
         width = std::max(1.0, std::fabs(middle) * 1e-6);
@@ -38,7 +38,7 @@ AxisScale axisScale(double lo, double hi, int count)
         lo = middle - width / 2;
         hi = middle + width / 2;
         // A range of lengths or loads that starts at or above zero stays there.
-        if (lo < 0 && middle >= 0) {
+        if (lo < 0 && given >= 0) {
             lo = 0;
             hi = width;
         }

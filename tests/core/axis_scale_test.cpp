@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"tiny_range_many_ticks", 1, 1 + 1e-12, INT_MAX},
         // Found by fuzzing: lo over the step underflows to zero, so the first
         // tick is 0, a hair below lo.
-        Hostile{"subnormal_to_infinity", 1.3262473693532952e-315, kInf, 5}),
+        Hostile{"subnormal_to_infinity", 1.3262473693532952e-315, kInf, 5},
+        // Found by fuzzing: a narrow range around zero that starts below it.
+        Hostile{"narrow_from_just_below_zero", -2.4262914691185673e-153, 6.7493051536386085e-67, 6}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct Ordinary {
