@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/quoted.h"
+
 namespace kestrum::sheet {
 
 std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args)
@@ -22,7 +24,7 @@ std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(
         } else if (arg == "--sheet" && !sheet) {
             sheet = true;
         } else if (!sheet) {
-            return refuse("unexpected " + arg + " before --sheet: kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...");
+            return refuse("unexpected " + quoted(arg) + " before --sheet: kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...");
         } else if (!haveForm) {
             a.form = arg;
             haveForm = true;

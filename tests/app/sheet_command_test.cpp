@@ -245,7 +245,8 @@ TEST(SheetCommand, TakesOneOutputAnywhere)
         {{"--output", pdf, "--sheet", "Form2", "--output", other}, "kestrum: -o given twice"},
         {{"--sheet", "Form2", "--output="}, "kestrum: -o needs a file name"},
         {{"--sheet", "Form2", "-o"}, "kestrum: -o needs a file name"},
-        {{"Form2", "--sheet", "-o", pdf}, "kestrum: unexpected Form2 before --sheet"},
+        {{"Form2", "--sheet", "-o", pdf}, "kestrum: unexpected 'Form2' before --sheet"},
+        {{"a\nb", "--sheet", "Form2", "-o", pdf}, "kestrum: unexpected 'a\\nb' before --sheet"},
     };
     for (const Case& c : cases) {
         const Outcome o = runProgram(KESTRUM, c.args);
