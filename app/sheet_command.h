@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sheet/page.h"
+#include "sheet/sheet_arguments.h"
 #include "sheet/usage_error.h"
 
 // `kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...`: a window's sheet written
@@ -36,8 +37,8 @@ void checkCalculatorSheet(std::string_view form, const std::vector<std::string>&
 Page calculatorSheet(std::string_view form, const std::vector<std::string>& assignments);
 
 // Runs `kestrum --sheet ...` when argv asks for it and returns its exit
-// status: 0 written, 1 the file could not be written, 2 a bad command line
-// (one line on standard error). std::nullopt when argv asks for something
+// status: 0 written, 2 a bad command line, 3 the file could not be written
+// (one line on standard error, naming the file and the reason). std::nullopt when argv asks for something
 // else, which the caller then goes on with.
 std::optional<int> runSheetCommand(int argc, char** argv);
 

@@ -16,10 +16,17 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <cerrno>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
@@ -509,6 +516,89 @@ private slots:
         closeAllWindows();
     }
 
+    // Bounds that once kept the tick loop going for ever (a step below the
+    // spacing of doubles, a bound that is no number) still give a chart: the
+    // call returns, and the axes are drawn in the chart's ink.
+    void chartOfHostileBoundsIsDrawn_data()
+    {
+        QTest::addColumn<double>("xMin");
+        QTest::addColumn<double>("xMax");
+        QTest::addColumn<double>("yMax");
+        const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("all lengths 140000") << 140000 - 5e-11 << 140000 + 3e-11 << 10.0;
+        QTest::newRow("lengths a double apart") << 20.0 << 20.000000000000004 << 5.0;
+        QTest::newRow("free length 1e308") << 40.0 << 1e308 << 100.0;
+        QTest::newRow("infinite load") << 0.0 << 90.0 << inf;
+        QTest::newRow("tiny moment") << 0.0 << 5.1e-307 << 5.1e-307;
+        QTest::newRow("no numbers") << nan << nan << nan;
+    }
+    void chartOfHostileBoundsIsDrawn()
+    {
+        QFETCH(double, xMin);
+        QFETCH(double, xMax);
+        QFETCH(double, yMax);
+        ChartModel m;
+        m.xName = QStringLiteral("L");
+        m.yName = QStringLiteral("F");
+        m.xMin = xMin;
+        m.xMax = xMax;
+        m.yMax = yMax;
+        m.curve = {QPointF(xMin, 0), QPointF(xMax, yMax)};
+        m.markers.push_back({xMin, QStringLiteral("L1"), Qt::blue});
+        const QImage image = chartImage(m, QSize(600, 350));
+        QCOMPARE(image.size(), QSize(600, 350));
+        // The x axis: a row of ink (lighter where it falls between pixels,
+        // darker than the grid) across most of the picture.
+        int longest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 180;
+            longest = std::max(longest, dark);
+        }
+        QVERIFY2(longest > image.width() / 2, qPrintable(QString::number(longest)));
+    }
+
+    // A sheet or a picture that cannot be written is not written, and the
+    // box says which file and why; an old file of that name stays as it was.
+    void exportsThatCannotBeWrittenSaySo()
+    {
+        RecordingSheetDialogs dialogs;
+        WindowRegistry registry(Services{messages_, shell_, &dialogs});
+        auto* designer = qobject_cast<DesignerWindow*>(registry.show(kDesignerWindowName));
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(DesignKind::Compression);
+        designer->tabs()->setCurrentWidget(page);
+        fill(page, {"d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"});
+        QVERIFY(page->compute());
+
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const struct {
+            QString path;
+            QString reason;
+        } cases[] = {
+            {dir.filePath("missing/x.out"), QString::fromLocal8Bit(std::strerror(ENOENT))},
+            {fifo, QStringLiteral("not a regular file")},
+            {dir.filePath("folder"), QStringLiteral("is a folder")},
+        };
+        for (const auto& c : cases) {
+            dialogs.fileName = c.path;
+            designer->setPictureFileChooser([&](QWidget*, const QString&) { return c.path; });
+            messages_.shown.clear();
+            designer->findChild<QAction*>(QString::fromLatin1(sheet::kPdfActionName))->trigger();
+            designer->findChild<QAction*>(QStringLiteral("exportChartPng"))->trigger();
+            const QString said =
+                QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(c.path), c.reason);
+            QCOMPARE(messages_.texts(), (QStringList{said, said}));
+        }
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{"fifo", "folder"}));
+        closeAllWindows();
+    }
+
     // kestrum --sheet designer-KIND writes the PDF with real text; bad input
     // exits 2 with the engine's message.
     void sheetCommand_data()
@@ -553,7 +643,7 @@ private slots:
         const auto read = designer::readCompression(fieldsOf(args));
         QVERIFY(std::holds_alternative<designer::InputError>(read));
         QVERIFY2(r.err.contains(toQString(std::get<designer::InputError>(read).message)), qPrintable(r.err));
-        QVERIFY(!QFileInfo::exists(pdf) || QFileInfo(pdf).size() == 0);
+        QVERIFY(!QFileInfo::exists(pdf));
         const Run unknown =
             run(QStringLiteral(KESTRUM), QStringList{"--sheet", "designer-compression", "-o", pdf, "colour=red"});
         QCOMPARE(unknown.status, 2);
