@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "designer/compression.h"
-#include "designer/conical.h"
+#include "designer/kinds/compression.h"
+#include "designer/kinds/conical.h"
 #include "designer/search.h"
 
 using namespace kestrum::designer;
@@ -118,7 +118,7 @@ void CheckConicalWorded(benchmark::State& state)
         benchmark::DoNotOptimize(c.data());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
-    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * kConicalCheckIds.size()),
+    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * conicalKind.checks.size()),
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(CheckConicalWorded);

@@ -2,7 +2,7 @@
 // the cone closes up, the progressive load against an independent solution,
 // its curve, each check on each side of its limits and each refusal.
 
-#include "designer/conical.h"
+#include "designer/kinds/conical.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <variant>
 
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 
 namespace {
 
@@ -297,8 +297,8 @@ TEST(ConicalDesign, SolidAtTheSecondLength)
     EXPECT_FALSE(s.R2Given);
     EXPECT_DOUBLE_EQ(s.tau2, s.tauc);
     for (const Quantity& q : quantities(s)) {
-        EXPECT_NE(q.name, "R2");
-        EXPECT_TRUE(std::isfinite(q.value)) << q.name;
+        EXPECT_NE(q.name(), "R2");
+        EXPECT_TRUE(std::isfinite(q.value)) << q.name();
     }
     EXPECT_EQ(checkNamed(s, "solid").verdict, Pass);
 
@@ -314,7 +314,7 @@ TEST(ConicalDesign, QuantitiesAndChecksInOrder)
 {
     const auto s = designConical(workedSpring());
     std::vector<std::string_view> names;
-    for (const Quantity& q : quantities(s)) names.push_back(q.name);
+    for (const Quantity& q : quantities(s)) names.push_back(q.name());
     EXPECT_EQ(names,
               (std::vector<std::string_view>{"D1",  "D2",    "C1",   "C2",   "k1", "k2",        "R0",
                                              "nt",  "delta", "Lc",   "sc",   "a",  "Fb",        "sb",
@@ -323,11 +323,38 @@ TEST(ConicalDesign, QuantitiesAndChecksInOrder)
                                              "mass"}));
     std::vector<std::string> ids;
     for (const Check& c : checks(s)) ids.push_back(c.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{kConicalCheckIds.begin(), kConicalCheckIds.end()}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"index", "solid", "stress", "stress_solid", "grade_range"}));
     EXPECT_EQ(checkNamed(s, "index").sentence,
               "大端旋绕比 C1 = 15.00，在 4～15 之间；小端旋绕比 C2 = 7.00，在 4～15 之间");
     EXPECT_EQ(checkNamed(s, "stress_solid").verdict, Warn);
     EXPECT_EQ(worstVerdict(s), Warn);
+}
+
+TEST(ConicalDesign, PlotMarksTheKneeTheLengthsAndTheCone)
+{
+    const auto s = designConical(workedSpring());
+    const Plot p = plot(s);
+    // Load against length, the rows running from free to solid.
+    EXPECT_EQ(p.xColumn, 1);
+    EXPECT_EQ(p.yColumn, 2);
+    EXPECT_TRUE(p.backwards);
+    EXPECT_LT(p.xMin, s.Lc);
+    EXPECT_GT(p.xMax, s.in.L0);
+    EXPECT_EQ(p.yPeak, s.Fc);
+    // The knee where the first coil bottoms lies on the curve.
+    ASSERT_TRUE(p.start.has_value());
+    EXPECT_DOUBLE_EQ((*p.start)[0], s.in.L0 - s.sb);
+    EXPECT_DOUBLE_EQ((*p.start)[1], s.Fb);
+    EXPECT_NEAR(conicalLoad(s, s.in.L0 - (*p.start)[0]), (*p.start)[1], 1e-12 * s.Fb);
+    EXPECT_EQ(p.startLabel, "Fb");
+    std::vector<std::pair<std::string_view, double>> marks;
+    for (const PlotMark& m : p.marks) marks.emplace_back(m.label, m.x);
+    EXPECT_EQ(marks, (std::vector<std::pair<std::string_view, double>>{{"L1", 30}, {"L2", 20}, {"Lc", 16}}));
+    ASSERT_TRUE(p.cone.has_value());
+    EXPECT_EQ(p.cone->De1, 32);
+    EXPECT_EQ(p.cone->De2, 16);
+    EXPECT_EQ(p.cone->n, 6);
+    EXPECT_EQ(p.cone->L0, 40);
 }
 
 // One check of a spring changed from the worked one, and the verdict it must get.
@@ -476,7 +503,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
 const RefusalCase kRefusals[] = {
     {"NoLargeEnd", "De1", std::nullopt, "De1", "缺少大端外径（De1）"},
     {"NoSmallEnd", "De2", std::nullopt, "De2", "缺少小端外径（De2）"},
-    {"SmallEndAsLarge", "De2", "32", "De2", "小端外径（De2）须小于大端外径 De1 = 32.00 mm，收到 32 mm"},
+    {"SmallEndAsLarge", "De2", "32", "De2", "小端外径（De2）须小于大端外径 De1 = 32 mm，收到 32 mm"},
     {"SmallEndLarger", "De2", "40", "De2", "须小于大端外径"},
     {"SmallIndexBelow2", "De2", "5.9", "De2", "小端旋绕比 C2 = (De2 − d)/d = 1.950 小于 2"},
     {"FreeAtGivenSolid", "Lc", "40", "L0", "自由长度（L0）须大于并紧长度 Lc = 40.00 mm（图纸给定）"},

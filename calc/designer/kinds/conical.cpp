@@ -1,4 +1,4 @@
-#include "designer/conical.h"
+#include "designer/kinds/conical.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "designer/input.h"
+#include "designer/kinds/parts.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
@@ -15,10 +16,54 @@ using std::numbers::pi;
 
 namespace {
 
-constexpr InputField kConical[] = {
-    {"grade", "材料牌号", "", true},   {"d", "线径", "mm", true},          {"De1", "大端外径", "mm", true},
-    {"De2", "小端外径", "mm", true},   {"n", "有效圈数", "", true},        {"L0", "自由长度", "mm", true},
-    {"L1", "工作长度 L1", "mm", true}, {"L2", "工作长度 L2", "mm", false}, {"Lc", "并紧长度", "mm", false},
+constexpr InputEntry kInputs[] = {
+    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
+    {"d", "线径", "线径 d", "mm", true},
+    {"De1", "大端外径", "大端外径 De1", "mm", true},
+    {"De2", "小端外径", "小端外径 De2", "mm", true},
+    {"n", "有效圈数", "有效圈数 n", "", true},
+    {"L0", "自由长度", "自由长度 L0", "mm", true},
+    {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
+    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
+    {"Lc", "并紧长度", "并紧长度 Lc", "mm", false, ValueKind::Number, "不填按圈径计算"},
+};
+
+constexpr QuantityEntry kQuantities[] = {
+    {"D1", "大端中径 D1", "mm", 2},
+    {"D2", "小端中径 D2", "mm", 2},
+    {"C1", "大端旋绕比 C1", "-", 2},
+    {"C2", "小端旋绕比 C2", "-", 2},
+    {"k1", "大端应力修正系数 k1", "-", 3},
+    {"k2", "小端应力修正系数 k2", "-", 3},
+    {"R0", "初始刚度 R0", "N/mm", 3},
+    {"nt", "总圈数 nt", "-", 2},
+    {"delta", "相邻圈径向错开 δ", "mm", 3},
+    {"Lc", "压并长度 Lc", "mm", 2},
+    {"sc", "压并变形量 sc", "mm", 2},
+    {"a", "每圈间隙 a", "mm", 3},
+    {"Fb", "首圈贴合载荷 Fb", "N", 2},
+    {"sb", "首圈贴合变形量 sb", "mm", 2},
+    {"Fc", "压并载荷 Fc", "N", 2},
+    {"s1", "变形量 s1", "mm", 2},
+    {"s2", "变形量 s2", "mm", 2},
+    {"F1", "载荷 F1", "N", 2},
+    {"F2", "载荷 F2", "N", 2},
+    // Not given when the spring is solid at L2.
+    {"R2", "L2 处刚度 R2", "N/mm", 3},
+    {"Dx2", "L2 处最大自由圈中径 Dx2", "mm", 2},
+    {"n2", "L2 处自由圈数 n2", "-", 2},
+    {"tau1", "切应力 τ1", "MPa", 1},
+    {"tau2", "切应力 τ2", "MPa", 1},
+    {"tauc", "压并切应力 τc", "MPa", 1},
+    {"Rm", "抗拉强度 Rm", "MPa", 1},
+    {"tau_allow", "许用切应力", "MPa", 1},
+    {"tau_solid_allow", "压并许用切应力", "MPa", 1},
+    {"mass", "质量", "g", 2},
+};
+
+constexpr CheckEntry kChecks[] = {
+    {"index", "旋绕比"},          {"solid", "压并"},           {"stress", "工作应力"},
+    {"stress_solid", "压并应力"}, {"grade_range", "线径范围"},
 };
 
 // Solid length of a cone whose coils step in by delta each: a coil rests on
@@ -230,31 +275,43 @@ ConicalDesign designConical(const ConicalInput& in)
 
 std::vector<Quantity> quantities(const ConicalDesign& s)
 {
-    std::vector<Quantity> q = {
-        {"D1", s.D1, "mm"}, {"D2", s.D2, "mm"},   {"C1", s.C1, "-"}, {"C2", s.C2, "-"},        {"k1", s.k1, "-"},
-        {"k2", s.k2, "-"},  {"R0", s.R0, "N/mm"}, {"nt", s.nt, "-"}, {"delta", s.delta, "mm"}, {"Lc", s.Lc, "mm"},
-        {"sc", s.sc, "mm"}, {"a", s.a, "mm"},     {"Fb", s.Fb, "N"}, {"sb", s.sb, "mm"},       {"Fc", s.Fc, "N"},
-        {"s1", s.s1, "mm"}, {"s2", s.s2, "mm"},   {"F1", s.F1, "N"}, {"F2", s.F2, "N"},
-    };
-    if (s.R2Given) q.push_back({"R2", s.R2, "N/mm"});
-    q.insert(q.end(), {
-                          {"Dx2", s.Dx2, "mm"},
-                          {"n2", s.n2, "-"},
-                          {"tau1", s.tau1, "MPa"},
-                          {"tau2", s.tau2, "MPa"},
-                          {"tauc", s.tauc, "MPa"},
-                          {"Rm", s.Rm, "MPa"},
-                          {"tau_allow", s.tau_allow, "MPa"},
-                          {"tau_solid_allow", s.tau_solid_allow, "MPa"},
-                          {"mass", s.mass, "g"},
-                      });
-    return q;
+    detail::QuantityList q(kQuantities);
+    q.add("D1", s.D1);
+    q.add("D2", s.D2);
+    q.add("C1", s.C1);
+    q.add("C2", s.C2);
+    q.add("k1", s.k1);
+    q.add("k2", s.k2);
+    q.add("R0", s.R0);
+    q.add("nt", s.nt);
+    q.add("delta", s.delta);
+    q.add("Lc", s.Lc);
+    q.add("sc", s.sc);
+    q.add("a", s.a);
+    q.add("Fb", s.Fb);
+    q.add("sb", s.sb);
+    q.add("Fc", s.Fc);
+    q.add("s1", s.s1);
+    q.add("s2", s.s2);
+    q.add("F1", s.F1);
+    q.add("F2", s.F2);
+    if (s.R2Given) q.add("R2", s.R2);
+    q.add("Dx2", s.Dx2);
+    q.add("n2", s.n2);
+    q.add("tau1", s.tau1);
+    q.add("tau2", s.tau2);
+    q.add("tauc", s.tauc);
+    q.add("Rm", s.Rm);
+    q.add("tau_allow", s.tau_allow);
+    q.add("tau_solid_allow", s.tau_solid_allow);
+    q.add("mass", s.mass);
+    return q.take();
 }
 
 std::vector<Check> checks(const ConicalDesign& s)
 {
     std::vector<Check> out;
-    out.reserve(kConicalCheckIds.size());
+    out.reserve(std::size(kChecks));
     eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
     return out;
 }
@@ -266,17 +323,12 @@ Verdict worstVerdict(const ConicalDesign& s)
     return worst;
 }
 
-std::span<const InputField> conicalFields()
-{
-    return kConical;
-}
-
 std::variant<ConicalInput, InputError> readConical(const Fields& fields)
 {
     using detail::shortest;
     using detail::text;
     try {
-        const detail::FieldReader r(fields, kConical);
+        const detail::FieldReader r(fields, kInputs);
         ConicalInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");
@@ -288,7 +340,7 @@ std::variant<ConicalInput, InputError> readConical(const Fields& fields)
         in.L2 = r.optional("L2").value_or(in.L1);
         in.Lc = r.optionalPositive("Lc");
         if (!(in.De2 < in.De1))
-            r.refuse("De2", r.name("De2") + "须小于大端外径 De1 = " + text(detail::mm(in.De1)) + "，收到 " +
+            r.refuse("De2", r.name("De2") + "须小于大端外径 De1 = " + text(shortest(in.De1)) + " mm，收到 " +
                                 text(shortest(in.De2)) + " mm");
         const double C2 = (in.De2 - in.d) / in.d;
         if (!(C2 >= 2))
@@ -324,5 +376,42 @@ Curve curve(const ConicalDesign& s, int points)
     }
     return c;
 }
+
+Plot plot(const ConicalDesign& s)
+{
+    Plot p;
+    p.xName = "长度 L";
+    p.xUnit = "mm";
+    p.yName = "载荷 F";
+    p.yUnit = "N";
+    p.xColumn = 1;
+    p.yColumn = 2;
+    p.backwards = true;
+    const double span = s.in.L0 - s.Lc;
+    p.xMin = s.Lc - 0.03 * span;
+    p.xMax = s.in.L0 + 0.03 * span;
+    p.yPeak = std::max(s.Fc, s.F2);
+    p.marks.push_back({s.in.L1, "L1", MarkStyle::Working});
+    if (s.in.L2 != s.in.L1) p.marks.push_back({s.in.L2, "L2", MarkStyle::Working});
+    p.marks.push_back({s.Lc, "Lc", MarkStyle::Limit});
+    // Linear up to here, stiffening past it.
+    p.start = std::array{s.in.L0 - s.sb, s.Fb};
+    p.startLabel = "Fb";
+    p.cone = ConeShape{s.in.d, s.in.De1, s.in.De2, s.in.n, s.in.L0};
+    return p;
+}
+
+constinit const Kind conicalKind = {
+    "conical",
+    "塔形弹簧",
+    "塔形",
+    kInputs,
+    kQuantities,
+    kChecks,
+    [](const Fields& fields, int curvePoints) {
+        return detail::evaluated(readConical(fields), &designConical, curvePoints);
+    },
+    "按等节距模型计算",
+};
 
 }  // namespace kestrum::designer

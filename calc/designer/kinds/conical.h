@@ -10,15 +10,18 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/kind.h"
 
 namespace kestrum::designer {
+
+// The conical spring's table.
+extern const Kind conicalKind;
 
 struct ConicalInput {
     const Grade* grade = nullptr;
@@ -74,12 +77,9 @@ double conicalFreeDiameter(const ConicalDesign& s, double F);
 std::vector<Quantity> quantities(const ConicalDesign& s);
 // index, solid, stress, stress_solid, grade_range.
 std::vector<Check> checks(const ConicalDesign& s);
-inline constexpr std::array<std::string_view, 5> kConicalCheckIds = {"index", "solid", "stress", "stress_solid",
-                                                                     "grade_range"};
 Verdict worstVerdict(const ConicalDesign& s);
 
 // Keys: grade, d, De1, De2, n, L0, L1, L2, Lc. Blank optional fields are not given.
-std::span<const InputField> conicalFields();
 std::variant<ConicalInput, InputError> readConical(const Fields& fields);
 
 // At deflection s: the length, the load and the uncorrected stress in the
@@ -91,5 +91,8 @@ ConicalPoint conicalPoint(const ConicalDesign& s, double deflection);
 
 // s from 0 to sc.
 Curve curve(const ConicalDesign& s, int points = 51);
+// Load against length, from solid to free, with the first coil's bottoming
+// marked and the cone sketched beside it.
+Plot plot(const ConicalDesign& s);
 
 }  // namespace kestrum::designer
