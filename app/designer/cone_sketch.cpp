@@ -39,14 +39,14 @@ void dimension(QPainter& p, double left, double right, double y, double tick, co
 
 }  // namespace
 
-bool drawable(const ConeSketch& c)
+bool drawable(const ConeShape& c)
 {
     const auto finite = [](double v) { return std::isfinite(v) && v > 0; };
     return finite(c.d) && finite(c.De1) && finite(c.De2) && finite(c.n) && finite(c.L0) && c.De2 < c.De1 &&
            c.De2 > c.d && c.L0 > 3 * c.d;
 }
 
-void paintConeSketch(QPainter& p, const QRectF& box, const ConeSketch& c)
+void paintConeSketch(QPainter& p, const QRectF& box, const ConeShape& c)
 {
     if (!drawable(c) || box.isEmpty()) return;
     p.save();

@@ -50,8 +50,8 @@ constexpr QuantityEntry kQuantities[] = {
     {"F2", "载荷 F2", "N", 2},
     // Not given when the spring is solid at L2.
     {"R2", "L2 处刚度 R2", "N/mm", 3},
-    {"Dx2", "L2 处最大自由圈中径 Dx2", "mm", 2},
-    {"n2", "L2 处自由圈数 n2", "-", 2},
+    {"Dx2", "自由圈最大中径 Dx2", "mm", 2},
+    {"n2", "自由圈数 n2", "-", 2},
     {"tau1", "切应力 τ1", "MPa", 1},
     {"tau2", "切应力 τ2", "MPa", 1},
     {"tauc", "压并切应力 τc", "MPa", 1},
