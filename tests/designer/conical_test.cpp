@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <variant>
 
@@ -285,6 +286,54 @@ TEST_P(ConicalLoad, RateStiffensPastTheFirstCoil)
 
 INSTANTIATE_TEST_SUITE_P(Springs, ConicalLoad, ::testing::ValuesIn(kSprings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Random cones over the sizes a spring maker meets, from nearly cylindrical
+// to nesting, one coil to two hundred: the load at any deflection inverts
+// the deflection, the curve rises strictly to the solid load, and every
+// quantity is a finite number.
+TEST(ConicalDesign, RandomConesHoldTogether)
+{
+    std::mt19937 rng(1977);
+    const auto all = grades();
+    std::uniform_int_distribution<std::size_t> grade(0, all.size() - 1);
+    std::uniform_real_distribution<double> wire(-1.5, 1.2), index(2, 25), taper(1e-4, 3), coils(0, 1), slack(1.01, 5);
+    for (int i = 0; i < 2000; ++i) {
+        ConicalInput in;
+        in.grade = &all[grade(rng)];
+        in.d = std::pow(10.0, wire(rng));
+        const double C2 = index(rng);
+        in.De2 = in.d * (C2 + 1);
+        in.De1 = in.d * (C2 * (1 + taper(rng)) + 1);
+        in.n = 1 + 199 * std::pow(coils(rng), 3);
+        const double Lc = (in.n + 2) * in.d * coils(rng);
+        if (i % 2) in.Lc = std::max(Lc, 2 * in.d);
+        const double solid = in.Lc ? *in.Lc : 0;
+        in.L0 = std::max(solid, (in.n + 2) * in.d) * slack(rng);
+        in.L1 = in.L0 - (in.L0 - solid) * coils(rng) * 0.9 - 1e-9;
+        in.L2 = in.L1 - (in.L1 - solid) * coils(rng);
+        const auto read = designConical(in);
+        if (!(read.sc > 0)) continue;  // refused by the reader: no free travel
+        SCOPED_TRACE(testing::Message() << "d " << in.d << " De1 " << in.De1 << " De2 " << in.De2 << " n " << in.n
+                                        << " L0 " << in.L0 << " Lc " << read.Lc);
+        const auto& s = read;
+        for (const Quantity& q : quantities(s)) ASSERT_TRUE(std::isfinite(q.value)) << q.name();
+        ASSERT_LT(s.Fb, s.Fc);
+        EXPECT_LE(s.F1, s.F2);
+        EXPECT_LE(s.tau2, s.tauc * (1 + 1e-12));
+        for (const double f : {0.01, 0.3, 0.7, 0.95}) {
+            const double F = s.Fb + f * (s.Fc - s.Fb);
+            const double x = conicalDeflection(s, F);
+            ASSERT_TRUE(x > s.sb && x < s.sc) << F;
+            EXPECT_NEAR(conicalLoad(s, x), F, 1e-12 * F) << "at " << F;
+        }
+        const Curve c = curve(s, 21);
+        for (std::size_t k = 1; k < c.rows.size(); ++k) {
+            ASSERT_GT(c.rows[k][2], c.rows[k - 1][2]) << "row " << k;
+            ASSERT_GT(c.rows[k][3], c.rows[k - 1][3]) << "row " << k;
+        }
+        EXPECT_EQ(c.rows.back()[2], s.Fc);
+    }
+}
 
 TEST(ConicalDesign, SolidAtTheSecondLength)
 {

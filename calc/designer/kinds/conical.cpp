@@ -79,11 +79,12 @@ double solidLength(double d, double nt, double delta)
 }
 
 // The diameter of the coil that bottoms under a load F: each active coil has
-// the gap a, and a coil of diameter Dx closes it at 8·F·Dx³/(G·d⁴) = a.
+// the gap a, and a coil of diameter Dx closes it at 8·F·Dx³/(G·d⁴) = a. Kept
+// within the cone, which the root can leave by a rounding at Fb or Fc.
 double bottomingDiameter(const ConicalDesign& s, double F)
 {
     const double G = s.in.grade->G();
-    return std::cbrt(s.a * G * std::pow(s.in.d, 4) / (8 * F));
+    return std::clamp(std::cbrt(s.a * G * std::pow(s.in.d, 4) / (8 * F)), s.D2, s.D1);
 }
 
 // The rate of the coils from D2 up to Dx, all still free.
@@ -166,7 +167,7 @@ double conicalFreeDiameter(const ConicalDesign& s, double F)
 {
     if (F <= s.Fb) return s.D1;
     if (F >= s.Fc) return s.D2;
-    return std::min(s.D1, bottomingDiameter(s, F));
+    return bottomingDiameter(s, F);
 }
 
 double conicalDeflection(const ConicalDesign& s, double F)
@@ -177,7 +178,7 @@ double conicalDeflection(const ConicalDesign& s, double F)
     const double d = s.in.d, n = s.in.n, D1 = s.D1, D2 = s.D2;
     // Coils from D1 down to Dx lie closed, each having taken its gap a; the
     // rest deflect as a cone from Dx to D2.
-    const double Dx = std::min(D1, bottomingDiameter(s, F));
+    const double Dx = bottomingDiameter(s, F);
     const double nb = n * (D1 - Dx) / (D1 - D2);
     return s.a * nb + 8 * F * n * (std::pow(Dx, 4) - std::pow(D2, 4)) / (4 * G * std::pow(d, 4) * (D1 - D2));
 }
@@ -186,8 +187,9 @@ double conicalRate(const ConicalDesign& s, double F)
 {
     if (F <= s.Fb) return s.R0;
     if (F >= s.Fc) return INFINITY;
-    const double Dx = std::min(s.D1, bottomingDiameter(s, F));
-    return rateOfFreeCoils(s, Dx, s.in.n * (Dx - s.D2) / (s.D1 - s.D2));
+    const double Dx = bottomingDiameter(s, F);
+    const double nFree = s.in.n * (Dx - s.D2) / (s.D1 - s.D2);
+    return nFree > 0 ? rateOfFreeCoils(s, Dx, nFree) : INFINITY;
 }
 
 // Newton's method on s(F) = deflection, kept inside a bracket that shrinks
