@@ -1,6 +1,6 @@
 // The designer's speed: compression springs checked per second (with and
-// without the Chinese sentences), and the backwards search over the whole
-// wire series.
+// without the Chinese sentences), conical ones against them, and the
+// backwards search over the whole wire series.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/kinds/compression.h"
+#include "designer/kinds/conical.h"
 #include "designer/search.h"
 
 using namespace kestrum::designer;
@@ -71,6 +72,56 @@ void CheckCompressionVerdicts(benchmark::State& state)
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(CheckCompressionVerdicts);
+
+// Plausible cones of every grade: standard wire, index 3–20 at the small end
+// and up to half as much again at the large one, 2–20 coils, free length from
+// solid to three times solid and more, working lengths from light to past
+// the first coil's bottoming, half of them with the drawing's solid length.
+std::vector<ConicalInput> randomCones(std::size_t count)
+{
+    std::mt19937 rng(2011);
+    const auto wires = standardWireDiameters();
+    const auto all = grades();
+    std::uniform_int_distribution<std::size_t> wire(0, wires.size() - 1), grade(0, all.size() - 1);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_real_distribution<double> index(3, 20), taper(0.05, 0.5), coils(2, 20), slack(1.05, 4),
+        first(0.05, 0.5), more(0, 0.5);
+    std::vector<ConicalInput> out;
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ConicalInput in;
+        in.grade = &all[grade(rng)];
+        in.d = wires[wire(rng)];
+        const double C2 = index(rng);
+        in.De2 = in.d * (C2 + 1);
+        in.De1 = in.d * (C2 * (1 + taper(rng)) + 1);
+        in.n = coils(rng);
+        const double Lc = (in.n + 2) * in.d;
+        if (coin(rng)) in.Lc = Lc;
+        in.L0 = Lc * slack(rng);
+        in.L1 = in.L0 - (in.L0 - Lc) * first(rng);
+        in.L2 = in.L1 - (in.L1 - Lc) * more(rng);
+        out.push_back(in);
+    }
+    return out;
+}
+
+// What springcalc check and the window do for a cone: every quantity (two
+// loads solved on the progressive curve), every check worded.
+void CheckConicalWorded(benchmark::State& state)
+{
+    const auto cones = randomCones(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto s = designConical(cones[i++ % cones.size()]);
+        auto c = checks(s);
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
+    state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations() * conicalKind.checks.size()),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(CheckConicalWorded);
 
 // The whole series, every outer diameter, no diameter or length limit.
 void FullSearch(benchmark::State& state)

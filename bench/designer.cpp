@@ -98,6 +98,9 @@ int main(int argc, char* argv[])
         {"compression", {{"d", "2"}, {"De", "20"}, {"n", "8"}, {"L0", "60"}, {"L1", "50"}, {"L2", "30"}}, "L2"},
         {"extension", {{"d", "1"}, {"De", "10"}, {"n", "10"}, {"L0", "28"}, {"L1", "33"}, {"L2", "38"}}, "L2"},
         {"torsion", {{"d", "2"}, {"De", "22"}, {"n", "10"}, {"theta1", "90"}, {"theta2", "180"}}, "theta2"},
+        {"conical",
+         {{"d", "2"}, {"De1", "32"}, {"De2", "16"}, {"n", "6"}, {"L0", "40"}, {"L1", "30"}, {"L2", "20"}},
+         "L2"},
     };
     for (const Example& example : examples) {
         const kestrum::designer::Kind& kind = *kestrum::designer::findKind(example.kind);

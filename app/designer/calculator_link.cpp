@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "designer/input.h"
+#include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
 #include "material_box.h"
@@ -52,18 +53,45 @@ void takeGrade(const QWidget& window, Prefill& p, QStringList& notes)
     notes << tr("材料“%1”没有对应的钢丝牌号，请选择材料牌号。").arg(material);
 }
 
+// The conical window names its boxes Text10 and asks for both outer
+// diameters, the small one first, then the free height and the loaded one.
+Prefill conicalPrefill(const QWidget& w)
+{
+    Prefill p;
+    QStringList notes;
+    p.kind = &designer::conicalKind;
+    QString small = boxText(w, "Text10(1)"), large = boxText(w, "Text10(2)");
+    // Its rate comes out the same whichever way round they are typed; the
+    // designer's large end is De1.
+    const auto smallValue = boxNumber(w, "Text10(1)"), largeValue = boxNumber(w, "Text10(2)");
+    if (smallValue && largeValue && *smallValue > *largeValue) {
+        std::swap(small, large);
+        notes << tr("小外径大于大外径，已将较大者作为大端外径 De1。");
+    }
+    p.fields = {{"d", boxText(w, "Text10(0)")}, {"De1", large}, {"De2", small}, {"n", boxText(w, "Text10(3)")}};
+    takeGrade(w, p, notes);
+    p.fields.emplace_back("L0", boxText(w, "Text10(4)"));
+    p.fields.emplace_back("L1", boxText(w, "Text10(5)"));
+    p.fields.emplace_back("L2", QString());
+    p.fields.emplace_back("Lc", QString());
+    notes.prepend(tr("由塔形弹簧窗口带入线径、大小外径、有效圈数、自由高度（L0）和荷重高（L1）。"));
+    p.note = notes.join(QLatin1Char(' '));
+    return p;
+}
+
 }  // namespace
 
 bool handsOver(std::string_view formName)
 {
-    return formName == "Form8" || formName == "Form9" || formName == "Form10";
+    return formName == "Form8" || formName == "Form9" || formName == "Form10" || formName == "Form13";
 }
 
 Prefill prefillFrom(const QWidget& w, std::string_view formName)
 {
+    if (formName == "Form13") return conicalPrefill(w);
     Prefill p;
     QStringList notes;
-    // Each of the three windows calls its second box 外径, the outer diameter:
+    // Each of the other three windows calls its second box 外径, the outer diameter:
     // their formulas take the mean diameter as 外径 − 线径.
     p.fields = {{"d", boxText(w, "Text1(0)")}, {"De", boxText(w, "Text1(1)")}, {"n", boxText(w, "Text1(2)")}};
     takeGrade(w, p, notes);

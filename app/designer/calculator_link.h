@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// The compression, extension and torsion calculator windows hand their spring
+// The compression, extension, torsion and conical calculator windows hand their spring
 // to the designer: "校核此弹簧…" (Ctrl+K) in their right-click menu.
 namespace kestrum::designer_ui {
 
@@ -15,7 +15,7 @@ bool handsOver(std::string_view formName);
 
 // What the window's boxes say, as the designer takes it: the wire and outer
 // diameters and the coils as typed, the material's grade where one fits, and
-// the deflections or angles.
+// the deflections, angles or heights.
 Prefill prefillFrom(const QWidget& calculator, std::string_view formName);
 
 // Adds the command to the window's right-click menu, after a separator;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/axis_scale.h"
+#include "designer/cone_sketch.h"
 #include "fonts.h"
 #include "qt_text.h"
 #include "uiconfig.h"
@@ -130,8 +131,17 @@ ChartModel chartOf(const Evaluation& e)
         m.markers.push_back({mark.x, tr(mark.label), markColor(mark.style), dashed(mark.style)});
     m.shaded = plot.shaded;
     m.shadedLabel = tr(plot.shadedLabel);
-    if (plot.start) m.startPoint = QPointF((*plot.start)[0], (*plot.start)[1]);
+    if (plot.start) {
+        m.startPoint = QPointF((*plot.start)[0], (*plot.start)[1]);
+        // The point lies on the curve, most likely between two samples: the
+        // line passes through it, so a knee there shows sharp.
+        const auto after =
+            std::find_if(m.curve.begin(), m.curve.end(), [&](const QPointF& c) { return c.x() >= m.startPoint->x(); });
+        if (after != m.curve.begin() && after != m.curve.end() && after->x() > m.startPoint->x())
+            m.curve.insert(after, *m.startPoint);
+    }
     m.startLabel = tr(plot.startLabel);
+    m.cone = plot.cone;
     return m;
 }
 
@@ -231,10 +241,27 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
         p.setBrush(Qt::white);
         p.drawEllipse(at, u * 3.5, u * 3.5);
         p.setPen(kInk);
-        p.drawText(QRectF(at.x() + u * 6, at.y() - h * 0.2, h * 10, h), Qt::AlignLeft | Qt::AlignTop,
+        // Written on the side of the point the curve leaves free: below a
+        // rising curve, above a falling one.
+        const auto next =
+            std::find_if(m.curve.begin(), m.curve.end(), [&](const QPointF& c) { return c.x() > m.startPoint->x(); });
+        const bool falling = next != m.curve.end() && next->y() < m.startPoint->y();
+        p.drawText(QRectF(at.x() + u * 6, at.y() - (falling ? h * 1.2 : h * 0.2), h * 10, h),
+                   Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("%1 = %2 N").arg(m.startLabel, figure(m.startPoint->y())));
     }
     p.restore();
+
+    // The cone beside its curve, where a compression spring's curve leaves
+    // the plot empty: long lengths, high loads.
+    if (m.cone && drawable(*m.cone)) {
+        const QRectF inset(plot.right() - plot.width() * 0.24 - u * 4, plot.top() + u * 4, plot.width() * 0.24,
+                           plot.height() * 0.5);
+        p.setPen(QPen(kGrid, u));
+        p.setBrush(Qt::white);
+        p.drawRect(inset);
+        paintConeSketch(p, inset.adjusted(u * 3, u * 3, -u * 3, -u * 3), *m.cone);
+    }
 
     // The figures under the mouse.
     if (hoverX) {

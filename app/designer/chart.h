@@ -31,8 +31,9 @@ struct ChartModel {
     std::vector<ChartMarker> markers;
     std::optional<std::pair<double, double>> shaded;  // an x range to shade, with its label
     QString shadedLabel;
-    std::optional<QPointF> startPoint;  // a point to mark on the curve (initial tension)
+    std::optional<QPointF> startPoint;  // a point to mark on the curve (initial tension, a knee)
     QString startLabel;
+    std::optional<designer::ConeShape> cone;  // sketched in the plot's upper right corner
     double xMin = 0, xMax = 1, yMax = 1;
 
     // The load at x on the curve; nullopt outside it.

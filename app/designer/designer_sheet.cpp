@@ -190,6 +190,7 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
                            toQString(each.sentence),
                            verdictColor(each.verdict)});
     page.blocks.push_back(tableFigure(std::move(c)));
+    if (!o.kind->model.empty()) page.blocks.push_back(sheet::Note{tr(o.kind->model), {}});
 
     auto model = std::make_shared<const ChartModel>(chartOf(o));
     sheet::Figure chart;

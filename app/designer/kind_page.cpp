@@ -53,6 +53,10 @@ void KindPage::build()
     note_->setObjectName(QStringLiteral("prefillNote"));
     note_->setWordWrap(true);
     note_->hide();
+    // A kind that rests on a model says so beside its figures.
+    auto* model = new QLabel(designer_ui::tr(kind_.model), this);
+    model->setObjectName(QStringLiteral("model"));
+    model->setVisible(!kind_.model.empty());
 
     auto* inputs = new QWidget(this);
     auto* grid = new QGridLayout(inputs);
@@ -95,6 +99,7 @@ void KindPage::build()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(note_);
+    layout->addWidget(model);
     layout->addLayout(top, 3);
     layout->addLayout(bottom, 2);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "designer/kinds/compression.h"
+#include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/parts.h"
 #include "designer/kinds/torsion.h"
@@ -13,7 +14,7 @@ namespace kestrum::designer {
 
 namespace {
 
-constexpr const Kind* kKinds[] = {&compressionKind, &extensionKind, &torsionKind};
+constexpr const Kind* kKinds[] = {&compressionKind, &extensionKind, &torsionKind, &conicalKind};
 
 template <class Entry, class Key>
 const Entry* findIn(std::span<const Entry> table, std::string_view key, Key Entry::*member)

@@ -30,6 +30,11 @@ struct PlotMark {
     MarkStyle style;
 };
 
+// A conical spring's shape as a side sketch beside its chart draws it, in mm.
+struct ConeShape {
+    double d, De1, De2, n, L0;  // wire, outer diameters at the large and small end, active coils, free length
+};
+
 // How a design's load curve is charted: which of the curve's columns are the
 // axes, what is marked on it, and the ranges worth showing.
 struct Plot {
@@ -45,8 +50,9 @@ struct Plot {
     std::vector<PlotMark> marks;
     std::optional<std::pair<double, double>> shaded;  // an x range to avoid
     std::string_view shadedLabel;
-    std::optional<std::array<double, 2>> start;  // a point to mark on the curve (initial tension)
+    std::optional<std::array<double, 2>> start;  // a point to mark on the curve (initial tension, a knee)
     std::string_view startLabel;
+    std::optional<ConeShape> cone;  // a conical spring, sketched beside the curve
 };
 
 struct Kind;
@@ -77,6 +83,9 @@ struct Kind {
     // its load curve at curvePoints points (none for 0). Called through
     // evaluate(), which also fills in the kind, the inputs read and the worst verdict.
     Evaluated (*work)(const Fields& fields, int curvePoints);
+    // How the figures are worked out, where the kind rests on a model the
+    // reader should know of; the window and the sheet say it. Empty for none.
+    std::string_view model = {};
 
     const InputEntry* input(std::string_view key) const;
     const QuantityEntry* quantity(std::string_view key) const;

@@ -132,7 +132,7 @@ Check stressCheck(std::string_view id, std::string_view what, double stress, std
     return c;
 }
 
-Check indexCheck(double C, Say mode)
+Check indexCheck(double C, Say mode, std::string_view name)
 {
     Verdict v = Verdict::Fail;
     if (4 <= C && C <= 15)
@@ -141,7 +141,7 @@ Check indexCheck(double C, Say mode)
         v = Verdict::Warn;
     Check c{"index", v, {}};
     if (mode == Say::VerdictOnly) return c;
-    say(c.sentence, "旋绕比 C = ", fixed(C, 2));
+    say(c.sentence, name, " = ", fixed(C, 2));
     if (v == Verdict::Pass)
         say(c.sentence, "，在 4～15 之间");
     else if (C < 4 && v == Verdict::Warn)

@@ -55,8 +55,9 @@ Verdict stressVerdict(double stress, double allowed);
 Check stressCheck(std::string_view id, std::string_view what, double stress, std::string_view limitName, double allowed,
                   std::string_view overNote, Say wording, bool capAtWarn = false);
 
-// The spring index C: 4–15 PASS, 3–4 or 15–25 WARN, otherwise FAIL.
-Check indexCheck(double C, Say wording);
+// The spring index C: 4–15 PASS, 3–4 or 15–25 WARN, otherwise FAIL. The
+// sentence calls it `name` ("旋绕比 C", or "小端旋绕比 C2" for one end of a cone).
+Check indexCheck(double C, Say wording, std::string_view name = "旋绕比 C");
 
 // Inside the grade's tabulated diameters PASS, else WARN: Rm is extrapolated.
 Check gradeRangeCheck(const Grade& grade, double d, double Rm, Say wording);

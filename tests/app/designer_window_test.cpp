@@ -31,10 +31,12 @@
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
 #include "designer/kinds/compression.h"
+#include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
 #include "designer/search.h"
 #include "main_window.h"
+#include "material_box.h"
 #include "sheet/sheet_actions.h"
 #include "style.h"
 #include "test_support.h"
@@ -185,7 +187,7 @@ private slots:
         for (QWidget* w : visibleWindows()) designers += w->objectName() == QLatin1String(kDesignerWindowName);
         QCOMPARE(designers, 1);
         const QStringList tabs = {QStringLiteral("压缩"), QStringLiteral("拉伸"), QStringLiteral("扭转"),
-                                  QStringLiteral("反求设计")};
+                                  QStringLiteral("塔形"), QStringLiteral("反求设计")};
         auto* designer = qobject_cast<DesignerWindow*>(first);
         for (int i = 0; i < tabs.size(); ++i) QCOMPARE(designer->tabs()->tabText(i), tabs[i]);
     }
@@ -196,36 +198,76 @@ private slots:
     void opensFromACalculatorPrefilled_data()
     {
         QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("boxes");  // the name of the window's input array
         QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("material");  // chosen in the window; blank leaves its first
         QTest::addColumn<QString>("press");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("expected");  // designer fields after the hand-over
+        QTest::addColumn<QString>("note");          // part of what the tab says about the hand-over
         QTest::addColumn<QString>("freeLength");    // typed into L0 afterwards, when the window had none
 
-        QTest::newRow("compression") << "Form8" << QStringList{"2", "20", "8", "10", "20"} << ""
+        QTest::newRow("compression") << "Form8"
+                                     << "Text1" << QStringList{"2", "20", "8", "10", "20"} << ""
+                                     << ""
                                      << "compression"
-                                     << QStringList{"grade=SWP-A", "d=2", "De=20", "n=8", "L0=", "L1=", "L2="} << "60";
-        QTest::newRow("extension") << "Form10" << QStringList{"1", "10", "10", "5", "10"} << "Command6"
+                                     << QStringList{"grade=SWP-A", "d=2", "De=20", "n=8", "L0=", "L1=", "L2="}
+                                     << "由压力弹簧窗口带入"
+                                     << "60";
+        QTest::newRow("extension") << "Form10"
+                                   << "Text1" << QStringList{"1", "10", "10", "5", "10"} << ""
+                                   << "Command6"
                                    << "extension" << QStringList{"grade=SWP-A", "d=1",     "De=10",  "n=10",
                                                                  "L0=28.10",    "L1=33.1", "L2=38.1"}
+                                   << "由拉力弹簧窗口带入"
                                    << "";
-        QTest::newRow("torsion") << "Form9" << QStringList{"2", "22", "10", "90", "180", "25", "25", "25"} << "Command4"
+        QTest::newRow("torsion") << "Form9"
+                                 << "Text1" << QStringList{"2", "22", "10", "90", "180", "25", "25", "25"} << ""
+                                 << "Command4"
                                  << "torsion"
-                                 << QStringList{"grade=SWP-A", "d=2", "De=22", "n=10", "theta1=90", "theta2=180"} << "";
+                                 << QStringList{"grade=SWP-A", "d=2", "De=22", "n=10", "theta1=90", "theta2=180"}
+                                 << "由扭力弹簧窗口带入"
+                                 << "";
+        // The conical window asks for the small outer diameter first, then the
+        // large one, the coils, the free height and the loaded height.
+        QTest::newRow("conical") << "Form13"
+                                 << "Text10" << QStringList{"2", "16", "32", "6", "40", "30"} << ""
+                                 << "Command1"
+                                 << "conical" << QStringList{"grade=SWP-A", "d=2",   "De1=32", "De2=16", "n=6",
+                                                             "L0=40",       "L1=30", "L2=",    "Lc="}
+                                 << "由塔形弹簧窗口带入"
+                                 << "";
+        QTest::newRow("conical, ends typed the other way round, stainless")
+            << "Form13"
+            << "Text10" << QStringList{"0.8", "9.5", "7.2", "14.5", "35", "28"} << "SUS302、304、316"
+            << ""
+            << "conical" << QStringList{"grade=SUS304-WPB", "d=0.8", "De1=9.5", "De2=7.2", "n=14.5", "L0=35", "L1=28"}
+            << "已将较大者作为大端外径 De1"
+            << "";
     }
     void opensFromACalculatorPrefilled()
     {
         QFETCH(QString, form);
+        QFETCH(QString, boxes);
         QFETCH(QStringList, typed);
+        QFETCH(QString, material);
         QFETCH(QString, press);
         QFETCH(QString, kind);
         QFETCH(QStringList, expected);
+        QFETCH(QString, note);
         QFETCH(QString, freeLength);
 
         QWidget* calculator = windows_->show(form.toStdString());
         QVERIFY(QTest::qWaitForWindowActive(calculator));
-        for (int i = 0; i < typed.size(); ++i)
-            typeInto(child<QLineEdit>(calculator, QStringLiteral("Text1(%1)").arg(i).toStdString()), typed[i]);
+        const auto box = [&](int i) {
+            return child<QLineEdit>(calculator, QStringLiteral("%1(%2)").arg(boxes).arg(i).toStdString());
+        };
+        for (int i = 0; i < typed.size(); ++i) typeInto(box(i), typed[i]);
+        if (!material.isEmpty()) {
+            auto* combo = child<MaterialBox>(calculator, "Combo1");
+            QVERIFY(combo->findText(material) >= 0);
+            combo->setCurrentIndex(combo->findText(material));
+        }
         if (!press.isEmpty()) child<QPushButton>(calculator, press.toStdString())->click();
 
         // The right-click menu: the sheet's two commands, a separator, then ours.
@@ -244,6 +286,8 @@ private slots:
         QCOMPARE(designer->tabs()->currentWidget(), page);
         for (const QString& e : expected)
             QCOMPARE(page->form().text(e.section('=', 0, 0).toStdString()), e.section('=', 1));
+        auto* said = page->findChild<QLabel*>(QStringLiteral("prefillNote"));
+        QVERIFY2(said->text().contains(note), qPrintable(said->text()));
 
         if (!freeLength.isEmpty()) {
             // Deflections become lengths once the free length is typed.
@@ -256,8 +300,74 @@ private slots:
         }
         QVERIFY(page->outcome());
         // The calculator is untouched by all this.
-        QCOMPARE(child<QLineEdit>(calculator, "Text1(1)")->text(), typed[1]);
+        for (int i = 0; i < typed.size(); ++i) QCOMPARE(box(i)->text(), typed[i]);
         QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // The conical tab: the model it rests on said above the figures, and a
+    // chart that is straight up to the first coil's bottoming, marked there,
+    // then stiffening to solid, with L1, L2 and Lc marked and the cone
+    // sketched in its empty corner.
+    void conicalTabShowsItsModelKneeAndCone()
+    {
+        DesignerWindow* designer = openDesigner();
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(designer::conicalKind);
+        designer->tabs()->setCurrentWidget(page);
+        const QStringList inputs = {"grade=SWP-A", "d=2",   "De1=32", "De2=16", "n=6",
+                                    "L0=40",       "L1=30", "L2=20",  "Lc=16"};
+        fill(page, inputs);
+        QTest::keyClick(page->form().box("Lc"), Qt::Key_Return);
+        QVERIFY(page->outcome());
+        QCOMPARE(quantityRow(page, "首圈贴合载荷 Fb"), (QStringList{"23.25", "N"}));
+        QCOMPARE(quantityRow(page, "初始刚度 R0"), (QStringList{"2.169", "N/mm"}));
+
+        auto* model = page->findChild<QLabel*>(QStringLiteral("model"));
+        QVERIFY(model && model->isVisible());
+        QCOMPARE(model->text(), QStringLiteral("按等节距模型计算"));
+        KindPage* compression = designer->page(designer::compressionKind);
+        QVERIFY(compression->findChild<QLabel*>(QStringLiteral("model"))->text().isEmpty());
+        QVERIFY(compression->findChild<QLabel*>(QStringLiteral("model"))->isHidden());
+
+        const auto design =
+            designer::designConical(std::get<designer::ConicalInput>(designer::readConical(fieldsOf(inputs))));
+        const ChartModel& chart = *page->chart()->model();
+        // The knee is a point of the drawn line, not cut across between two samples.
+        QVERIFY(chart.startPoint);
+        QCOMPARE(chart.startPoint->x(), design.in.L0 - design.sb);
+        QCOMPARE(chart.startPoint->y(), design.Fb);
+        QCOMPARE(chart.startLabel, QStringLiteral("Fb"));
+        QVERIFY(std::find(chart.curve.begin(), chart.curve.end(), *chart.startPoint) != chart.curve.end());
+        QCOMPARE(*chart.valueAt(chart.startPoint->x()), design.Fb);
+        // Straight before it, on the cone's first rate; at solid, the solid load.
+        const double L = (design.in.L0 + chart.startPoint->x()) / 2;
+        QCOMPARE_LT(std::fabs(*chart.valueAt(L) - design.R0 * (design.in.L0 - L)), 1e-9 * design.Fc);
+        QCOMPARE(*chart.valueAt(design.Lc), design.Fc);
+        QStringList marks;
+        for (const ChartMarker& m : chart.markers) marks << m.label;
+        QCOMPARE(marks, (QStringList{"L1", "L2", "Lc"}));
+
+        // The sketch sits in the upper right of the plot: its wire sections'
+        // pale blue is there in the picture, and nowhere in a compression chart's.
+        QVERIFY(chart.cone);
+        const auto sections = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height() / 2; ++y)
+                for (int x = image.width() / 2; x < image.width(); ++x)
+                    n += image.pixelColor(x, y) == QColor(0xd6, 0xe2, 0xf2);
+            return n;
+        };
+        QVERIFY(sections(chartImage(chart, QSize(1200, 700))) > 20);
+        fill(compression, {"grade=SWP-A", "d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"});
+        QVERIFY(compression->compute());
+        QCOMPARE(sections(chartImage(*compression->chart()->model(), QSize(1200, 700))), 0);
+
+        // The sheet says it too.
+        const sheet::Page printed = page->page();
+        bool says = false;
+        for (const sheet::Block& b : printed.blocks)
+            if (const auto* n = std::get_if<sheet::Note>(&b)) says |= n->text == QStringLiteral("按等节距模型计算");
+        QVERIFY(says);
     }
 
     // A spring with a pass, a warning and a failure: labels with units, the
@@ -616,6 +726,12 @@ private slots:
         QTest::newRow("torsion") << "designer-torsion"
                                  << QStringList{"grade=SWP-A", "d=2", "De=22", "n=10", "theta1=90", "theta2=180"}
                                  << QStringList{"扭转角 θ1", "90", "扭矩 M"};
+        QTest::newRow("conical")
+            << "designer-conical"
+            << QStringList{"grade=SWP-A", "d=2", "De1=32", "De2=16", "n=6", "L0=40", "L1=30", "L2=20", "Lc=16"}
+            << QStringList{
+                   "塔形弹簧", "大端外径 De1", "首圈贴合载荷 Fb", "23.25", "按等节距模型计算", "Fb = 23.25 N", "D1",
+                   "D2"};
     }
     void sheetCommand()
     {

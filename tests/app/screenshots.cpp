@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "designer/designer_window.h"
+#include "designer/kinds/conical.h"
 #include "fonts.h"
 #include "help_form.h"
 #include "main_window.h"
@@ -86,6 +87,15 @@ int main(int argc, char* argv[])
                           {"L2", QStringLiteral("22")}};
         designer->prefill(example);
         ok &= save(designer, dir, QStringLiteral("Designer"));
+
+        // A conical spring past its first coil's bottoming.
+        Prefill cone;
+        cone.kind = &kestrum::designer::conicalKind;
+        cone.fields = {{"grade", QStringLiteral("SWP-A")}, {"d", QStringLiteral("2")},   {"De1", QStringLiteral("32")},
+                       {"De2", QStringLiteral("16")},      {"n", QStringLiteral("6")},   {"L0", QStringLiteral("40")},
+                       {"L1", QStringLiteral("30")},       {"L2", QStringLiteral("20")}, {"Lc", QStringLiteral("16")}};
+        designer->prefill(cone);
+        ok &= save(designer, dir, QStringLiteral("Designer-conical"));
 
         // Its backwards search, with a list.
         SearchPage* search = designer->searchPage();

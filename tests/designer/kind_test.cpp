@@ -12,6 +12,7 @@
 #include <string>
 
 #include "designer/kinds/compression.h"
+#include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/parts.h"
 #include "designer/kinds/torsion.h"
@@ -31,6 +32,7 @@ TEST(Kinds, FoundByTheirIdAndNothingElse)
         {"compression", "压缩弹簧", "压缩"},
         {"extension", "拉伸弹簧", "拉伸"},
         {"torsion", "扭转弹簧", "扭转"},
+        {"conical", "塔形弹簧", "塔形"},
     };
     ASSERT_EQ(kinds().size(), std::size(listed));
     for (std::size_t i = 0; i < std::size(listed); ++i) {
@@ -206,7 +208,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"theta2", "2000"},
                     {"arbor", "15"}},
                    Fail,
-                   14}),
+                   14},
+        // Pressed solid it sets a little: the solid stress is just over its limit.
+        SpringCase{"conical",
+                   &conicalKind,
+                   {{"grade", "SWP-A"},
+                    {"d", "2"},
+                    {"De1", "32"},
+                    {"De2", "16"},
+                    {"n", "6"},
+                    {"L0", "40"},
+                    {"L1", "30"},
+                    {"L2", "20"},
+                    {"Lc", "16"}},
+                   Warn,
+                   29},
+        // Solid before L2, its solid length worked out: no rate is left at L2.
+        SpringCase{
+            "conical_solid_at_L2",
+            &conicalKind,
+            {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "32"}, {"De2", "16"}, {"n", "6"}, {"L0", "40"}, {"L1", "12"}},
+            Fail,
+            28}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuantityText, DecimalsOfTheTableThreeFiguresBelowOne)

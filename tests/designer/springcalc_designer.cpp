@@ -12,6 +12,7 @@
 
 #include "designer/grades.h"
 #include "designer/kinds/compression.h"
+#include "designer/kinds/conical.h"
 #include "springcalc_runner.h"
 
 namespace {
@@ -20,6 +21,7 @@ using kestrum::testing::springcalc;
 using Json = nlohmann::json;
 
 const std::string kWorked = "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 L2=35";
+const std::string kConical = "check conical grade=SWP-A d=2 De1=32 De2=16 n=6 L0=40 L1=30 L2=20 Lc=16";
 
 std::vector<std::string> split(const std::string& text, char sep)
 {
@@ -93,28 +95,62 @@ TEST(SpringcalcCheck, ToleranceLinesLeftOutOfScopeAndVerdictsDoNotChangeTheStatu
 
 TEST(SpringcalcCheck, JsonHoldsTheSameContent)
 {
-    const auto text = springcalc(kWorked);
-    const auto o = springcalc(kWorked + " --json");
-    ASSERT_EQ(o.status, 0) << o.err;
-    const Json j = Json::parse(o.out);
-    EXPECT_EQ(j["kind"], "compression");
-    std::string rebuilt;
-    for (const auto& q : j["quantities"]) {
-        const std::string value = q["value"].is_string() ? q["value"].get<std::string>() : "";
-        std::ostringstream v;
-        if (value.empty()) {
-            char buf[64];
-            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, q["value"].get<double>());
-            v << std::string(buf, end);
-        } else {
-            v << value;
+    for (const auto& [command, kind] : {std::pair{kWorked, "compression"}, std::pair{kConical, "conical"}}) {
+        SCOPED_TRACE(command);
+        const auto text = springcalc(command);
+        const auto o = springcalc(command + " --json");
+        ASSERT_EQ(o.status, 0) << o.err;
+        const Json j = Json::parse(o.out);
+        EXPECT_EQ(j["kind"], kind);
+        std::string rebuilt;
+        for (const auto& q : j["quantities"]) {
+            const std::string value = q["value"].is_string() ? q["value"].get<std::string>() : "";
+            std::ostringstream v;
+            if (value.empty()) {
+                char buf[64];
+                const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, q["value"].get<double>());
+                v << std::string(buf, end);
+            } else {
+                v << value;
+            }
+            rebuilt += q["name"].get<std::string>() + "\t" + v.str() + "\t" + q["unit"].get<std::string>() + "\n";
         }
-        rebuilt += q["name"].get<std::string>() + "\t" + v.str() + "\t" + q["unit"].get<std::string>() + "\n";
+        for (const auto& c : j["checks"])
+            rebuilt += "check\t" + c["id"].get<std::string>() + "\t" + c["verdict"].get<std::string>() + "\t" +
+                       c["sentence"].get<std::string>() + "\n";
+        EXPECT_EQ(rebuilt, text.out);
     }
-    for (const auto& c : j["checks"])
-        rebuilt += "check\t" + c["id"].get<std::string>() + "\t" + c["verdict"].get<std::string>() + "\t" +
-                   c["sentence"].get<std::string>() + "\n";
-    EXPECT_EQ(rebuilt, text.out);
+}
+
+TEST(SpringcalcCheck, Conical)
+{
+    auto o = springcalc(kConical);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    kestrum::designer::ConicalInput in{kestrum::designer::findGrade("SWP-A"), 2, 32, 16, 6, 40, 30, 20, 16};
+    const auto s = kestrum::designer::designConical(in);
+    const auto qs = quantities(s);
+    const auto lines = split(o.out, '\n');
+    ASSERT_EQ(lines.size(), qs.size() + 5);
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        const auto f = split(lines[i], '\t');
+        ASSERT_EQ(f.size(), 3u) << lines[i];
+        EXPECT_EQ(f[0], qs[i].name());
+        EXPECT_EQ(number(f[1]), qs[i].value) << lines[i];
+        EXPECT_EQ(f[2], qs[i].unit());
+    }
+    std::string ids;
+    for (const auto& line : split(o.out, '\n'))
+        if (line.rfind("check\t", 0) == 0) ids += split(line, '\t')[1] + " ";
+    EXPECT_EQ(ids, "index solid stress stress_solid grade_range ");
+    EXPECT_NE(o.out.find("\ncheck\tstress_solid\tWARN\t并紧应力 1019.3 MPa，"), std::string::npos) << o.out;
+
+    // Solid before L2 (the solid length worked out, 12.43 mm): no rate there, the solid check fails, still exit 0.
+    o = springcalc("check conical grade=SWP-A d=2 De1=32 De2=16 n=6 L0=40 L1=30 L2=12");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.find("\nR2\t"), std::string::npos);
+    EXPECT_NE(o.out.find("\nn2\t0\t-\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\ncheck\tsolid\tFAIL\t"), std::string::npos);
 }
 
 TEST(SpringcalcCheck, ExtensionAndTorsion)
@@ -153,6 +189,17 @@ TEST(SpringcalcCurve, EvenlySpacedPointsIncludingBothEnds)
     EXPECT_EQ(lines[0], "s,L,F,tau");
     EXPECT_EQ(split(lines[51], ',')[0], "25");  // 1.25·s2
     EXPECT_EQ(split(lines[51], ',')[1], "85");
+
+    // A cone: linear to 12 mm (past the first coil's bottoming at 10.72 mm it stiffens), solid at 24 mm.
+    o = springcalc("curve conical grade=SWP-A d=2 De1=32 De2=16 n=6 L0=40 L1=30 Lc=16 --points 3");
+    ASSERT_EQ(o.status, 0) << o.err;
+    lines = split(o.out, '\n');
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "s,L,F,tau");
+    EXPECT_EQ(lines[1], "0,40,0,0");
+    EXPECT_EQ(split(lines[2], ',')[0], "12");
+    EXPECT_NEAR(number(split(lines[2], ',')[2]), 26.2817235458613, 1e-9);
+    EXPECT_EQ(lines[3].substr(0, lines[3].find(',', 6)), "24,16,228.7265306122449");
 
     o = springcalc("curve torsion grade=SWP-A d=2 De=18 n=6 theta1=90 --points 2");
     ASSERT_EQ(o.status, 0) << o.err;
@@ -260,7 +307,11 @@ const BadCase kBad[] = {
     {"Missing", "check torsion grade=SWP-A d=2 De=18 n=6", "缺少扭转角 θ1（theta1）"},
     {"UnknownGrade", "check extension grade=X d=2 De=18 n=6 L0=60 L1=70", "未知的材料牌号"},
     {"NoEquals", "check compression grade=SWP-A d", "malformed argument 'd'"},
-    {"UnknownKind", "check conical grade=SWP-A", "unknown kind 'conical'"},
+    {"UnknownKind", "check spiral grade=SWP-A", "unknown kind 'spiral'"},
+    {"ConicalEndsSwapped", "check conical grade=SWP-A d=2 De1=16 De2=32 n=6 L0=40 L1=30",
+     "小端外径（De2）须小于大端外径"},
+    {"ConicalSolidWhenFree", "curve conical grade=SWP-A d=2 De1=32 De2=16 n=6 L0=40 L1=30 Lc=40",
+     "自由长度（L0）须大于并紧长度"},
     {"LengthsOutOfOrder", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=55", "L0 > L1 ≥ L2"},
     {"OnePoint", "curve compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 --points 1", "springcalc: "},
     {"CurveBadInput", "curve torsion grade=SWP-A d=2 De=18 n=6 theta1=-5", "须大于 0"},
