@@ -30,6 +30,11 @@ constexpr std::string_view kHooksNotCovered = "；只校核弹簧体，拉簧最
 
 }  // namespace
 
+std::string safetyFactorText(double n_f)
+{
+    return detail::text(factorFigure(n_f));
+}
+
 EndurancePoint zimmerli(bool peened)
 {
     return peened ? EndurancePoint{398, 534} : EndurancePoint{241, 379};

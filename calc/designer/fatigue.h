@@ -11,6 +11,8 @@
 // spring's body (Wahl-corrected) and any worked example with a factor of its
 // own.
 
+#include <string>
+
 #include "designer/designer.h"
 #include "designer/grades.h"
 #include "designer/wording.h"
@@ -47,6 +49,10 @@ struct Fatigue {
 // The cycle between the corrected stresses tauLow and tauHigh (MPa) of a wire
 // of tensile strength Rm (MPa) in the grade's group.
 Fatigue fatigue(double tauLow, double tauHigh, double Rm, GradeGroup group, bool peened);
+
+// The safety factor as the sentences and the diagram write it: two
+// decimals, more when two would round it up onto the limit it is under.
+std::string safetyFactorText(double n_f);
 
 // Which spring the fatigue sentence speaks of.
 enum class FatigueBody { Compression, Extension };
