@@ -170,6 +170,30 @@ GoodmanModel goodmanOf(const designer::Fatigue& f, Verdict verdict)
     return m;
 }
 
+std::optional<GoodmanModel> goodmanOf(std::span<const designer::Quantity> quantities,
+                                      std::span<const designer::Check> checks)
+{
+    auto find = [&](std::string_view name) -> std::optional<double> {
+        for (const designer::Quantity& q : quantities)
+            if (q.name == name) return q.value;
+        return std::nullopt;
+    };
+    const auto tau_a = find("tau_a"), tau_m = find("tau_m"), Ssu = find("Ssu"), Ssa = find("Ssa"), Ssm = find("Ssm");
+    if (!(tau_a && tau_m && Ssu && Ssa && Ssm)) return std::nullopt;
+    GoodmanModel m;
+    m.tau_a = *tau_a;
+    m.tau_m = *tau_m;
+    m.Ssu = *Ssu;
+    m.Ssa = *Ssa;
+    m.Ssm = *Ssm;
+    m.Sse = find("Sse");
+    m.n_f = find("n_f");
+    m.verdict = Verdict::Warn;
+    for (const designer::Check& c : checks)
+        if (c.id == "fatigue") m.verdict = c.verdict;
+    return m;
+}
+
 GoodmanFrame goodmanFrame(const QPaintDevice* device, const QRectF& box, const GoodmanModel& model)
 {
     const Figures f = figuresOf(model);

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <span>
 
 #include "designer/fatigue.h"
 
@@ -29,6 +30,12 @@ struct GoodmanModel {
 };
 
 GoodmanModel goodmanOf(const designer::Fatigue& f, designer::Verdict verdict);
+
+// The diagram of a design from its listed figures (tau_a, tau_m, Ssu, Ssa,
+// Ssm; Sse and n_f when given) and its fatigue check; none for a design
+// under static load, which lists no cycle.
+std::optional<GoodmanModel> goodmanOf(std::span<const designer::Quantity> quantities,
+                                      std::span<const designer::Check> checks);
 
 // Where the diagram lies in a box: the plot area and the stresses at its
 // right and top edges. Any model maps to a finite frame.

@@ -72,6 +72,18 @@ Fatigue fatigue(double tauLow, double tauHigh, double Rm, GradeGroup group, bool
     return f;
 }
 
+void appendQuantities(std::vector<Quantity>& out, const Fatigue& f, std::optional<double> fe_ratio)
+{
+    out.insert(out.end(), {{"tau_a", f.tau_a, "MPa"},
+                           {"tau_m", f.tau_m, "MPa"},
+                           {"Ssu", f.Ssu, "MPa"},
+                           {"Ssa", f.Ssa, "MPa"},
+                           {"Ssm", f.Ssm, "MPa"}});
+    if (f.SseGiven()) out.push_back({"Sse", f.Sse, "MPa"});
+    if (f.nfGiven()) out.push_back({"n_f", f.n_f, "-"});
+    if (fe_ratio) out.push_back({"fe_ratio", *fe_ratio, "-"});
+}
+
 Check fatigueCheck(const Fatigue& f, FatigueBody body, Say wording)
 {
     Verdict v = Verdict::Warn;

@@ -11,7 +11,9 @@
 // spring's body (Wahl-corrected) and any worked example with a factor of its
 // own.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "designer/designer.h"
 #include "designer/grades.h"
@@ -53,6 +55,10 @@ Fatigue fatigue(double tauLow, double tauHigh, double Rm, GradeGroup group, bool
 // The safety factor as the sentences and the diagram write it: two
 // decimals, more when two would round it up onto the limit it is under.
 std::string safetyFactorText(double n_f);
+
+// The figures of the cycle as a design lists them, after its static ones:
+// tau_a, tau_m, Ssu, Ssa, Ssm, Sse, n_f, fe_ratio, each only when given.
+void appendQuantities(std::vector<Quantity>& out, const Fatigue& f, std::optional<double> fe_ratio = std::nullopt);
 
 // Which spring the fatigue sentence speaks of.
 enum class FatigueBody { Compression, Extension };

@@ -240,6 +240,46 @@ private slots:
         QCOMPARE(beyondLimit, 0);
     }
 
+    // A design's listed figures give the same diagram as its cycle; a
+    // design that lists no cycle has none.
+    void modelFromListedFigures_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<bool>("peened");
+        QTest::newRow("worked") << "SWP-A" << false;
+        QTest::newRow("peened") << "SWP-A" << true;
+        QTest::newRow("copper") << "PB" << false;
+    }
+    void modelFromListedFigures()
+    {
+        QFETCH(QString, grade);
+        QFETCH(bool, peened);
+        const GoodmanModel direct = workedModel(peened, qPrintable(grade));
+        designer::CompressionInput in;
+        in.grade = designer::findGrade(grade.toStdString());
+        in.d = 2, in.De = 18, in.n = 8, in.L0 = 50, in.L1 = 40, in.L2 = 30;
+        const auto s = designer::designCompression(in);
+        const auto f = designer::fatigue(s.tauk1, s.tauk2, s.Rm, in.grade->group, peened);
+        std::vector<designer::Quantity> listed = designer::quantities(s);
+        designer::appendQuantities(listed, f, 12.5);
+        std::vector<designer::Check> checks = designer::checks(s);
+        checks.push_back(designer::fatigueCheck(f, designer::FatigueBody::Compression));
+
+        const auto fromList = goodmanOf(listed, checks);
+        QVERIFY(fromList);
+        QCOMPARE(fromList->tau_a, direct.tau_a);
+        QCOMPARE(fromList->tau_m, direct.tau_m);
+        QCOMPARE(fromList->Ssu, direct.Ssu);
+        QCOMPARE(fromList->Ssa, direct.Ssa);
+        QCOMPARE(fromList->Ssm, direct.Ssm);
+        QCOMPARE(fromList->Sse, direct.Sse);
+        QCOMPARE(fromList->n_f, direct.n_f);
+        QCOMPARE(fromList->verdict, direct.verdict);
+        QVERIFY(goodmanImage(*fromList, QSize(500, 300)) == goodmanImage(direct, QSize(500, 300)));
+
+        QVERIFY(!goodmanOf(designer::quantities(s), designer::checks(s)));
+    }
+
     // Without endurance data there is no line to draw: nothing in its colour,
     // nothing shaded, only the working point.
     void noLineWithoutEnduranceData()

@@ -317,6 +317,40 @@ TEST(Fatigue, UnstressedBody)
     EXPECT_EQ(fatigue(0, 1e-310, 1809.559, GradeGroup::Steel, false).endurance, Endurance::Unstressed);
 }
 
+// The figures follow the static ones in a fixed order; one not given is left
+// out, not marked.
+TEST(Fatigue, FiguresInTheirOrderEachOnlyWhenGiven)
+{
+    auto names = [](const std::vector<Quantity>& qs) {
+        std::string all;
+        for (const Quantity& q : qs) all += std::string(q.name) + " ";
+        return all;
+    };
+    const CompressionDesign s = designCompression(workedSpring());
+    const Fatigue given = fatigueOf(s);
+    std::vector<Quantity> qs = {{"mass", 1, "g"}};
+    appendQuantities(qs, given, feRatio(s.fe, 20));
+    EXPECT_EQ(names(qs), "mass tau_a tau_m Ssu Ssa Ssm Sse n_f fe_ratio ");
+    EXPECT_EQ(qs[6].value, given.Sse);
+    EXPECT_EQ(qs[7].value, given.n_f);
+    EXPECT_EQ(qs[7].unit, "-");
+    EXPECT_NEAR(qs[8].value, 17.3776, 0.00005);
+
+    qs.clear();
+    appendQuantities(qs, given);
+    EXPECT_EQ(names(qs), "tau_a tau_m Ssu Ssa Ssm Sse n_f ");
+
+    CompressionInput copper = workedSpring();
+    copper.grade = findGrade("PB");
+    qs.clear();
+    appendQuantities(qs, fatigueOf(designCompression(copper)), 10.0);
+    EXPECT_EQ(names(qs), "tau_a tau_m Ssu Ssa Ssm fe_ratio ");
+
+    qs.clear();
+    appendQuantities(qs, fatigue(0, 0, 1809.559, GradeGroup::Steel, false));
+    EXPECT_EQ(names(qs), "tau_a tau_m Ssu Ssa Ssm Sse ");
+}
+
 TEST(Fatigue, TorsionSpringsHaveNoEnduranceData)
 {
     const Check c = torsionFatigueCheck();
