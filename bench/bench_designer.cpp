@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 #include "designer/search.h"
 
 using namespace kestrum::designer;

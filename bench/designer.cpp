@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "designer/designer_sheet.h"
@@ -87,26 +88,27 @@ int main(int argc, char* argv[])
 
     auto* designer = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName));
     QApplication::processEvents();
-    for (auto kind : {kestrum::designer::DesignKind::Compression, kestrum::designer::DesignKind::Extension,
-                      kestrum::designer::DesignKind::Torsion}) {
+    // A spring of each kind, and the input nudged between runs.
+    struct Example {
+        const char* kind;
+        std::vector<std::pair<std::string, QString>> fields;
+        const char* nudged;
+    };
+    const Example examples[] = {
+        {"compression", {{"d", "2"}, {"De", "20"}, {"n", "8"}, {"L0", "60"}, {"L1", "50"}, {"L2", "30"}}, "L2"},
+        {"extension", {{"d", "1"}, {"De", "10"}, {"n", "10"}, {"L0", "28"}, {"L1", "33"}, {"L2", "38"}}, "L2"},
+        {"torsion", {{"d", "2"}, {"De", "22"}, {"n", "10"}, {"theta1", "90"}, {"theta2", "180"}}, "theta2"},
+    };
+    for (const Example& example : examples) {
+        const kestrum::designer::Kind& kind = *kestrum::designer::findKind(example.kind);
         KindPage* page = designer->page(kind);
         designer->tabs()->setCurrentWidget(page);
         Prefill p;
-        p.kind = kind;
-        switch (kind) {
-            case kestrum::designer::DesignKind::Compression:
-                p.fields = {{"d", "2"}, {"De", "20"}, {"n", "8"}, {"L0", "60"}, {"L1", "50"}, {"L2", "30"}};
-                break;
-            case kestrum::designer::DesignKind::Extension:
-                p.fields = {{"d", "1"}, {"De", "10"}, {"n", "10"}, {"L0", "28"}, {"L1", "33"}, {"L2", "38"}};
-                break;
-            case kestrum::designer::DesignKind::Torsion:
-                p.fields = {{"d", "2"}, {"De", "22"}, {"n", "10"}, {"theta1", "90"}, {"theta2", "180"}};
-                break;
-        }
+        p.kind = &kind;
+        p.fields = example.fields;
         designer->prefill(p);
         designer->repaint();
-        const std::string key = kind == kestrum::designer::DesignKind::Torsion ? "theta2" : "L2";
+        const std::string key = example.nudged;
         const QString base = page->form().text(key);
         Times times;
         for (int i = 0; i < runs; ++i) {
@@ -117,9 +119,7 @@ int main(int argc, char* argv[])
             designer->repaint();
             times.add(t);
         }
-        const char* names[] = {"recompute + repaint, compression", "recompute + repaint, extension",
-                               "recompute + repaint, torsion"};
-        report(names[static_cast<int>(kind)], times);
+        report(("recompute + repaint, " + std::string(kind.id)).c_str(), times);
     }
 
     // The sheet of what is shown, drawn as the preview draws it.

@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <variant>
 
 #include "commands.h"
-#include "designer/evaluate.h"
+#include "common/assignments.h"
+#include "common/shortest.h"
+#include "designer/kind.h"
 #include "designer/search.h"
 
 namespace kestrum::cli {
@@ -16,17 +19,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The shortest text that reads back to the same double; "inf" for an
-// infinite buckling deflection.
-std::string shortest(double value)
-{
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    if (std::isnan(value)) return "nan";
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, end);
-}
-
 std::string tenths(double value)
 {
     char buf[64];
@@ -35,17 +27,16 @@ std::string tenths(double value)
 }
 
 // JSON has no infinity: an infinite figure is the string "inf", as in the text output.
-Json jsonNumber(double value) { return std::isfinite(value) ? Json(value) : Json(shortest(value)); }
+Json jsonNumber(double value)
+{
+    return std::isfinite(value) ? Json(value) : Json(shortestText(value));
+}
 
 Fields fieldsOf(const std::vector<std::string>& assignments)
 {
-    Fields fields;
-    for (const std::string& a : assignments) {
-        const auto eq = a.find('=');
-        if (eq == std::string::npos) throw UsageError{"malformed argument " + cli::quoted(a) + ": expected KEY=VALUE"};
-        fields.emplace_back(a.substr(0, eq), a.substr(eq + 1));
-    }
-    return fields;
+    auto read = readAssignments(assignments, "KEY=VALUE");
+    if (auto* why = std::get_if<std::string>(&read)) throw UsageError{*why};
+    return std::get<Assignments>(std::move(read));
 }
 
 template <class Input>
@@ -55,12 +46,20 @@ Input accepted(std::variant<Input, InputError> read)
     return std::get<Input>(std::move(read));
 }
 
-DesignKind kindNamed(const std::string& kind)
+// "compression, extension or torsion"
+std::string kindList()
 {
-    if (kind == "compression") return DesignKind::Compression;
-    if (kind == "extension") return DesignKind::Extension;
-    if (kind == "torsion") return DesignKind::Torsion;
-    throw UsageError{"unknown kind " + cli::quoted(kind) + " (compression, extension or torsion)"};
+    std::string out;
+    const auto all = kinds();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i]->id);
+    return out;
+}
+
+const Kind& kindNamed(const std::string& id)
+{
+    if (const Kind* kind = findKind(id)) return *kind;
+    throw UsageError{"unknown kind " + cli::quoted(id) + " (" + kindList() + ")"};
 }
 
 Evaluation evaluated(const std::string& kind, const std::vector<std::string>& assignments, int curvePoints)
@@ -75,17 +74,18 @@ DesignerCommands::DesignerCommands(CLI::App& app)
     grades_ = app.add_subcommand("grades", "the designer's wire grades: id, name, G, E, density, Rm range");
 
     check_ = app.add_subcommand("check", "a spring's quantities and checks");
-    check_->add_option("KIND", kind_, "compression, extension or torsion")->required();
+    const std::string kindHelp = kindList();
+    check_->add_option("KIND", kind_, kindHelp)->required();
     check_->add_option("KEY=VALUE", assignments_, "an input and its value");
     check_->add_flag("--json", json_, "one JSON object instead of lines");
 
     curve_ = app.add_subcommand("curve", "a spring's load curve as CSV");
-    curve_->add_option("KIND", kind_, "compression, extension or torsion")->required();
+    curve_->add_option("KIND", kind_, kindHelp)->required();
     curve_->add_option("KEY=VALUE", assignments_, "an input and its value");
     curve_->add_option("--points", points_, "evenly spaced points, both ends included")->check(CLI::Range(2, 1000000));
 
     search_ = app.add_subcommand("search", "compression springs of standard wire for two loads");
-    search_->add_option("KIND", kind_, "compression")->required();
+    search_->add_option("KIND", kind_, std::string(compressionKind.id))->required();
     search_->add_option("KEY=VALUE", assignments_, "an input and its value");
     search_->add_option("--top", top_, "how many designs to list")
         ->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
@@ -112,9 +112,9 @@ void grades(std::ostream& out)
     out << "id\tname\tG_MPa\tE_MPa\tdensity_g_cm3\tRm_MPa\td_mm\n";
     for (const Grade& g : designer::grades()) {
         // Rm falls as d grows: its range runs from the thickest wire's to the thinnest's.
-        out << g.id << '\t' << g.name << '\t' << shortest(g.G()) << '\t' << shortest(g.E()) << '\t' << shortest(g.rho)
-            << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t' << shortest(g.dmin) << '-'
-            << shortest(g.dmax) << '\n';
+        out << g.id << '\t' << g.name << '\t' << shortestText(g.G()) << '\t' << shortestText(g.E()) << '\t'
+            << shortestText(g.rho) << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t'
+            << shortestText(g.dmin) << '-' << shortestText(g.dmax) << '\n';
     }
 }
 
@@ -124,14 +124,14 @@ void check(const std::string& kind, const std::vector<std::string>& assignments,
     if (json) {
         Json q = Json::array(), c = Json::array();
         for (const Quantity& each : e.quantities)
-            q.push_back({{"name", each.name}, {"value", jsonNumber(each.value)}, {"unit", each.unit}});
+            q.push_back({{"name", each.name()}, {"value", jsonNumber(each.value)}, {"unit", each.unit()}});
         for (const Check& each : e.checks)
             c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
         out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
         return;
     }
     for (const Quantity& each : e.quantities)
-        out << each.name << '\t' << shortest(each.value) << '\t' << each.unit << '\n';
+        out << each.name() << '\t' << shortestText(each.value) << '\t' << each.unit() << '\n';
     for (const Check& each : e.checks)
         out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
 }
@@ -141,14 +141,14 @@ void curve(const std::string& kind, const std::vector<std::string>& assignments,
     const Curve c = evaluated(kind, assignments, points).curve;
     out << c.columns[0] << ',' << c.columns[1] << ',' << c.columns[2] << ',' << c.columns[3] << '\n';
     for (const auto& row : c.rows)
-        out << shortest(row[0]) << ',' << shortest(row[1]) << ',' << shortest(row[2]) << ',' << shortest(row[3])
-            << '\n';
+        out << shortestText(row[0]) << ',' << shortestText(row[1]) << ',' << shortestText(row[2]) << ','
+            << shortestText(row[3]) << '\n';
 }
 
 int search(const std::string& kind, const std::vector<std::string>& assignments, std::size_t top, bool json,
            std::ostream& out, std::ostream& err)
 {
-    if (kind != "compression") throw UsageError{"search knows compression springs only, not " + cli::quoted(kind)};
+    if (kind != compressionKind.id) throw UsageError{"search knows compression springs only, not " + cli::quoted(kind)};
     const SearchInput in = accepted(readSearch(fieldsOf(assignments)));
     const SearchResult r = searchCompression(in, top);
     if (r.designs.empty()) {
@@ -171,9 +171,9 @@ int search(const std::string& kind, const std::vector<std::string>& assignments,
     }
     out << "d\tDe\tn\tL0\tF1\tF2\tmass\tworst\n";
     for (const SearchHit& h : r.designs)
-        out << shortest(h.d) << '\t' << shortest(h.De) << '\t' << shortest(h.n) << '\t' << shortest(h.L0) << '\t'
-            << shortest(h.F1) << '\t' << shortest(h.F2) << '\t' << shortest(h.mass) << '\t' << verdictName(h.worst)
-            << '\n';
+        out << shortestText(h.d) << '\t' << shortestText(h.De) << '\t' << shortestText(h.n) << '\t'
+            << shortestText(h.L0) << '\t' << shortestText(h.F1) << '\t' << shortestText(h.F2) << '\t'
+            << shortestText(h.mass) << '\t' << verdictName(h.worst) << '\n';
     return kOk;
 }
 

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 #include "designer/input.h"
+#include "designer/kinds/extension.h"
+#include "designer/kinds/torsion.h"
 #include "material_box.h"
 #include "qt_text.h"
 
@@ -66,7 +68,7 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
     p.fields = {{"d", boxText(w, "Text1(0)")}, {"De", boxText(w, "Text1(1)")}, {"n", boxText(w, "Text1(2)")}};
     takeGrade(w, p, notes);
     if (formName == "Form8") {
-        p.kind = DesignKind::Compression;
+        p.kind = &designer::compressionKind;
         // The window gives deflections; lengths need the free length, which it has not.
         PendingLengths lengths{-1, boxNumber(w, "Text1(3)"), boxNumber(w, "Text1(4)")};
         p.fields.emplace_back("L0", QString());
@@ -78,7 +80,7 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
                "L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。")
                 .arg(boxText(w, "Text1(3)"), boxText(w, "Text1(4)").isEmpty() ? tr("未给出") : boxText(w, "Text1(4)")));
     } else if (formName == "Form10") {
-        p.kind = DesignKind::Extension;
+        p.kind = &designer::extensionKind;
         // Its free length (拉簧自由高度) is a read-out, there once it has computed.
         PendingLengths lengths{+1, boxNumber(w, "Text1(3)"), boxNumber(w, "Text1(4)")};
         p.fields.emplace_back("L0", boxText(w, "Text8"));
@@ -88,7 +90,7 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
         p.pending = lengths;
         notes.prepend(tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。"));
     } else {
-        p.kind = DesignKind::Torsion;
+        p.kind = &designer::torsionKind;
         p.fields.emplace_back("theta1", boxText(w, "Text1(3)"));
         p.fields.emplace_back("theta2", boxText(w, "Text1(4)"));
         p.fields.emplace_back("arbor", QString());

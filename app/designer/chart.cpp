@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "designer/search.h"
 #include "fonts.h"
+#include "qt_text.h"
 #include "uiconfig.h"
 
 namespace kestrum::designer_ui {
 namespace {
-
-using namespace designer;
 
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kGrid(0xdd, 0xdd, 0xdd);
@@ -70,79 +68,25 @@ double niceCeil(double v)
     return std::ceil(v / step - 1e-9) * step;
 }
 
-// Compression and extension springs both show load against length.
-ChartModel loadAgainstLength()
+QColor markColor(designer::MarkStyle style)
 {
-    ChartModel m;
-    m.xName = tr("长度 L");
-    m.xUnit = QStringLiteral("mm");
-    m.yName = tr("载荷 F");
-    m.yUnit = QStringLiteral("N");
-    return m;
-}
-
-ChartModel compressionChart(const CompressionDesign& s)
-{
-    ChartModel m = loadAgainstLength();
-    const Curve c = curve(s, 51);
-    for (auto it = c.rows.rbegin(); it != c.rows.rend(); ++it) m.curve.emplace_back((*it)[1], (*it)[2]);
-    const double span = s.in.L0 - s.Lc;
-    m.xMin = s.Lc - 0.03 * span;
-    m.xMax = s.in.L0 + 0.03 * span;
-    m.yMax = niceCeil(std::max(s.Fc, s.F2) * 1.05);
-    m.markers.push_back({s.in.L1, QStringLiteral("L1"), kWork});
-    if (s.in.L2 != s.in.L1) m.markers.push_back({s.in.L2, QStringLiteral("L2"), kWork});
-    m.markers.push_back({s.Ln, QStringLiteral("Ln"), verdictColor(Verdict::Warn), true});
-    m.markers.push_back({s.Lc, QStringLiteral("Lc"), verdictColor(Verdict::Fail)});
-    if (std::isfinite(s.sK)) m.markers.push_back({s.in.L0 - s.sK, tr("屈曲极限"), verdictColor(Verdict::Fail), true});
-    m.shaded = std::pair(std::min(s.Lc, s.Ln), s.Ln);
-    m.shadedLabel = tr("Ln 以下");
-    return m;
-}
-
-ChartModel extensionChart(const ExtensionDesign& s)
-{
-    ChartModel m = loadAgainstLength();
-    const Curve c = curve(s, 51);
-    for (const auto& row : c.rows) m.curve.emplace_back(row[1], row[2]);
-    const double end = m.curve.back().x();
-    const double span = std::max(end - s.in.L0, 1e-9);
-    m.xMin = s.in.L0 - 0.05 * span;
-    m.xMax = end + 0.03 * span;
-    m.yMax = niceCeil(m.curve.back().y() * 1.05);
-    m.markers.push_back({s.in.L0, QStringLiteral("L0"), kInk, true});
-    m.markers.push_back({s.in.L1, QStringLiteral("L1"), kWork});
-    if (s.in.L2 != s.in.L1) m.markers.push_back({s.in.L2, QStringLiteral("L2"), kWork});
-    m.startPoint = QPointF(s.in.L0, s.Fi);
-    m.startLabel = tr("初拉力 Fi");
-    return m;
-}
-
-ChartModel torsionChart(const TorsionDesign& s)
-{
-    ChartModel m;
-    m.xName = tr("扭转角 θ");
-    m.xUnit = QStringLiteral("°");
-    m.yName = tr("扭矩 M");
-    m.yUnit = QStringLiteral("N·mm");
-    const double allowed = thetaAtAllowedStress(s);
-    const Curve c = curve(s, 51);
-    for (const auto& row : c.rows) m.curve.emplace_back(row[0], row[1]);
-    // A working angle past the permissible stress is drawn too, in the shaded zone.
-    const double end = std::max(allowed, s.in.theta2);
-    if (end > allowed) {
-        const TorsionPoint p = torsionPoint(s, end);
-        m.curve.emplace_back(p.theta, p.M);
-        m.shaded = std::pair(allowed, end);
-        m.shadedLabel = tr("超过许用应力");
+    switch (style) {
+        case designer::MarkStyle::Working:
+            return kWork;
+        case designer::MarkStyle::Free:
+            return kInk;
+        case designer::MarkStyle::Caution:
+            return verdictColor(Verdict::Warn);
+        case designer::MarkStyle::Limit:
+        case designer::MarkStyle::SoftLimit:
+            break;
     }
-    m.xMin = 0;
-    m.xMax = end * 1.03;
-    m.yMax = niceCeil(m.curve.back().y() * 1.05);
-    m.markers.push_back({s.in.theta1, QStringLiteral("θ1"), kWork});
-    if (s.in.theta2 != s.in.theta1) m.markers.push_back({s.in.theta2, QStringLiteral("θ2"), kWork});
-    m.markers.push_back({allowed, tr("许用应力"), verdictColor(Verdict::Fail), true});
-    return m;
+    return verdictColor(Verdict::Fail);
+}
+
+bool dashed(designer::MarkStyle style)
+{
+    return style != designer::MarkStyle::Working && style != designer::MarkStyle::Limit;
 }
 
 struct Frame {
@@ -150,7 +94,6 @@ struct Frame {
     double x0, x1, y1;
     double toX(double x) const { return plot.left() + (x - x0) / (x1 - x0) * plot.width(); }
     double toY(double y) const { return plot.bottom() - y / y1 * plot.height(); }
-    double fromX(double px) const { return x0 + (px - plot.left()) / plot.width() * (x1 - x0); }
 };
 
 }  // namespace
@@ -168,19 +111,27 @@ std::optional<double> ChartModel::valueAt(double x) const
     return curve.back().y();
 }
 
-ChartModel chartOf(const Outcome& o)
+ChartModel chartOf(const Evaluation& e)
 {
-    return std::visit(
-        [](const auto& design) -> ChartModel {
-            using T = std::decay_t<decltype(design)>;
-            if constexpr (std::is_same_v<T, CompressionDesign>)
-                return compressionChart(design);
-            else if constexpr (std::is_same_v<T, ExtensionDesign>)
-                return extensionChart(design);
-            else
-                return torsionChart(design);
-        },
-        o.design);
+    const designer::Plot& plot = e.plot;
+    ChartModel m;
+    m.xName = tr(plot.xName);
+    m.xUnit = toQString(plot.xUnit);
+    m.yName = tr(plot.yName);
+    m.yUnit = toQString(plot.yUnit);
+    for (const auto& row : e.curve.rows) m.curve.emplace_back(row[plot.xColumn], row[plot.yColumn]);
+    if (plot.backwards) std::reverse(m.curve.begin(), m.curve.end());
+    if (plot.beyond) m.curve.emplace_back((*plot.beyond)[0], (*plot.beyond)[1]);
+    m.xMin = plot.xMin;
+    m.xMax = plot.xMax;
+    m.yMax = niceCeil(plot.yPeak * 1.05);
+    for (const designer::PlotMark& mark : plot.marks)
+        m.markers.push_back({mark.x, tr(mark.label), markColor(mark.style), dashed(mark.style)});
+    m.shaded = plot.shaded;
+    m.shadedLabel = tr(plot.shadedLabel);
+    if (plot.start) m.startPoint = QPointF((*plot.start)[0], (*plot.start)[1]);
+    m.startLabel = tr(plot.startLabel);
+    return m;
 }
 
 QRectF plotArea(const QPaintDevice* device, const QRectF& box)

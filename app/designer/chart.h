@@ -39,7 +39,8 @@ struct ChartModel {
     std::optional<double> valueAt(double x) const;
 };
 
-ChartModel chartOf(const Outcome& outcome);
+// The evaluation's curve as its plot describes it.
+ChartModel chartOf(const Evaluation& evaluation);
 
 // Paints the chart into `box`. Sizes follow the device's resolution, so the
 // chart reads the same on a screen, an A4 page and a picture. With

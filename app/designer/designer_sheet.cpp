@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/quoted.h"
+#include "common/assignments.h"
 #include "designer/chart.h"
 #include "qt_text.h"
 #include "sheet/command_line.h"
@@ -23,7 +23,10 @@ constexpr double kLineMm = 4.1;
 constexpr double kHeadingMm = 7;
 constexpr double kChartHeightMm = 80;
 
-QFont tableFont(double points = kTablePoints, bool bold = false) { return sheet::songFont(points, bold); }
+QFont tableFont(double points = kTablePoints, bool bold = false)
+{
+    return sheet::songFont(points, bold);
+}
 
 // Text is measured at the resolution the PDF is written at.
 const QImage& referenceDevice()
@@ -139,23 +142,23 @@ sheet::Figure tableFigure(Table table)
     return f;
 }
 
-Table inputTable(DesignKind kind, const Fields& fields)
+Table inputTable(const Kind& kind, const Fields& fields)
 {
     Table t;
     t.heading = tr("输入");
     t.columns = 2;
     t.labelShare = 0.32;
     t.valueShare = 0.52;
-    for (const FieldDef& def : fieldDefs(kind))
-        t.cells.push_back({tr(def.label), shownField(def, fields), toQString(def.unit), {}, {}});
+    for (const InputEntry& input : kind.inputs)
+        t.cells.push_back({tr(input.caption), shownField(input, fields), toQString(input.unit), {}, {}});
     return t;
 }
 
-sheet::Page basePage(DesignKind kind, const QDateTime& made)
+sheet::Page basePage(const Kind& kind, const QDateTime& made)
 {
     sheet::Page page;
     page.title = QString::fromUtf8(ui::kAppTitle);
-    page.heading = tr("弹簧设计校核 · %1").arg(tr(kindName(kind)));
+    page.heading = tr("弹簧设计校核 · %1").arg(tr(kind.name));
     page.subheading = tr("校核计算单");
     page.made = made;
     page.footer = sheet::programFooter();
@@ -164,28 +167,28 @@ sheet::Page basePage(DesignKind kind, const QDateTime& made)
 
 }  // namespace
 
-sheet::Page designerPage(const Outcome& o, const QDateTime& made)
+sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
 {
-    sheet::Page page = basePage(o.kind, made);
-    page.blocks.push_back(tableFigure(inputTable(o.kind, o.fields)));
+    sheet::Page page = basePage(*o.kind, made);
+    page.blocks.push_back(tableFigure(inputTable(*o.kind, o.inputs)));
 
     Table q;
     q.heading = tr("计算结果");
     q.columns = 3;
     for (const designer::Quantity& each : o.quantities)
-        q.cells.push_back({quantityLabel(o.kind, each.name),
-                           quantityValue(each.name, each.value, each.unit),
-                           unitText(each.unit),
-                           {},
-                           {}});
+        q.cells.push_back(
+            {tr(each.entry->label), toQString(designer::quantityText(each)), unitText(each.unit()), {}, {}});
     page.blocks.push_back(tableFigure(std::move(q)));
 
     Table c;
     c.heading = tr("校核　") + summary(o);
     c.headingColor = verdictColor(o.worst);
     for (const designer::Check& each : o.checks)
-        c.cells.push_back(
-            {checkLabel(each.id), verdictText(each.verdict), {}, toQString(each.sentence), verdictColor(each.verdict)});
+        c.cells.push_back({checkLabel(*o.kind, each.id),
+                           verdictText(each.verdict),
+                           {},
+                           toQString(each.sentence),
+                           verdictColor(each.verdict)});
     page.blocks.push_back(tableFigure(std::move(c)));
 
     auto model = std::make_shared<const ChartModel>(chartOf(o));
@@ -198,7 +201,7 @@ sheet::Page designerPage(const Outcome& o, const QDateTime& made)
     return page;
 }
 
-sheet::Page pendingPage(DesignKind kind, const Fields& fields, const QString& why, const QDateTime& made)
+sheet::Page pendingPage(const Kind& kind, const Fields& fields, const QString& why, const QDateTime& made)
 {
     sheet::Page page = basePage(kind, made);
     page.blocks.push_back(tableFigure(inputTable(kind, fields)));
@@ -206,37 +209,31 @@ sheet::Page pendingPage(DesignKind kind, const Fields& fields, const QString& wh
     return page;
 }
 
-bool isDesignerSheet(std::string_view form)
-{
-    for (auto kind : {DesignKind::Compression, DesignKind::Extension, DesignKind::Torsion})
-        if (form == sheetForm(kind)) return true;
-    return false;
-}
-
 namespace {
 
-DesignKind sheetKind(std::string_view form)
+// `kestrum --sheet designer-compression` and so on.
+constexpr std::string_view kSheetPrefix = "designer-";
+
+const Kind* sheetKind(std::string_view form)
 {
-    for (auto k : {DesignKind::Compression, DesignKind::Extension, DesignKind::Torsion})
-        if (form == sheetForm(k)) return k;
-    return DesignKind::Compression;
+    return form.starts_with(kSheetPrefix) ? designer::findKind(form.substr(kSheetPrefix.size())) : nullptr;
 }
 
-Outcome evaluated(std::string_view form, const std::vector<std::string>& assignments)
+Evaluation evaluated(std::string_view form, const std::vector<std::string>& assignments)
 {
-    Fields fields;
-    for (const std::string& a : assignments) {
-        const auto eq = a.find('=');
-        if (eq == std::string::npos)
-            throw sheet::SheetUsageError{"malformed argument " + quoted(a) + ": expected KEY=VALUE"};
-        fields.emplace_back(a.substr(0, eq), a.substr(eq + 1));
-    }
-    auto result = evaluate(sheetKind(form), fields);
+    auto read = readAssignments(assignments, "KEY=VALUE");
+    if (auto* why = std::get_if<std::string>(&read)) throw sheet::SheetUsageError{*why};
+    auto result = evaluate(*sheetKind(form), std::get<Assignments>(read));
     if (auto* error = std::get_if<designer::InputError>(&result)) throw sheet::SheetUsageError{error->message};
-    return std::get<Outcome>(std::move(result));
+    return std::get<Evaluation>(std::move(result));
 }
 
 }  // namespace
+
+bool isDesignerSheet(std::string_view form)
+{
+    return sheetKind(form) != nullptr;
+}
 
 void checkDesignerSheet(std::string_view form, const std::vector<std::string>& assignments)
 {

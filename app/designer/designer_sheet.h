@@ -12,11 +12,11 @@
 // the verdicts and the load chart, made from what the window shows.
 namespace kestrum::designer_ui {
 
-sheet::Page designerPage(const Outcome& outcome, const QDateTime& made);
+sheet::Page designerPage(const Evaluation& evaluation, const QDateTime& made);
 
 // The sheet of a kind not yet worked out: its inputs as typed, and why
 // nothing more is shown.
-sheet::Page pendingPage(DesignKind kind, const Fields& fields, const QString& why, const QDateTime& made);
+sheet::Page pendingPage(const Kind& kind, const Fields& fields, const QString& why, const QDateTime& made);
 
 // `kestrum --sheet designer-compression|designer-extension|designer-torsion`,
 // with KEY=VALUE as springcalc check takes them.

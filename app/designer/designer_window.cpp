@@ -20,8 +20,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <charconv>
+#include <algorithm>
 
+#include "common/shortest.h"
 #include "designer/chart.h"
 #include "designer/designer_sheet.h"
 #include "designer/grades.h"
@@ -34,15 +35,6 @@ namespace kestrum::designer_ui {
 namespace {
 
 using designer::SearchHit;
-
-// The shortest text that reads back to the same double: a design loaded from
-// the search is the very design the search listed.
-QString exactText(double v)
-{
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, end - buf);
-}
 
 // A length worked out from two typed figures, without binary noise.
 QString lengthText(double v)
@@ -90,9 +82,12 @@ public:
 
 constexpr int kMassColumn = 6;
 
-// The tabs in order: the three kinds in the order of DesignKind, then the search.
-constexpr const char* kTabTitles[] = {QT_TRANSLATE_NOOP("Designer", "压缩"), QT_TRANSLATE_NOOP("Designer", "拉伸"),
-                                      QT_TRANSLATE_NOOP("Designer", "扭转"), QT_TRANSLATE_NOOP("Designer", "反求设计")};
+// The tabs in order: the kinds in the engine's order, then the search.
+QString tabTitle(std::size_t tab)
+{
+    const auto kinds = designer::kinds();
+    return tab < kinds.size() ? tr(kinds[tab]->tab) : tr("反求设计");
+}
 
 QTableWidgetItem* readOnly(QTableWidgetItem* item)
 {
@@ -104,45 +99,47 @@ QTableWidgetItem* readOnly(QTableWidgetItem* item)
 
 // ---------------------------------------------------------------------------
 
-InputForm::InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout& grid, const QString& namePrefix)
-    : defs_(defs)
+InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLayout& grid, const QString& namePrefix)
+    : inputs_(inputs)
 {
     int row = grid.rowCount();
-    for (const FieldDef& def : defs) {
-        auto* label = new QLabel(tr(def.label) + QStringLiteral("："), &owner);
+    for (const InputEntry& def : inputs) {
+        auto* label = new QLabel(tr(def.caption) + QStringLiteral("："), &owner);
         QWidget* input = nullptr;
-        switch (def.type) {
-            case FieldType::Number: {
+        switch (def.value) {
+            case designer::ValueKind::Number: {
                 auto* box = new QLineEdit(&owner);
-                if (def.hint) box->setPlaceholderText(tr(def.hint));
+                if (!def.hint.empty()) box->setPlaceholderText(tr(def.hint));
                 input = box;
                 break;
             }
-            case FieldType::Grade: {
+            case designer::ValueKind::Grade: {
                 auto* combo = new QComboBox(&owner);
                 for (const designer::Grade& g : designer::grades()) combo->addItem(toQString(g.name), toQString(g.id));
                 combo->setCurrentIndex(combo->findData(QStringLiteral("SWP-A")));
                 input = combo;
                 break;
             }
-            case FieldType::Ends: {
+            case designer::ValueKind::Ends: {
                 auto* combo = new QComboBox(&owner);
-                for (const EndsChoice& e : endsChoices()) combo->addItem(tr(e.name), QString::fromLatin1(e.id));
+                for (const designer::EndsChoice& e : designer::endsChoices())
+                    combo->addItem(tr(e.name), toQString(e.id));
                 input = combo;
                 break;
             }
-            case FieldType::Nu: {
+            case designer::ValueKind::Nu: {
                 auto* combo = new QComboBox(&owner);
-                for (const NuChoice& c : nuChoices()) combo->addItem(tr(c.name), QString::fromLatin1(c.value));
+                for (const designer::NuChoice& c : designer::nuChoices())
+                    combo->addItem(tr(c.name), toQString(c.value));
                 input = combo;
                 break;
             }
         }
-        input->setObjectName(namePrefix + QLatin1String(def.key));
+        input->setObjectName(namePrefix + toQString(def.key));
         input->setMinimumWidth(150);
         auto* unit = new QLabel(toQString(def.unit), &owner);
         auto* message = new QLabel(&owner);
-        message->setObjectName(namePrefix + QStringLiteral("message_") + QLatin1String(def.key));
+        message->setObjectName(namePrefix + QStringLiteral("message_") + toQString(def.key));
         setTextColor(*message, verdictColor(Verdict::Fail));
         message->setWordWrap(true);
         message->setMaximumWidth(260);
@@ -151,8 +148,8 @@ InputForm::InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout
         grid.addWidget(input, row, 1);
         grid.addWidget(unit, row, 2);
         grid.addWidget(message, row, 3);
-        widgets_[def.key] = input;
-        messages_[def.key] = message;
+        widgets_[std::string(def.key)] = input;
+        messages_[std::string(def.key)] = message;
         ++row;
     }
 }
@@ -185,7 +182,7 @@ QString InputForm::text(const std::string& key) const
 Fields InputForm::fields() const
 {
     Fields out;
-    for (const FieldDef& def : defs_) out.emplace_back(def.key, text(def.key).toStdString());
+    for (const InputEntry& def : inputs_) out.emplace_back(def.key, text(std::string(def.key)).toStdString());
     return out;
 }
 
@@ -222,7 +219,7 @@ void InputForm::clearMessages()
 void InputForm::showMessage(const std::string& key, const QString& message)
 {
     QLabel* label = messageLabel(key);
-    if (!label && !defs_.empty()) label = messageLabel(defs_.front().key);
+    if (!label && !inputs_.empty()) label = messageLabel(std::string(inputs_.front().key));
     if (!label) return;
     label->setMinimumWidth(180);
     label->setText(message);
@@ -231,28 +228,28 @@ void InputForm::showMessage(const std::string& key, const QString& message)
 std::vector<QLineEdit*> InputForm::boxes() const
 {
     std::vector<QLineEdit*> out;
-    for (const FieldDef& def : defs_)
-        if (QLineEdit* b = box(def.key)) out.push_back(b);
+    for (const InputEntry& def : inputs_)
+        if (QLineEdit* b = box(std::string(def.key))) out.push_back(b);
     return out;
 }
 
 std::vector<QWidget*> InputForm::controls() const
 {
     std::vector<QWidget*> out;
-    for (const FieldDef& def : defs_) out.push_back(widget(def.key));
+    for (const InputEntry& def : inputs_) out.push_back(widget(std::string(def.key)));
     return out;
 }
 
 // ---------------------------------------------------------------------------
 
-KindPage::KindPage(DesignKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+KindPage::KindPage(const Kind& kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     build();
 }
 
 void KindPage::build()
 {
-    const QString prefix = QString::fromLatin1(sheetForm(kind_)).section(QLatin1Char('-'), 1) + QLatin1Char('_');
+    const QString prefix = toQString(kind_.id) + QLatin1Char('_');
     setObjectName(prefix + QStringLiteral("page"));
 
     summary_ = new QLabel(tr("请输入参数后按“计算”（回车）。"), this);
@@ -268,7 +265,7 @@ void KindPage::build()
     auto* inputs = new QWidget(this);
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
-    form_ = std::make_unique<InputForm>(fieldDefs(kind_), *inputs, *grid, QString());
+    form_ = std::make_unique<InputForm>(kind_.inputs, *inputs, *grid, QString());
     compute_ = new QPushButton(tr("计算"), inputs);
     compute_->setObjectName(QStringLiteral("compute"));
     grid->addWidget(compute_, grid->rowCount(), 1);
@@ -323,7 +320,7 @@ void KindPage::build()
 bool KindPage::compute()
 {
     form_->clearMessages();
-    auto result = evaluate(kind_, form_->fields());
+    auto result = designer::evaluate(kind_, form_->fields());
     if (auto* error = std::get_if<designer::InputError>(&result)) {
         const QString message = toQString(error->message);
         form_->showMessage(error->field, message);
@@ -331,7 +328,7 @@ bool KindPage::compute()
         clearResults(tr("输入有误，未计算：%1").arg(message));
         return false;
     }
-    outcome_ = std::move(std::get<Outcome>(result));
+    outcome_ = std::move(std::get<Evaluation>(result));
     showOutcome();
     return true;
 }
@@ -347,21 +344,21 @@ void KindPage::clearResults(const QString& why)
 
 void KindPage::showOutcome()
 {
-    const Outcome& o = *outcome_;
+    const Evaluation& o = *outcome_;
     summary_->setText(summary(o));
     setTextColor(*summary_, verdictColor(o.worst));
 
     quantities_->setRowCount(static_cast<int>(o.quantities.size()));
     for (int i = 0; i < static_cast<int>(o.quantities.size()); ++i) {
         const designer::Quantity& q = o.quantities[i];
-        auto* name = readOnly(new QTableWidgetItem(quantityLabel(kind_, q.name)));
-        name->setData(Qt::UserRole, toQString(q.name));
+        auto* name = readOnly(new QTableWidgetItem(designer_ui::tr(q.entry->label)));
+        name->setData(Qt::UserRole, toQString(q.name()));
         quantities_->setItem(i, 0, name);
-        auto* value = readOnly(new QTableWidgetItem(quantityValue(q.name, q.value, q.unit)));
+        auto* value = readOnly(new QTableWidgetItem(toQString(designer::quantityText(q))));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setData(Qt::UserRole, q.value);
         quantities_->setItem(i, 1, value);
-        quantities_->setItem(i, 2, readOnly(new QTableWidgetItem(unitText(q.unit))));
+        quantities_->setItem(i, 2, readOnly(new QTableWidgetItem(unitText(q.unit()))));
     }
     quantities_->resizeColumnToContents(1);
 
@@ -372,7 +369,7 @@ void KindPage::showOutcome()
         item->setIcon(0, verdictIcon(c.verdict));
         item->setForeground(0, verdictColor(c.verdict));
         item->setData(0, Qt::UserRole, toQString(c.id));
-        item->setText(1, checkLabel(c.id));
+        item->setText(1, checkLabel(kind_, c.id));
         item->setText(2, toQString(c.sentence));
         item->setToolTip(2, toQString(c.sentence));
     }
@@ -424,7 +421,7 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     auto* inputs = new QWidget(this);
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
-    form_ = std::make_unique<InputForm>(searchFieldDefs(), *inputs, *grid, QString());
+    form_ = std::make_unique<InputForm>(designer::searchInputs(), *inputs, *grid, QString());
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(tr("列出数目："), inputs), row, 0);
     top_ = new QSpinBox(inputs);
@@ -525,17 +522,11 @@ void SearchPage::choose(int row)
     const int index = first->data(Qt::UserRole + 1).toInt();
     if (index < 0 || index >= static_cast<int>(hits_.size())) return;
     const SearchHit& h = hits_[index];
-    const auto typed = [this](const char* key) { return fieldText(searched_, key); };
+    const auto typed = [this](const char* key) { return designer::fieldText(searched_, key); };
     Fields f = {
-        {"grade", typed("grade")},
-        {"d", exactText(h.d).toStdString()},
-        {"De", exactText(h.De).toStdString()},
-        {"n", exactText(h.n).toStdString()},
-        {"ends", typed("ends")},
-        {"L0", exactText(h.L0).toStdString()},
-        {"L1", typed("L1")},
-        {"L2", typed("L2")},
-        {"nu", typed("nu")},
+        {"grade", typed("grade")}, {"d", shortestText(h.d)}, {"De", shortestText(h.De)},
+        {"n", shortestText(h.n)},  {"ends", typed("ends")},  {"L0", shortestText(h.L0)},
+        {"L1", typed("L1")},       {"L2", typed("L2")},      {"nu", typed("nu")},
     };
     emit chosen(f);
 }
@@ -549,7 +540,8 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
-    for (const char* title : kTabTitles) tabs_->addTab(new QWidget(tabs_), designer_ui::tr(title));
+    pages_.assign(designer::kinds().size() + 1, nullptr);
+    for (std::size_t tab = 0; tab < pages_.size(); ++tab) tabs_->addTab(new QWidget(tabs_), tabTitle(tab));
     built(0);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { built(index); });
     auto* layout = new QVBoxLayout(this);
@@ -580,7 +572,7 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     });
     addAction(picture);
 
-    if (QWidget* first = page(DesignKind::Compression)->form().box("d")) first->setFocus();
+    if (QWidget* first = page(designer::compressionKind)->form().box("d")) first->setFocus();
 }
 
 QWidget* DesignerWindow::built(int tab)
@@ -588,8 +580,9 @@ QWidget* DesignerWindow::built(int tab)
     if (tab < 0 || tab >= static_cast<int>(pages_.size())) return nullptr;
     if (pages_[tab]) return pages_[tab];
     QWidget* made = nullptr;
-    if (tab < 3) {
-        made = new KindPage(static_cast<DesignKind>(tab), tabs_);
+    const auto kinds = designer::kinds();
+    if (tab < static_cast<int>(kinds.size())) {
+        made = new KindPage(*kinds[tab], tabs_);
     } else {
         auto* search = new SearchPage(tabs_);
         connect(search, &SearchPage::chosen, this, &DesignerWindow::loadFromSearch);
@@ -601,26 +594,28 @@ QWidget* DesignerWindow::built(int tab)
     const int current = tabs_->currentIndex();
     QWidget* placeholder = tabs_->widget(tab);
     tabs_->removeTab(tab);
-    tabs_->insertTab(tab, made, designer_ui::tr(kTabTitles[tab]));
+    tabs_->insertTab(tab, made, tabTitle(tab));
     tabs_->setCurrentIndex(current);
     delete placeholder;
     return made;
 }
 
-KindPage* DesignerWindow::page(DesignKind kind)
+KindPage* DesignerWindow::page(const Kind& kind)
 {
-    return static_cast<KindPage*>(built(static_cast<int>(kind)));
+    const auto kinds = designer::kinds();
+    const auto at = std::find(kinds.begin(), kinds.end(), &kind);
+    return static_cast<KindPage*>(built(static_cast<int>(at - kinds.begin())));
 }
 
 SearchPage* DesignerWindow::searchPage()
 {
-    return static_cast<SearchPage*>(built(3));
+    return static_cast<SearchPage*>(built(static_cast<int>(pages_.size()) - 1));
 }
 
 KindPage* DesignerWindow::currentKindPage()
 {
     if (auto* p = qobject_cast<KindPage*>(tabs_->currentWidget())) return p;
-    return page(DesignKind::Compression);
+    return page(designer::compressionKind);
 }
 
 sheet::Page DesignerWindow::currentPage()
@@ -637,7 +632,7 @@ bool DesignerWindow::exportChart(const QString& path)
 
 void DesignerWindow::prefill(const Prefill& prefill)
 {
-    KindPage* p = page(prefill.kind);
+    KindPage* p = page(*prefill.kind);
     tabs_->setCurrentWidget(p);
     p->apply(prefill);
 }
@@ -645,11 +640,11 @@ void DesignerWindow::prefill(const Prefill& prefill)
 void DesignerWindow::loadFromSearch(const Fields& fields)
 {
     Prefill pre;
-    pre.kind = DesignKind::Compression;
+    pre.kind = &designer::compressionKind;
     for (const auto& [key, text] : fields) pre.fields.emplace_back(key, toQString(text));
     pre.note = tr("由反求设计载入：线径 %1 mm，外径 %2 mm，有效圈数 %3。")
-                   .arg(toQString(fieldText(fields, "d")), toQString(fieldText(fields, "De")),
-                        toQString(fieldText(fields, "n")));
+                   .arg(toQString(designer::fieldText(fields, "d")), toQString(designer::fieldText(fields, "De")),
+                        toQString(designer::fieldText(fields, "n")));
     prefill(pre);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/kinds/compression.h"
 #include "designer/model.h"
 #include "designer/search.h"
 #include "services.h"
@@ -35,7 +36,7 @@ inline constexpr char kDesignerWindowName[] = "Designer";
 // drop-down, the unit, and beside it the message for bad input.
 class InputForm final {
 public:
-    InputForm(std::span<const FieldDef> defs, QWidget& owner, QGridLayout& grid, const QString& namePrefix);
+    InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLayout& grid, const QString& namePrefix);
 
     Fields fields() const;
     // Sets a field as a person would choose or type it.
@@ -53,7 +54,7 @@ public:
     std::vector<QWidget*> controls() const;
 
 private:
-    std::span<const FieldDef> defs_;
+    std::span<const InputEntry> inputs_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QLabel*, std::less<>> messages_;
 };
@@ -67,7 +68,7 @@ struct PendingLengths {
 
 // Values taken over from a calculator window.
 struct Prefill {
-    DesignKind kind = DesignKind::Compression;
+    const Kind* kind = &designer::compressionKind;
     std::vector<std::pair<std::string, QString>> fields;
     std::optional<PendingLengths> pending;
     QString note;
@@ -77,11 +78,11 @@ struct Prefill {
 class KindPage final : public QWidget {
     Q_OBJECT
 public:
-    KindPage(DesignKind kind, QWidget* parent = nullptr);
+    KindPage(const Kind& kind, QWidget* parent = nullptr);
 
-    DesignKind kind() const { return kind_; }
+    const Kind& kind() const { return kind_; }
     InputForm& form() { return *form_; }
-    const std::optional<Outcome>& outcome() const { return outcome_; }
+    const std::optional<Evaluation>& outcome() const { return outcome_; }
     ChartView* chart() const { return chart_; }
 
     // Reads the inputs; with good input shows the design, otherwise the
@@ -96,7 +97,7 @@ private:
     void clearResults(const QString& why);
     void followFreeLength();
 
-    DesignKind kind_;
+    const Kind& kind_;
     std::unique_ptr<InputForm> form_;
     QPushButton* compute_ = nullptr;
     QLabel* summary_ = nullptr;
@@ -104,7 +105,7 @@ private:
     QTableWidget* quantities_ = nullptr;
     QTreeWidget* checks_ = nullptr;
     ChartView* chart_ = nullptr;
-    std::optional<Outcome> outcome_;
+    std::optional<Evaluation> outcome_;
     std::optional<PendingLengths> pending_;
 };
 
@@ -142,7 +143,7 @@ public:
     explicit DesignerWindow(Services services, QWidget* parent = nullptr);
 
     // A tab's page is built the first time it is shown or asked for.
-    KindPage* page(DesignKind kind);
+    KindPage* page(const Kind& kind);
     SearchPage* searchPage();
     QTabWidget* tabs() const { return tabs_; }
 
@@ -163,7 +164,7 @@ private:
 
     Services services_;
     QTabWidget* tabs_ = nullptr;
-    std::array<QWidget*, 4> pages_{};  // compression, extension, torsion, search; null until built
+    std::vector<QWidget*> pages_;  // the kinds' in their order, then the search; null until built
     FileChooser chooseFile_;
 };
 

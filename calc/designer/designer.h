@@ -7,7 +7,7 @@
 // the tests.
 
 #include <array>
-#include <span>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,13 +15,14 @@
 
 namespace kestrum::designer {
 
-enum class DesignKind { Compression, Extension, Torsion };
-
 enum class Verdict { Pass, Warn, Fail };
 
 std::string_view verdictName(Verdict v);     // "PASS", "WARN", "FAIL"
 std::string_view verdictChinese(Verdict v);  // "通过", "注意", "不合格"
-inline Verdict worse(Verdict a, Verdict b) { return a < b ? b : a; }
+inline Verdict worse(Verdict a, Verdict b)
+{
+    return a < b ? b : a;
+}
 
 // One check of a design: its id ("stress", "buckling"...), the verdict, and a
 // Chinese sentence quoting the figures compared.
@@ -31,13 +32,24 @@ struct Check {
     std::string sentence;
 };
 
-// One computed figure, named as the designer's formulas name it. A quantity
-// that is not given for a design (tolerances outside their scope, the
-// initial-tension range above C = 25) is left out of the list, not marked.
+// A computed figure of a kind: its key as the formulas name it, its Chinese
+// label, its unit ("-" for a pure number) and the decimals it is shown with.
+struct QuantityEntry {
+    std::string_view key;
+    std::string_view label;
+    std::string_view unit;
+    int decimals;
+};
+
+// One computed figure of a design. A quantity that is not given for a design
+// (tolerances outside their scope, the initial-tension range above C = 25) is
+// left out of the list, not marked.
 struct Quantity {
-    std::string_view name;
+    const QuantityEntry* entry;
     double value;
-    std::string_view unit;  // "-" for a pure number
+
+    std::string_view name() const { return entry->key; }
+    std::string_view unit() const { return entry->unit; }
 };
 
 // Evenly spaced points of a load curve, both ends included, under four
@@ -50,19 +62,32 @@ struct Curve {
 // Inputs as the user typed them: key and text, in any order.
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// One input of a design as the readers know it: key, Chinese name, unit
-// ("" for a grade id, an end type or a pure number), and whether it must be
-// given (an optional field left blank is not given).
-struct InputField {
+// What kind of value an input takes, so that a form knows which box to give it.
+enum class ValueKind { Number, Grade, Ends, Nu };
+
+// One input of a kind: its key, its Chinese name in messages ("线径" →
+// "线径（d）"), its caption on a form and a sheet ("线径 d"), its unit ("" for
+// a grade id, an end type or a pure number), whether it must be given (an
+// optional field left blank is not given), the kind of value, and what a
+// blank optional box says.
+struct InputEntry {
     std::string_view key;
-    std::string_view label;
+    std::string_view name;
+    std::string_view caption;
     std::string_view unit;
     bool required;
+    ValueKind value = ValueKind::Number;
+    std::string_view hint = {};
+    // The range a number must lie in; no limit where none is set.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
 };
 
-// The inputs of each kind, and of the compression search, in a sensible order for a form.
-std::span<const InputField> inputFields(DesignKind kind);
-std::span<const InputField> searchFields();
+// A check a kind makes: its id and Chinese label ("buckling", "屈曲").
+struct CheckEntry {
+    std::string_view id;
+    std::string_view label;
+};
 
 // Why an input was refused: the key of the field at fault and one Chinese
 // sentence naming it.

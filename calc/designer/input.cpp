@@ -3,14 +3,17 @@
 #include <charconv>
 #include <cmath>
 
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view t)
 {
@@ -19,7 +22,10 @@ std::string_view trimmed(std::string_view t)
     return t;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -81,12 +87,12 @@ std::optional<double> readDecimal(std::string_view text)
 
 namespace detail {
 
-FieldReader::FieldReader(const Fields& fields, std::span<const InputField> known) : fields_(fields), known_(known)
+FieldReader::FieldReader(const Fields& fields, std::span<const InputEntry> known) : fields_(fields), known_(known)
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string& key = fields_[i].first;
         bool ok = false;
-        for (const InputField& f : known_) ok = ok || f.key == key;
+        for (const InputEntry& f : known_) ok = ok || f.key == key;
         if (!ok) throw Refusal{{key, "未知的输入项 " + quotedText(key)}};
         for (std::size_t j = 0; j < i; ++j)
             if (fields_[j].first == key) refuse(key, name(key) + "重复给出");
@@ -95,8 +101,8 @@ FieldReader::FieldReader(const Fields& fields, std::span<const InputField> known
 
 std::string FieldReader::name(std::string_view key) const
 {
-    for (const InputField& f : known_)
-        if (f.key == key) return std::string(f.label) + "（" + std::string(key) + "）";
+    for (const InputEntry& f : known_)
+        if (f.key == key) return std::string(f.name) + "（" + std::string(key) + "）";
     return std::string(key);
 }
 
@@ -174,9 +180,11 @@ Ends readEnds(const FieldReader& r)
     const auto id = r.text("ends");
     if (!id) return Ends::ClosedGround;
     const auto ends = findEnds(*id);
-    if (!ends)
-        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) +
-                             "，可用：closed-ground、closed、open-ground、open");
+    if (!ends) {
+        std::string known;
+        for (const EndsChoice& each : endsChoices()) known += (known.empty() ? "" : "、") + std::string(each.id);
+        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) + "，可用：" + known);
+    }
     return *ends;
 }
 

@@ -34,7 +34,7 @@ struct Refusal {
 // hands out values by key. Every refusal throws Refusal naming the field.
 class FieldReader {
 public:
-    FieldReader(const Fields& fields, std::span<const InputField> known);
+    FieldReader(const Fields& fields, std::span<const InputEntry> known);
 
     // A blank or absent optional field is not given.
     double required(std::string_view key) const;
@@ -50,7 +50,7 @@ public:
 
 private:
     const Fields& fields_;
-    std::span<const InputField> known_;
+    std::span<const InputEntry> known_;
     const std::string* find(std::string_view key) const;
 };
 

@@ -9,6 +9,20 @@ namespace kestrum::designer {
 
 namespace {
 
+constexpr InputEntry kInputs[] = {
+    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
+    {"F1", "载荷 F1", "载荷 F1", "N", true},
+    {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
+    {"F2", "载荷 F2", "载荷 F2", "N", true},
+    {"L2", "工作长度 L2", "工作长度 L2", "mm", true},
+    {"De_max", "最大外径", "最大外径", "mm", false, ValueKind::Number, "不限"},
+    {"Di_min", "最小内径", "最小内径", "mm", false, ValueKind::Number, "不限"},
+    {"L0_max", "最大自由长度", "最大自由长度", "mm", false, ValueKind::Number, "不限"},
+    {"ends", "端部型式", "端部型式", "", false, ValueKind::Ends},
+    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu},
+    {"ftol", "载荷容差", "载荷容差", "", false, ValueKind::Number, "不填为 0.05"},
+};
+
 constexpr double kWireDiameters[] = {
     0.1, 0.12, 0.14, 0.16, 0.18, 0.2,  0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
     0.6, 0.65, 0.7,  0.75, 0.8,  0.85, 0.9,  0.95, 1,    1.1, 1.2,  1.3,  1.4, 1.5,  1.6, 1.7,
@@ -100,7 +114,10 @@ bool lighter(const SearchHit& a, const SearchHit& b)
 
 }  // namespace
 
-std::span<const double> standardWireDiameters() { return kWireDiameters; }
+std::span<const double> standardWireDiameters()
+{
+    return kWireDiameters;
+}
 
 SearchResult searchCompression(const SearchInput& in, std::size_t top)
 {
@@ -174,7 +191,7 @@ std::string emptyReasonChinese(const SearchResult& r)
 std::variant<SearchInput, InputError> readSearch(const Fields& fields)
 {
     try {
-        const detail::FieldReader r(fields, searchFields());
+        const detail::FieldReader r(fields, kInputs);
         SearchInput in;
         in.grade = &r.grade();
         in.F1 = r.positive("F1");
@@ -193,6 +210,11 @@ std::variant<SearchInput, InputError> readSearch(const Fields& fields)
     } catch (const detail::Refusal& refusal) {
         return refusal.error;
     }
+}
+
+std::span<const InputEntry> searchInputs()
+{
+    return kInputs;
 }
 
 }  // namespace kestrum::designer

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "designer/compression.h"
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/kinds/compression.h"
 
 namespace kestrum::designer {
 
@@ -55,7 +55,8 @@ SearchResult searchCompression(const SearchInput& in, std::size_t top = 20);
 std::string emptyReason(const SearchResult& r);
 std::string emptyReasonChinese(const SearchResult& r);
 
-// Keys: grade, F1, L1, F2, L2, De_max, Di_min, L0_max, ends, nu, ftol.
+// The search's targets and limits, in a sensible order for a form.
+std::span<const InputEntry> searchInputs();
 std::variant<SearchInput, InputError> readSearch(const Fields& fields);
 
 }  // namespace kestrum::designer

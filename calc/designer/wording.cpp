@@ -4,14 +4,19 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/shortest.h"
+
 namespace kestrum::designer {
 
 std::string_view verdictName(Verdict v)
 {
     switch (v) {
-        case Verdict::Pass: return "PASS";
-        case Verdict::Warn: return "WARN";
-        case Verdict::Fail: break;
+        case Verdict::Pass:
+            return "PASS";
+        case Verdict::Warn:
+            return "WARN";
+        case Verdict::Fail:
+            break;
     }
     return "FAIL";
 }
@@ -19,16 +24,22 @@ std::string_view verdictName(Verdict v)
 std::string_view verdictChinese(Verdict v)
 {
     switch (v) {
-        case Verdict::Pass: return "通过";
-        case Verdict::Warn: return "注意";
-        case Verdict::Fail: break;
+        case Verdict::Pass:
+            return "通过";
+        case Verdict::Warn:
+            return "注意";
+        case Verdict::Fail:
+            break;
     }
     return "不合格";
 }
 
 namespace detail {
 
-void append(std::string& s, std::string_view text) { s.append(text); }
+void append(std::string& s, std::string_view text)
+{
+    s.append(text);
+}
 
 namespace {
 
@@ -74,10 +85,15 @@ void append(std::string& s, const Figure& f)
         s.append("?");
     } else if (!appendFewDecimals(s, f.value, f.decimals)) {
         char buf[400];
-        const auto [end, ec] =
-            f.decimals < 0 ? std::to_chars(buf, buf + sizeof buf, f.value)
-                           : std::to_chars(buf, buf + sizeof buf, f.value, std::chars_format::fixed, f.decimals);
-        std::string_view digits(buf, ec == std::errc{} ? static_cast<std::size_t>(end - buf) : 0);
+        std::string_view digits;
+        std::string shortest;
+        if (f.decimals < 0) {
+            shortest = shortestText(f.value);
+            digits = shortest;
+        } else {
+            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f.value, std::chars_format::fixed, f.decimals);
+            digits = std::string_view(buf, ec == std::errc{} ? static_cast<std::size_t>(end - buf) : 0);
+        }
         // A value that rounds to zero shows as zero, without a minus sign.
         if (!digits.empty() && digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
             digits.remove_prefix(1);

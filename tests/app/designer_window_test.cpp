@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -22,7 +23,9 @@
 
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
+#include "designer/kinds/extension.h"
+#include "designer/kinds/torsion.h"
 #include "designer/search.h"
 #include "main_window.h"
 #include "sheet/sheet_actions.h"
@@ -32,7 +35,6 @@
 using namespace kestrum;
 using namespace kestrum::testing;
 using namespace kestrum::designer_ui;
-using designer::DesignKind;
 using designer::Verdict;
 
 namespace {
@@ -108,21 +110,43 @@ class DesignerWindowTest : public QObject, private WindowCases {
 private slots:
     void initTestCase() { installLook(); }
 
-    // The window's fields are the engine's inputs: same keys in the same
-    // order, same units; a box may be left blank where the engine allows it.
-    void fieldsAreTheEnginesInputs()
+    // Each tab's form is its kind's input table: a labelled control per
+    // input in the table's order, a drop-down where the value is chosen, the
+    // hint in a blank optional box, and the unit beside it.
+    void formsAreBuiltFromTheTables()
     {
-        const auto same = [](std::span<const FieldDef> mine, std::span<const designer::InputField> engine) {
-            QCOMPARE(mine.size(), engine.size());
-            for (std::size_t i = 0; i < mine.size(); ++i) {
-                QCOMPARE(std::string_view(mine[i].key), engine[i].key);
-                QCOMPARE(std::string_view(mine[i].unit), engine[i].unit);
-                if (mine[i].type == FieldType::Number) QCOMPARE(mine[i].optional, !engine[i].required);
+        auto* designer = openDesigner();
+        QCOMPARE(designer->tabs()->count(), static_cast<int>(designer::kinds().size()) + 1);
+        const auto check = [](InputForm& form, std::span<const designer::InputEntry> inputs) {
+            const std::vector<QWidget*> controls = form.controls();
+            QCOMPARE(controls.size(), inputs.size());
+            for (std::size_t i = 0; i < inputs.size(); ++i) {
+                const designer::InputEntry& input = inputs[i];
+                QWidget* control = controls[i];
+                QCOMPARE(control->objectName(), toQString(input.key));
+                auto* box = qobject_cast<QLineEdit*>(control);
+                QCOMPARE(box != nullptr, input.value == designer::ValueKind::Number);
+                if (box) QCOMPARE(box->placeholderText(), toQString(input.hint));
+                // The label that names the control, and the unit in the column after it.
+                auto* grid = qobject_cast<QGridLayout*>(control->parentWidget()->layout());
+                QVERIFY(grid);
+                int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(grid->indexOf(control), &row, &column, &rowSpan, &columnSpan);
+                auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget());
+                QVERIFY(label);
+                QCOMPARE(label->text(), toQString(input.caption) + QStringLiteral("："));
+                QCOMPARE(label->buddy(), control);
+                auto* unit = qobject_cast<QLabel*>(grid->itemAtPosition(row, column + 1)->widget());
+                QVERIFY(unit);
+                QCOMPARE(unit->text(), toQString(input.unit));
             }
         };
-        for (auto kind : {DesignKind::Compression, DesignKind::Extension, DesignKind::Torsion})
-            same(fieldDefs(kind), designer::inputFields(kind));
-        same(searchFieldDefs(), designer::searchFields());
+        for (const designer::Kind* kind : designer::kinds()) {
+            KindPage* page = designer->page(*kind);
+            QCOMPARE(designer->tabs()->tabText(designer->tabs()->indexOf(page)), toQString(kind->tab));
+            check(page->form(), kind->inputs);
+        }
+        check(designer->searchPage()->form(), designer::searchInputs());
     }
     void init() { startCase(); }
     void cleanup() { finishCase(); }
@@ -167,20 +191,19 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("press");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("expected");  // designer fields after the hand-over
         QTest::addColumn<QString>("freeLength");    // typed into L0 afterwards, when the window had none
 
         QTest::newRow("compression") << "Form8" << QStringList{"2", "20", "8", "10", "20"} << ""
-                                     << int(DesignKind::Compression)
+                                     << "compression"
                                      << QStringList{"grade=SWP-A", "d=2", "De=20", "n=8", "L0=", "L1=", "L2="} << "60";
         QTest::newRow("extension") << "Form10" << QStringList{"1", "10", "10", "5", "10"} << "Command6"
-                                   << int(DesignKind::Extension)
-                                   << QStringList{"grade=SWP-A", "d=1",     "De=10",  "n=10",
-                                                  "L0=28.10",    "L1=33.1", "L2=38.1"}
+                                   << "extension" << QStringList{"grade=SWP-A", "d=1",     "De=10",  "n=10",
+                                                                 "L0=28.10",    "L1=33.1", "L2=38.1"}
                                    << "";
         QTest::newRow("torsion") << "Form9" << QStringList{"2", "22", "10", "90", "180", "25", "25", "25"} << "Command4"
-                                 << int(DesignKind::Torsion)
+                                 << "torsion"
                                  << QStringList{"grade=SWP-A", "d=2", "De=22", "n=10", "theta1=90", "theta2=180"} << "";
     }
     void opensFromACalculatorPrefilled()
@@ -188,7 +211,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, typed);
         QFETCH(QString, press);
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, expected);
         QFETCH(QString, freeLength);
 
@@ -210,7 +233,7 @@ private slots:
         QTest::keyClick(calculator, Qt::Key_K, Qt::ControlModifier);
         auto* designer = qobject_cast<DesignerWindow*>(windows_->find(kDesignerWindowName));
         QVERIFY(designer && designer->isVisible());
-        KindPage* page = designer->page(DesignKind(kind));
+        KindPage* page = designer->page(*designer::findKind(kind.toStdString()));
         QCOMPARE(designer->tabs()->currentWidget(), page);
         for (const QString& e : expected)
             QCOMPARE(page->form().text(e.section('=', 0, 0).toStdString()), e.section('=', 1));
@@ -236,7 +259,7 @@ private slots:
     {
         DesignerWindow* designer = openDesigner();
         QVERIFY(QTest::qWaitForWindowActive(designer));
-        KindPage* page = designer->page(DesignKind::Compression);
+        KindPage* page = designer->page(designer::compressionKind);
         const QStringList inputs = {"grade=SWP-A", "d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=18"};
         fill(page, inputs);
         QTest::keyClick(page->form().box("L2"), Qt::Key_Return);  // Enter computes
@@ -315,7 +338,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         DesignerWindow* designer = openDesigner();
-        KindPage* page = designer->page(DesignKind::Compression);
+        KindPage* page = designer->page(designer::compressionKind);
         const QStringList good = {"grade=SWP-A", "d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"};
         QStringList inputs = good;
         fill(page, inputs);
@@ -330,8 +353,8 @@ private slots:
         QVERIFY(error);
         QCOMPARE(page->form().messageLabel(error->field)->text(), toQString(error->message));
         int shownMessages = 0;
-        for (const FieldDef& def : fieldDefs(DesignKind::Compression))
-            shownMessages += !page->form().messageLabel(def.key)->text().isEmpty();
+        for (const designer::InputEntry& input : designer::compressionKind.inputs)
+            shownMessages += !page->form().messageLabel(std::string(input.key))->text().isEmpty();
         QCOMPARE(shownMessages, 1);
         QVERIFY(!page->outcome());
         QCOMPARE(page->findChild<QTableWidget*>(QStringLiteral("quantities"))->rowCount(), 0);
@@ -340,7 +363,7 @@ private slots:
         QVERIFY(messages_.shown.isEmpty());
 
         // Put right, the message goes.
-        typeInto(page->form().box(error->field), toQString(fieldText(fieldsOf(good), error->field)));
+        typeInto(page->form().box(error->field), toQString(designer::fieldText(fieldsOf(good), error->field)));
         QVERIFY(page->compute());
         QVERIFY(page->form().messageLabel(error->field)->text().isEmpty());
     }
@@ -350,7 +373,7 @@ private slots:
     {
         DesignerWindow* designer = openDesigner();
         QVERIFY(QTest::qWaitForWindowActive(designer));
-        KindPage* page = designer->page(DesignKind::Torsion);
+        KindPage* page = designer->page(designer::torsionKind);
         designer->tabs()->setCurrentWidget(page);
         const std::vector<QLineEdit*> boxes = page->form().boxes();
         boxes.front()->setFocus();
@@ -422,10 +445,12 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
 
-        KindPage* page = designer->page(DesignKind::Compression);
+        KindPage* page = designer->page(designer::compressionKind);
         QCOMPARE(designer->tabs()->currentWidget(), page);
         QVERIFY(page->outcome());
-        const auto& design = std::get<designer::CompressionDesign>(page->outcome()->design);
+        // The fields loaded are the very design listed.
+        const auto design = designer::designCompression(
+            std::get<designer::CompressionInput>(designer::readCompression(page->form().fields())));
         QCOMPARE(design.in.d, d);
         QCOMPARE(design.in.De, De);
         QCOMPARE(design.in.grade->id, std::string_view("SWP-B"));
@@ -444,7 +469,7 @@ private slots:
         WindowRegistry registry(Services{messages_, shell_, &dialogs});
         auto* designer = qobject_cast<DesignerWindow*>(registry.show(kDesignerWindowName));
         QVERIFY(QTest::qWaitForWindowActive(designer));
-        KindPage* page = designer->page(DesignKind::Extension);
+        KindPage* page = designer->page(designer::extensionKind);
         designer->tabs()->setCurrentWidget(page);
         fill(page, {"d=1", "De=10", "n=10", "L0=28", "L1=33", "L2=38"});
         QVERIFY(page->compute());

@@ -1,7 +1,7 @@
 // The compression design: a worked spring, each check on each side of its
 // limits, and the spring that cannot buckle.
 
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +109,10 @@ struct ThresholdCase {
     Verdict verdict;
 };
 
-void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name << " (" << c.check << ")"; }
+void PrintTo(const ThresholdCase& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.check << ")";
+}
 
 // Working length that puts τ2 at u times its allowed stress.
 CompressionInput stressAt(double u)

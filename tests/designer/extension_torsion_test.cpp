@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "designer/extension.h"
-#include "designer/torsion.h"
+#include "designer/kinds/extension.h"
+#include "designer/kinds/torsion.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ Check checkNamed(const Design& s, std::string_view id)
 
 bool hasQuantity(const std::vector<Quantity>& qs, std::string_view name)
 {
-    return std::any_of(qs.begin(), qs.end(), [&](const Quantity& q) { return q.name == name; });
+    return std::any_of(qs.begin(), qs.end(), [&](const Quantity& q) { return q.name() == name; });
 }
 
 ExtensionInput extensionSpring()
@@ -82,7 +82,10 @@ struct ExtensionCase {
     Verdict verdict;
 };
 
-void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.name << " (" << c.check << ")"; }
+void PrintTo(const ExtensionCase& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.check << ")";
+}
 
 // Initial tension giving τi = tau, with the spring at C = 8.
 ExtensionInput withTauI(double tau)
@@ -204,7 +207,10 @@ struct TorsionCase {
     Verdict verdict;
 };
 
-void PrintTo(const TorsionCase& c, std::ostream* os) { *os << c.name << " (" << c.check << ")"; }
+void PrintTo(const TorsionCase& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.check << ")";
+}
 
 TorsionInput withArbor(double arbor)
 {

@@ -9,11 +9,11 @@
 #include <string>
 #include <variant>
 
-#include "designer/compression.h"
-#include "designer/evaluate.h"
-#include "designer/extension.h"
+#include "designer/kind.h"
+#include "designer/kinds/compression.h"
+#include "designer/kinds/extension.h"
+#include "designer/kinds/torsion.h"
 #include "designer/search.h"
-#include "designer/torsion.h"
 
 namespace {
 
@@ -25,7 +25,10 @@ struct DecimalCase {
     std::optional<double> value;
 };
 
-void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecimalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const DecimalCase kDecimals[] = {
     {"Whole", "2", 2.0},
@@ -60,7 +63,10 @@ const DecimalCase kDecimals[] = {
 
 class ReadDecimal : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(ReadDecimal, TakesOnlyOneWholeNumber) { EXPECT_EQ(readDecimal(GetParam().text), GetParam().value); }
+TEST_P(ReadDecimal, TakesOnlyOneWholeNumber)
+{
+    EXPECT_EQ(readDecimal(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimal, ::testing::ValuesIn(kDecimals),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -75,10 +81,14 @@ std::optional<InputError> refusal(Reader reader, const Fields& fields)
         return std::nullopt;
     };
     switch (reader) {
-        case Reader::Compression: return error(readCompression(fields));
-        case Reader::Extension: return error(readExtension(fields));
-        case Reader::Torsion: return error(readTorsion(fields));
-        case Reader::Search: return error(readSearch(fields));
+        case Reader::Compression:
+            return error(readCompression(fields));
+        case Reader::Extension:
+            return error(readExtension(fields));
+        case Reader::Torsion:
+            return error(readTorsion(fields));
+        case Reader::Search:
+            return error(readSearch(fields));
     }
     return std::nullopt;
 }
@@ -91,10 +101,14 @@ const Fields kSearch = {{"grade", "SWP-A"}, {"F1", "50"}, {"L1", "40"}, {"F2", "
 const Fields& valid(Reader reader)
 {
     switch (reader) {
-        case Reader::Compression: return kCompression;
-        case Reader::Extension: return kExtension;
-        case Reader::Torsion: return kTorsion;
-        case Reader::Search: break;
+        case Reader::Compression:
+            return kCompression;
+        case Reader::Extension:
+            return kExtension;
+        case Reader::Torsion:
+            return kTorsion;
+        case Reader::Search:
+            break;
     }
     return kSearch;
 }
@@ -123,7 +137,10 @@ struct RefusalCase {
     const char* says;                 // part of the message
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 using enum Reader;
 
@@ -243,20 +260,20 @@ TEST(Reading, ValidFieldsGiveTheInput)
 
 TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)
 {
-    const std::pair<Reader, std::span<const InputField>> kinds[] = {
-        {Compression, inputFields(DesignKind::Compression)},
-        {Extension, inputFields(DesignKind::Extension)},
-        {Torsion, inputFields(DesignKind::Torsion)},
-        {Search, searchFields()},
+    const std::pair<Reader, std::span<const InputEntry>> kinds[] = {
+        {Compression, compressionKind.inputs},
+        {Extension, extensionKind.inputs},
+        {Torsion, torsionKind.inputs},
+        {Search, searchInputs()},
     };
     for (const auto& [reader, fields] : kinds) {
-        for (const InputField& f : fields) {
+        for (const InputEntry& f : fields) {
             SCOPED_TRACE(std::string(f.key));
             const auto missing = refusal(reader, with(reader, std::string(f.key), std::nullopt));
             if (f.required) {
                 ASSERT_TRUE(missing);
                 EXPECT_EQ(missing->field, f.key);
-                EXPECT_EQ(missing->message, "缺少" + std::string(f.label) + "（" + std::string(f.key) + "）");
+                EXPECT_EQ(missing->message, "缺少" + std::string(f.name) + "（" + std::string(f.key) + "）");
             } else {
                 EXPECT_FALSE(missing) << missing->message;
                 // Listed keys are never refused as unknown.
@@ -269,24 +286,24 @@ TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)
 
 TEST(Evaluate, FromFieldsToFiguresChecksAndCurve)
 {
-    const auto e = evaluate(DesignKind::Compression, kCompression, 11);
+    const auto e = evaluate(compressionKind, kCompression, 11);
     ASSERT_TRUE(std::holds_alternative<Evaluation>(e));
     const Evaluation& got = std::get<Evaluation>(e);
     const auto s = designCompression(std::get<CompressionInput>(readCompression(kCompression)));
     const auto want = quantities(s);
     ASSERT_EQ(got.quantities.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(got.quantities[i].name, want[i].name);
+        EXPECT_EQ(got.quantities[i].name(), want[i].name());
         EXPECT_EQ(got.quantities[i].value, want[i].value);
     }
     EXPECT_EQ(got.checks.size(), 8u);
     ASSERT_EQ(got.curve.rows.size(), 11u);
     EXPECT_EQ(got.curve.rows.back()[0], s.sc);
 
-    EXPECT_EQ(std::get<Evaluation>(evaluate(DesignKind::Torsion, kTorsion, 0)).curve.rows.size(), 0u);
-    EXPECT_EQ(std::get<Evaluation>(evaluate(DesignKind::Extension, kExtension)).checks.size(), 7u);
+    EXPECT_EQ(std::get<Evaluation>(evaluate(torsionKind, kTorsion, 0)).curve.rows.size(), 0u);
+    EXPECT_EQ(std::get<Evaluation>(evaluate(extensionKind, kExtension)).checks.size(), 7u);
 
-    const auto refused = evaluate(DesignKind::Extension, kCompression);  // L1 < L0 for an extension spring
+    const auto refused = evaluate(extensionKind, kCompression);  // L1 < L0 for an extension spring
     ASSERT_TRUE(std::holds_alternative<InputError>(refused));
     EXPECT_EQ(std::get<InputError>(refused).field, "L1");
 }

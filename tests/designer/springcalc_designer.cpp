@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 #include "springcalc_runner.h"
 
 namespace {
@@ -38,7 +38,10 @@ double number(const std::string& text)
     return v;
 }
 
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lineCount(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST(SpringcalcCheck, QuantitiesThenChecks)
 {
@@ -56,9 +59,9 @@ TEST(SpringcalcCheck, QuantitiesThenChecks)
     for (std::size_t i = 0; i < qs.size(); ++i) {
         const auto f = split(lines[i], '\t');
         ASSERT_EQ(f.size(), 3u) << lines[i];
-        EXPECT_EQ(f[0], qs[i].name);
+        EXPECT_EQ(f[0], qs[i].name());
         EXPECT_EQ(number(f[1]), qs[i].value) << lines[i];
-        EXPECT_EQ(f[2], qs[i].unit);
+        EXPECT_EQ(f[2], qs[i].unit());
     }
     // Shortest text: no trailing digits of binary noise.
     EXPECT_NE(o.out.find("\nSa\t3.136\tmm\n"), std::string::npos);
@@ -215,7 +218,10 @@ struct BadCase {
     const char* says;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const BadCase kBad[] = {
     {"UnknownKey", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 Dm=16", "未知的输入项 “Dm”"},

@@ -6,6 +6,7 @@
 
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/kind.h"
 
 namespace kestrum::designer {
 
@@ -57,5 +58,10 @@ struct ExtensionPoint {
 ExtensionPoint extensionPoint(const ExtensionDesign& s, double extension);
 // s from 0 to 1.25·s2.
 Curve curve(const ExtensionDesign& s, int points = 51);
+// Load against length, from free to a quarter past L2.
+Plot plot(const ExtensionDesign& s);
+
+// The extension spring's table.
+extern const Kind extensionKind;
 
 }  // namespace kestrum::designer

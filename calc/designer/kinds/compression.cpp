@@ -1,9 +1,11 @@
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "designer/input.h"
+#include "designer/kinds/parts.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
@@ -13,7 +15,78 @@ using std::numbers::pi;
 
 namespace {
 
-constexpr std::string_view kEndsIds[] = {"closed-ground", "closed", "open-ground", "open"};
+constexpr EndsChoice kEnds[] = {
+    {"closed-ground", "并紧磨平"},
+    {"closed", "并紧不磨"},
+    {"open-ground", "不并紧磨平"},
+    {"open", "不并紧不磨"},
+};
+
+constexpr NuChoice kNu[] = {
+    {"0.5", "两端固定（0.5）"},
+    {"0.7", "固定–铰支（0.7）"},
+    {"1", "两端铰支（1）"},
+    {"2", "固定–自由（2）"},
+};
+
+constexpr InputEntry kInputs[] = {
+    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
+    {"d", "线径", "线径 d", "mm", true},
+    {"De", "外径", "外径 De", "mm", true},
+    {"n", "有效圈数", "有效圈数 n", "", true},
+    {"ends", "端部型式", "端部型式", "", false, ValueKind::Ends},
+    {"L0", "自由长度", "自由长度 L0", "mm", true},
+    {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
+    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
+    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu},
+};
+
+constexpr QuantityEntry kQuantities[] = {
+    {"D", "中径 D", "mm", 2},
+    {"C", "旋绕比 C", "-", 2},
+    {"k", "应力修正系数 k", "-", 3},
+    {"kW", "曲度系数 kW", "-", 3},
+    {"R", "刚度 R", "N/mm", 3},
+    {"nt", "总圈数 nt", "-", 2},
+    {"Lc", "压并长度 Lc", "mm", 2},
+    {"Sa", "最小间隙和 Sa", "mm", 2},
+    {"Ln", "最小工作长度 Ln", "mm", 2},
+    {"sc", "压并变形量 sc", "mm", 2},
+    {"s1", "变形量 s1", "mm", 2},
+    {"s2", "变形量 s2", "mm", 2},
+    {"F1", "载荷 F1", "N", 2},
+    {"F2", "载荷 F2", "N", 2},
+    {"Fn", "最小工作长度载荷 Fn", "N", 2},
+    {"Fc", "压并载荷 Fc", "N", 2},
+    {"tau1", "切应力 τ1", "MPa", 1},
+    {"tau2", "切应力 τ2", "MPa", 1},
+    {"tauc", "压并切应力 τc", "MPa", 1},
+    {"tauk1", "修正切应力 τk1", "MPa", 1},
+    {"tauk2", "修正切应力 τk2", "MPa", 1},
+    {"Rm", "抗拉强度 Rm", "MPa", 1},
+    {"tau_allow", "许用切应力", "MPa", 1},
+    {"tau_solid_allow", "压并许用切应力", "MPa", 1},
+    {"m", "节距 m", "mm", 2},
+    {"dDe", "压并外径增量 ΔDe", "mm", 3},
+    {"De_solid", "压并时外径", "mm", 2},
+    {"sK", "屈曲变形量 sK", "mm", 2},
+    {"fe", "固有频率 fe", "Hz", 1},
+    {"mass", "质量", "g", 2},
+    // EN 15800 grade 2, only inside that standard's scope.
+    {"w", "公差系数 w", "-", 3},
+    {"aF", "载荷公差系数 aF", "N", 3},
+    {"kF", "圈数系数 kF", "-", 3},
+    {"AF1", "载荷公差 ±AF1", "N", 2},
+    {"AF2", "载荷公差 ±AF2", "N", 2},
+    {"AL0", "自由长度公差 ±AL0", "mm", 2},
+    {"AD", "直径公差 ±AD", "mm", 2},
+};
+
+constexpr CheckEntry kChecks[] = {
+    {"index", "旋绕比"},          {"solid", "压并"},           {"stress", "工作应力"},
+    {"stress_solid", "压并应力"}, {"buckling", "屈曲"},        {"working_range", "工作范围"},
+    {"tolerance", "公差"},        {"grade_range", "线径范围"},
+};
 
 // EN 15800 grade 2 coil-diameter tolerance (± mm): rows by D (lower < D ≤
 // upper, the first row also takes 0.63), columns C 4–8, over 8–14, over 14–20.
@@ -158,12 +231,23 @@ void eachCheck(const CompressionDesign& s, Say wording, Each&& each)
 
 }  // namespace
 
-std::string_view endsId(Ends ends) { return kEndsIds[static_cast<int>(ends)]; }
+std::span<const EndsChoice> endsChoices()
+{
+    return kEnds;
+}
+std::span<const NuChoice> nuChoices()
+{
+    return kNu;
+}
+std::string_view endsId(Ends ends)
+{
+    return kEnds[static_cast<int>(ends)].id;
+}
 
 std::optional<Ends> findEnds(std::string_view id)
 {
-    for (int i = 0; i < 4; ++i)
-        if (kEndsIds[i] == id) return static_cast<Ends>(i);
+    for (std::size_t i = 0; i < std::size(kEnds); ++i)
+        if (kEnds[i].id == id) return static_cast<Ends>(i);
     return std::nullopt;
 }
 
@@ -263,50 +347,47 @@ CompressionDesign designCompression(const CompressionInput& in)
 
 std::vector<Quantity> quantities(const CompressionDesign& s)
 {
-    std::vector<Quantity> q = {
-        {"D", s.D, "mm"},
-        {"C", s.C, "-"},
-        {"k", s.k, "-"},
-        {"kW", s.kW, "-"},
-        {"R", s.R, "N/mm"},
-        {"nt", s.nt, "-"},
-        {"Lc", s.Lc, "mm"},
-        {"Sa", s.Sa, "mm"},
-        {"Ln", s.Ln, "mm"},
-        {"sc", s.sc, "mm"},
-        {"s1", s.s1, "mm"},
-        {"s2", s.s2, "mm"},
-        {"F1", s.F1, "N"},
-        {"F2", s.F2, "N"},
-        {"Fn", s.Fn, "N"},
-        {"Fc", s.Fc, "N"},
-        {"tau1", s.tau1, "MPa"},
-        {"tau2", s.tau2, "MPa"},
-        {"tauc", s.tauc, "MPa"},
-        {"tauk1", s.tauk1, "MPa"},
-        {"tauk2", s.tauk2, "MPa"},
-        {"Rm", s.Rm, "MPa"},
-        {"tau_allow", s.tau_allow, "MPa"},
-        {"tau_solid_allow", s.tau_solid_allow, "MPa"},
-        {"m", s.m, "mm"},
-        {"dDe", s.dDe, "mm"},
-        {"De_solid", s.De_solid, "mm"},
-        {"sK", s.sK, "mm"},
-        {"fe", s.fe, "Hz"},
-        {"mass", s.mass, "g"},
-    };
+    detail::QuantityList q(kQuantities);
+    q.add("D", s.D);
+    q.add("C", s.C);
+    q.add("k", s.k);
+    q.add("kW", s.kW);
+    q.add("R", s.R);
+    q.add("nt", s.nt);
+    q.add("Lc", s.Lc);
+    q.add("Sa", s.Sa);
+    q.add("Ln", s.Ln);
+    q.add("sc", s.sc);
+    q.add("s1", s.s1);
+    q.add("s2", s.s2);
+    q.add("F1", s.F1);
+    q.add("F2", s.F2);
+    q.add("Fn", s.Fn);
+    q.add("Fc", s.Fc);
+    q.add("tau1", s.tau1);
+    q.add("tau2", s.tau2);
+    q.add("tauc", s.tauc);
+    q.add("tauk1", s.tauk1);
+    q.add("tauk2", s.tauk2);
+    q.add("Rm", s.Rm);
+    q.add("tau_allow", s.tau_allow);
+    q.add("tau_solid_allow", s.tau_solid_allow);
+    q.add("m", s.m);
+    q.add("dDe", s.dDe);
+    q.add("De_solid", s.De_solid);
+    q.add("sK", s.sK);
+    q.add("fe", s.fe);
+    q.add("mass", s.mass);
     if (s.tolerancesGiven) {
-        q.insert(q.end(), {
-                              {"w", s.w, "-"},
-                              {"aF", s.aF, "N"},
-                              {"kF", s.kF, "-"},
-                              {"AF1", s.AF1, "N"},
-                              {"AF2", s.AF2, "N"},
-                              {"AL0", s.AL0, "mm"},
-                              {"AD", s.AD, "mm"},
-                          });
+        q.add("w", s.w);
+        q.add("aF", s.aF);
+        q.add("kF", s.kF);
+        q.add("AF1", s.AF1);
+        q.add("AF2", s.AF2);
+        q.add("AL0", s.AL0);
+        q.add("AD", s.AD);
     }
-    return q;
+    return q.take();
 }
 
 std::vector<Check> checks(const CompressionDesign& s)
@@ -335,7 +416,7 @@ Verdict worstVerdict(const CompressionDesign& s)
 std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
 {
     try {
-        const detail::FieldReader r(fields, inputFields(DesignKind::Compression));
+        const detail::FieldReader r(fields, kInputs);
         CompressionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");
@@ -372,5 +453,41 @@ Curve curve(const CompressionDesign& s, int points)
     }
     return c;
 }
+
+Plot plot(const CompressionDesign& s)
+{
+    Plot p;
+    p.xName = "长度 L";
+    p.xUnit = "mm";
+    p.yName = "载荷 F";
+    p.yUnit = "N";
+    p.xColumn = 1;
+    p.yColumn = 2;
+    p.backwards = true;
+    const double span = s.in.L0 - s.Lc;
+    p.xMin = s.Lc - 0.03 * span;
+    p.xMax = s.in.L0 + 0.03 * span;
+    p.yPeak = std::max(s.Fc, s.F2);
+    p.marks.push_back({s.in.L1, "L1", MarkStyle::Working});
+    if (s.in.L2 != s.in.L1) p.marks.push_back({s.in.L2, "L2", MarkStyle::Working});
+    p.marks.push_back({s.Ln, "Ln", MarkStyle::Caution});
+    p.marks.push_back({s.Lc, "Lc", MarkStyle::Limit});
+    if (std::isfinite(s.sK)) p.marks.push_back({s.in.L0 - s.sK, "屈曲极限", MarkStyle::SoftLimit});
+    p.shaded = std::pair(std::min(s.Lc, s.Ln), s.Ln);
+    p.shadedLabel = "Ln 以下";
+    return p;
+}
+
+constinit const Kind compressionKind = {
+    "compression",
+    "压缩弹簧",
+    "压缩",
+    kInputs,
+    kQuantities,
+    kChecks,
+    [](const Fields& fields, int curvePoints) {
+        return detail::evaluated(readCompression(fields), &designCompression, curvePoints);
+    },
+};
 
 }  // namespace kestrum::designer

@@ -2,19 +2,38 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/kind.h"
 
 namespace kestrum::designer {
 
 enum class Ends { ClosedGround, Closed, OpenGround, Open };
 
-std::string_view endsId(Ends ends);  // "closed-ground", "closed", "open-ground", "open"
+// The end types by engine id and Chinese name, in the order of Ends.
+struct EndsChoice {
+    std::string_view id;    // "closed-ground", "closed", "open-ground", "open"
+    std::string_view name;  // "并紧磨平"...
+};
+std::span<const EndsChoice> endsChoices();
+std::string_view endsId(Ends ends);
 std::optional<Ends> findEnds(std::string_view id);
+
+// The usual seating coefficients for buckling, as a drop-down offers them:
+// the value as typed and its name.
+struct NuChoice {
+    std::string_view value;  // "0.5"
+    std::string_view name;   // "两端固定（0.5）"
+};
+std::span<const NuChoice> nuChoices();
+
+// The compression spring's table.
+extern const Kind compressionKind;
 
 struct CompressionInput {
     const Grade* grade = nullptr;
@@ -75,5 +94,7 @@ CompressionPoint compressionPoint(const CompressionDesign& s, double deflection)
 
 // s from 0 to sc.
 Curve curve(const CompressionDesign& s, int points = 51);
+// Load against length, from solid to free.
+Plot plot(const CompressionDesign& s);
 
 }  // namespace kestrum::designer

@@ -1,9 +1,11 @@
-#include "designer/torsion.h"
+#include "designer/kinds/torsion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "designer/input.h"
+#include "designer/kinds/parts.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
@@ -12,6 +14,40 @@ using detail::Say;
 using std::numbers::pi;
 
 namespace {
+
+constexpr InputEntry kInputs[] = {
+    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
+    {"d", "线径", "线径 d", "mm", true},
+    {"De", "外径", "外径 De", "mm", true},
+    {"n", "圈数", "圈数 n", "", true},
+    {"theta1", "扭转角 θ1", "扭转角 θ1", "°", true},
+    {"theta2", "扭转角 θ2", "扭转角 θ2", "°", false, ValueKind::Number, "不填同 θ1"},
+    {"arbor", "芯轴直径", "芯轴直径", "mm", false, ValueKind::Number, "无芯轴可不填"},
+};
+
+constexpr QuantityEntry kQuantities[] = {
+    {"D", "中径 D", "mm", 2},
+    {"C", "旋绕比 C", "-", 2},
+    {"Ki", "曲度系数 Ki", "-", 3},
+    {"kt", "扭转刚度 kt", "N·mm/deg", 3},
+    {"M1", "扭矩 M1", "N·mm", 1},
+    {"M2", "扭矩 M2", "N·mm", 1},
+    {"sigma1", "弯曲应力 σ1", "MPa", 1},
+    {"sigma2", "弯曲应力 σ2", "MPa", 1},
+    {"Rm", "抗拉强度 Rm", "MPa", 1},
+    {"sigma_allow", "许用弯曲应力", "MPa", 1},
+    {"D2", "扭转后中径 D2", "mm", 2},
+    {"Di2", "扭转后内径 Di2", "mm", 2},
+    {"Lbody2", "扭转后体长", "mm", 2},
+    {"mass", "质量", "g", 2},
+};
+
+constexpr CheckEntry kChecks[] = {
+    {"index", "旋绕比"},
+    {"stress", "工作应力"},
+    {"arbor", "芯轴"},
+    {"grade_range", "线径范围"},
+};
 
 Check stressCheck(const TorsionDesign& s, Say wording)
 {
@@ -79,22 +115,22 @@ TorsionDesign designTorsion(const TorsionInput& in)
 
 std::vector<Quantity> quantities(const TorsionDesign& s)
 {
-    return {
-        {"D", s.D, "mm"},
-        {"C", s.C, "-"},
-        {"Ki", s.Ki, "-"},
-        {"kt", s.kt, "N·mm/deg"},
-        {"M1", s.M1, "N·mm"},
-        {"M2", s.M2, "N·mm"},
-        {"sigma1", s.sigma1, "MPa"},
-        {"sigma2", s.sigma2, "MPa"},
-        {"Rm", s.Rm, "MPa"},
-        {"sigma_allow", s.sigma_allow, "MPa"},
-        {"D2", s.D2, "mm"},
-        {"Di2", s.Di2, "mm"},
-        {"Lbody2", s.Lbody2, "mm"},
-        {"mass", s.mass, "g"},
-    };
+    detail::QuantityList q(kQuantities);
+    q.add("D", s.D);
+    q.add("C", s.C);
+    q.add("Ki", s.Ki);
+    q.add("kt", s.kt);
+    q.add("M1", s.M1);
+    q.add("M2", s.M2);
+    q.add("sigma1", s.sigma1);
+    q.add("sigma2", s.sigma2);
+    q.add("Rm", s.Rm);
+    q.add("sigma_allow", s.sigma_allow);
+    q.add("D2", s.D2);
+    q.add("Di2", s.Di2);
+    q.add("Lbody2", s.Lbody2);
+    q.add("mass", s.mass);
+    return q.take();
 }
 
 std::vector<Check> checks(const TorsionDesign& s)
@@ -115,7 +151,7 @@ Verdict worstVerdict(const TorsionDesign& s)
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
 {
     try {
-        const detail::FieldReader r(fields, inputFields(DesignKind::Torsion));
+        const detail::FieldReader r(fields, kInputs);
         TorsionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");
@@ -156,5 +192,43 @@ Curve curve(const TorsionDesign& s, int points)
     }
     return c;
 }
+
+Plot plot(const TorsionDesign& s)
+{
+    Plot p;
+    p.xName = "扭转角 θ";
+    p.xUnit = "°";
+    p.yName = "扭矩 M";
+    p.yUnit = "N·mm";
+    p.xColumn = 0;
+    p.yColumn = 1;
+    const double allowed = thetaAtAllowedStress(s);
+    const double end = std::max(allowed, s.in.theta2);
+    if (end > allowed) {
+        const TorsionPoint beyond = torsionPoint(s, end);
+        p.beyond = std::array{beyond.theta, beyond.M};
+        p.shaded = std::pair(allowed, end);
+        p.shadedLabel = "超过许用应力";
+    }
+    p.xMin = 0;
+    p.xMax = end * 1.03;
+    p.yPeak = torsionPoint(s, end).M;
+    p.marks.push_back({s.in.theta1, "θ1", MarkStyle::Working});
+    if (s.in.theta2 != s.in.theta1) p.marks.push_back({s.in.theta2, "θ2", MarkStyle::Working});
+    p.marks.push_back({allowed, "许用应力", MarkStyle::SoftLimit});
+    return p;
+}
+
+constinit const Kind torsionKind = {
+    "torsion",
+    "扭转弹簧",
+    "扭转",
+    kInputs,
+    kQuantities,
+    kChecks,
+    [](const Fields& fields, int curvePoints) {
+        return detail::evaluated(readTorsion(fields), &designTorsion, curvePoints);
+    },
+};
 
 }  // namespace kestrum::designer

@@ -6,6 +6,7 @@
 
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/kind.h"
 
 namespace kestrum::designer {
 
@@ -50,5 +51,10 @@ TorsionPoint torsionPoint(const TorsionDesign& s, double theta);
 double thetaAtAllowedStress(const TorsionDesign& s);
 // theta from 0 to thetaAtAllowedStress.
 Curve curve(const TorsionDesign& s, int points = 51);
+// Moment against angle, up to the permissible stress or the working angle past it.
+Plot plot(const TorsionDesign& s);
+
+// The torsion spring's table.
+extern const Kind torsionKind;
 
 }  // namespace kestrum::designer

@@ -1,9 +1,11 @@
-#include "designer/extension.h"
+#include "designer/kinds/extension.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "designer/input.h"
+#include "designer/kinds/parts.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
@@ -12,6 +14,51 @@ using detail::Say;
 using std::numbers::pi;
 
 namespace {
+
+constexpr InputEntry kInputs[] = {
+    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
+    {"d", "线径", "线径 d", "mm", true},
+    {"De", "外径", "外径 De", "mm", true},
+    {"n", "圈数", "圈数 n", "", true},
+    {"L0", "自由长度", "自由长度 L0（钩内）", "mm", true},
+    {"Fi", "初拉力", "初拉力 Fi", "N", false, ValueKind::Number, "不填取推荐范围中值"},
+    {"L1", "拉伸长度 L1", "拉伸长度 L1", "mm", true},
+    {"L2", "拉伸长度 L2", "拉伸长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
+};
+
+constexpr QuantityEntry kQuantities[] = {
+    {"D", "中径 D", "mm", 2},
+    {"C", "旋绕比 C", "-", 2},
+    {"kW", "曲度系数 kW", "-", 3},
+    {"R", "刚度 R", "N/mm", 3},
+    // The preferred range exists only for C ≤ 25.
+    {"tau_i_lo", "初拉应力下限", "MPa", 1},
+    {"tau_i_hi", "初拉应力上限", "MPa", 1},
+    {"Fi", "初拉力 Fi", "N", 2},
+    {"tau_i", "初拉应力 τi", "MPa", 1},
+    {"s1", "拉伸量 s1", "mm", 2},
+    {"s2", "拉伸量 s2", "mm", 2},
+    {"F1", "载荷 F1", "N", 2},
+    {"F2", "载荷 F2", "N", 2},
+    {"tau1", "修正切应力 τ1", "MPa", 1},
+    {"tau2", "修正切应力 τ2", "MPa", 1},
+    {"Rm", "抗拉强度 Rm", "MPa", 1},
+    {"tau_allow", "许用切应力", "MPa", 1},
+    {"KA", "钩环弯曲系数 KA", "-", 3},
+    {"sigmaA2", "钩环弯曲应力 σA2", "MPa", 1},
+    {"KB", "钩环扭转系数 KB", "-", 3},
+    {"tauB2", "钩环扭转应力 τB2", "MPa", 1},
+    {"sigmaA_allow", "钩环许用弯曲应力", "MPa", 1},
+    {"tauB_allow", "钩环许用切应力", "MPa", 1},
+    {"Lbody", "弹簧体长度", "mm", 2},
+    {"mass", "质量", "g", 2},
+};
+
+constexpr CheckEntry kChecks[] = {
+    {"index", "旋绕比"},         {"initial_tension", "初拉力"}, {"load", "载荷"},
+    {"stress", "工作应力"},      {"hook_bending", "钩环弯曲"},  {"hook_torsion", "钩环扭转"},
+    {"grade_range", "线径范围"},
+};
 
 Check initialTensionCheck(const ExtensionDesign& s, Say wording)
 {
@@ -125,34 +172,31 @@ ExtensionDesign designExtension(const ExtensionInput& in)
 
 std::vector<Quantity> quantities(const ExtensionDesign& s)
 {
-    std::vector<Quantity> q = {
-        {"D", s.D, "mm"},
-        {"C", s.C, "-"},
-        {"kW", s.kW, "-"},
-        {"R", s.R, "N/mm"},
-    };
-    if (s.tauiRangeGiven) q.insert(q.end(), {{"tau_i_lo", s.tau_i_lo, "MPa"}, {"tau_i_hi", s.tau_i_hi, "MPa"}});
-    q.insert(q.end(), {
-                          {"Fi", s.Fi, "N"},
-                          {"tau_i", s.tau_i, "MPa"},
-                          {"s1", s.s1, "mm"},
-                          {"s2", s.s2, "mm"},
-                          {"F1", s.F1, "N"},
-                          {"F2", s.F2, "N"},
-                          {"tau1", s.tau1, "MPa"},
-                          {"tau2", s.tau2, "MPa"},
-                          {"Rm", s.Rm, "MPa"},
-                          {"tau_allow", s.tau_allow, "MPa"},
-                          {"KA", s.KA, "-"},
-                          {"sigmaA2", s.sigmaA2, "MPa"},
-                          {"KB", s.KB, "-"},
-                          {"tauB2", s.tauB2, "MPa"},
-                          {"sigmaA_allow", s.sigmaA_allow, "MPa"},
-                          {"tauB_allow", s.tauB_allow, "MPa"},
-                          {"Lbody", s.Lbody, "mm"},
-                          {"mass", s.mass, "g"},
-                      });
-    return q;
+    detail::QuantityList q(kQuantities);
+    q.add("D", s.D);
+    q.add("C", s.C);
+    q.add("kW", s.kW);
+    q.add("R", s.R);
+    if (s.tauiRangeGiven) q.add("tau_i_lo", s.tau_i_lo).add("tau_i_hi", s.tau_i_hi);
+    q.add("Fi", s.Fi);
+    q.add("tau_i", s.tau_i);
+    q.add("s1", s.s1);
+    q.add("s2", s.s2);
+    q.add("F1", s.F1);
+    q.add("F2", s.F2);
+    q.add("tau1", s.tau1);
+    q.add("tau2", s.tau2);
+    q.add("Rm", s.Rm);
+    q.add("tau_allow", s.tau_allow);
+    q.add("KA", s.KA);
+    q.add("sigmaA2", s.sigmaA2);
+    q.add("KB", s.KB);
+    q.add("tauB2", s.tauB2);
+    q.add("sigmaA_allow", s.sigmaA_allow);
+    q.add("tauB_allow", s.tauB_allow);
+    q.add("Lbody", s.Lbody);
+    q.add("mass", s.mass);
+    return q.take();
 }
 
 std::vector<Check> checks(const ExtensionDesign& s)
@@ -173,7 +217,7 @@ Verdict worstVerdict(const ExtensionDesign& s)
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
 {
     try {
-        const detail::FieldReader r(fields, inputFields(DesignKind::Extension));
+        const detail::FieldReader r(fields, kInputs);
         ExtensionInput in;
         in.grade = &r.grade();
         in.d = r.positive("d");
@@ -209,5 +253,39 @@ Curve curve(const ExtensionDesign& s, int points)
     }
     return c;
 }
+
+Plot plot(const ExtensionDesign& s)
+{
+    Plot p;
+    p.xName = "长度 L";
+    p.xUnit = "mm";
+    p.yName = "载荷 F";
+    p.yUnit = "N";
+    p.xColumn = 1;
+    p.yColumn = 2;
+    const ExtensionPoint last = extensionPoint(s, 1.25 * s.s2);
+    const double span = std::max(last.L - s.in.L0, 1e-9);
+    p.xMin = s.in.L0 - 0.05 * span;
+    p.xMax = last.L + 0.03 * span;
+    p.yPeak = last.F;
+    p.marks.push_back({s.in.L0, "L0", MarkStyle::Free});
+    p.marks.push_back({s.in.L1, "L1", MarkStyle::Working});
+    if (s.in.L2 != s.in.L1) p.marks.push_back({s.in.L2, "L2", MarkStyle::Working});
+    p.start = std::array{s.in.L0, s.Fi};
+    p.startLabel = "初拉力 Fi";
+    return p;
+}
+
+constinit const Kind extensionKind = {
+    "extension",
+    "拉伸弹簧",
+    "拉伸",
+    kInputs,
+    kQuantities,
+    kChecks,
+    [](const Fields& fields, int curvePoints) {
+        return detail::evaluated(readExtension(fields), &designExtension, curvePoints);
+    },
+};
 
 }  // namespace kestrum::designer

@@ -1,0 +1,45 @@
+#pragma once
+
+// What every kind's formulas share to fill in an evaluation. Internal to the
+// designer library.
+
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "designer/kind.h"
+
+namespace kestrum::designer::detail {
+
+// A design's quantities in its kind's table order, each with its table entry.
+// Adding a key the table does not list further on is a fault in the formulas
+// and throws std::logic_error.
+class QuantityList {
+public:
+    explicit QuantityList(std::span<const QuantityEntry> table) : table_(table) { out_.reserve(table.size()); }
+    QuantityList& add(std::string_view key, double value);
+    std::vector<Quantity> take() { return std::move(out_); }
+
+private:
+    std::span<const QuantityEntry> table_;
+    std::size_t next_ = 0;
+    std::vector<Quantity> out_;
+};
+
+// Designs the spring read from the fields and works out the rest by the
+// kind's own quantities, checks, curve and plot.
+template <class Input, class Design>
+Evaluated evaluated(std::variant<Input, InputError> read, Design (*design)(const Input&), int curvePoints)
+{
+    if (auto* error = std::get_if<InputError>(&read)) return *error;
+    const Design s = design(std::get<Input>(read));
+    Evaluation e;
+    e.quantities = quantities(s);
+    e.checks = checks(s);
+    e.curve = curve(s, curvePoints);
+    e.plot = plot(s);
+    return e;
+}
+
+}  // namespace kestrum::designer::detail
