@@ -72,16 +72,20 @@ Fatigue fatigue(double tauLow, double tauHigh, double Rm, GradeGroup group, bool
     return f;
 }
 
-void appendQuantities(std::vector<Quantity>& out, const Fatigue& f, std::optional<double> fe_ratio)
+void addQuantities(detail::QuantityList& q, const Fatigue& f)
 {
-    out.insert(out.end(), {{"tau_a", f.tau_a, "MPa"},
-                           {"tau_m", f.tau_m, "MPa"},
-                           {"Ssu", f.Ssu, "MPa"},
-                           {"Ssa", f.Ssa, "MPa"},
-                           {"Ssm", f.Ssm, "MPa"}});
-    if (f.SseGiven()) out.push_back({"Sse", f.Sse, "MPa"});
-    if (f.nfGiven()) out.push_back({"n_f", f.n_f, "-"});
-    if (fe_ratio) out.push_back({"fe_ratio", *fe_ratio, "-"});
+    q.add("tau_a", f.tau_a).add("tau_m", f.tau_m).add("Ssu", f.Ssu).add("Ssa", f.Ssa).add("Ssm", f.Ssm);
+    if (f.SseGiven()) q.add("Sse", f.Sse);
+    if (f.nfGiven()) q.add("n_f", f.n_f);
+}
+
+std::span<const SwitchChoice> switchChoices(ValueKind kind)
+{
+    static constexpr SwitchChoice kLoad[] = {{"0", "静载荷"}, {"1", "循环载荷 (10⁷ 次)"}};
+    static constexpr SwitchChoice kYesNo[] = {{"0", "否"}, {"1", "是"}};
+    if (kind == ValueKind::Load) return kLoad;
+    if (kind == ValueKind::YesNo) return kYesNo;
+    return {};
 }
 
 Check fatigueCheck(const Fatigue& f, FatigueBody body, Say wording)

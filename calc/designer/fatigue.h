@@ -11,12 +11,13 @@
 // spring's body (Wahl-corrected) and any worked example with a factor of its
 // own.
 
-#include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/kinds/parts.h"
 #include "designer/wording.h"
 
 namespace kestrum::designer {
@@ -57,8 +58,30 @@ Fatigue fatigue(double tauLow, double tauHigh, double Rm, GradeGroup group, bool
 std::string safetyFactorText(double n_f);
 
 // The figures of the cycle as a design lists them, after its static ones:
-// tau_a, tau_m, Ssu, Ssa, Ssm, Sse, n_f, fe_ratio, each only when given.
-void appendQuantities(std::vector<Quantity>& out, const Fatigue& f, std::optional<double> fe_ratio = std::nullopt);
+// tau_a, tau_m, Ssu, Ssa, Ssm, Sse, n_f, each only when given.
+void addQuantities(detail::QuantityList& out, const Fatigue& f);
+
+// The entries of those figures, and of the frequency ratio, for a kind's table.
+inline constexpr QuantityEntry kFatigueQuantities[] = {
+    {"tau_a", "应力幅 τa", "MPa", 1},      {"tau_m", "平均应力 τm", "MPa", 1},
+    {"Ssu", "抗剪强度 Ssu", "MPa", 1},     {"Ssa", "耐久应力幅 Ssa", "MPa", 1},
+    {"Ssm", "耐久平均应力 Ssm", "MPa", 1}, {"Sse", "零平均应力疲劳极限 Sse", "MPa", 1},
+    {"n_f", "疲劳安全系数 n", "-", 2},
+};
+inline constexpr QuantityEntry kResonanceQuantities[] = {{"fe_ratio", "固有频率与激振频率之比", "-", 1}};
+
+// The checks of a spring under cyclic load, for a kind's table.
+inline constexpr CheckEntry kFatigueCheck = {"fatigue", "疲劳"};
+inline constexpr CheckEntry kPeeningCheck = {"peening", "喷丸"};
+inline constexpr CheckEntry kResonanceCheck = {"resonance", "共振"};
+
+// The choices of the two yes-or-no inputs, as a form offers them: the value
+// as typed and its name.
+struct SwitchChoice {
+    std::string_view value;  // "0", "1"
+    std::string_view name;
+};
+std::span<const SwitchChoice> switchChoices(ValueKind kind);  // ValueKind::Load or ValueKind::YesNo
 
 // Which spring the fatigue sentence speaks of.
 enum class FatigueBody { Compression, Extension };

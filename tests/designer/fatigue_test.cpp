@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "designer/compression.h"
-#include "designer/extension.h"
+#include "designer/kind.h"
+#include "designer/kinds/compression.h"
+#include "designer/kinds/extension.h"
+#include "designer/kinds/torsion.h"
 
 namespace {
 
@@ -317,38 +320,177 @@ TEST(Fatigue, UnstressedBody)
     EXPECT_EQ(fatigue(0, 1e-310, 1809.559, GradeGroup::Steel, false).endurance, Endurance::Unstressed);
 }
 
-// The figures follow the static ones in a fixed order; one not given is left
-// out, not marked.
-TEST(Fatigue, FiguresInTheirOrderEachOnlyWhenGiven)
+Evaluation evaluated(const Kind& kind, Fields fields)
 {
-    auto names = [](const std::vector<Quantity>& qs) {
-        std::string all;
-        for (const Quantity& q : qs) all += std::string(q.name) + " ";
-        return all;
+    Evaluated e = evaluate(kind, fields);
+    if (auto* error = std::get_if<InputError>(&e)) ADD_FAILURE() << error->field << ": " << error->message;
+    return std::get<Evaluation>(std::move(e));
+}
+
+std::string names(const std::vector<Quantity>& qs)
+{
+    std::string all;
+    for (const Quantity& q : qs) all += std::string(q.name()) + " ";
+    return all;
+}
+
+std::string ids(const std::vector<Check>& checks)
+{
+    std::string all;
+    for (const Check& c : checks) all += c.id + " ";
+    return all;
+}
+
+const Fields kWorked = {{"grade", "SWP-A"}, {"d", "2"},   {"De", "18"}, {"n", "8"},
+                        {"L0", "50"},       {"L1", "40"}, {"L2", "30"}};
+
+Fields plus(Fields fields, const Fields& more)
+{
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
+// The cycle's figures follow the static ones, and its checks the static
+// checks, in a fixed order; each only when its input asks for it.
+TEST(CyclicLoad, FiguresAndChecksFollowTheStaticOnes)
+{
+    const std::string staticIds = "index solid stress stress_solid buckling working_range tolerance grade_range ";
+    struct Case {
+        const char* name;
+        Fields more;
+        std::string tail;    // quantities after the static ones
+        std::string checks;  // after the static ones
     };
-    const CompressionDesign s = designCompression(workedSpring());
-    const Fatigue given = fatigueOf(s);
-    std::vector<Quantity> qs = {{"mass", 1, "g"}};
-    appendQuantities(qs, given, feRatio(s.fe, 20));
-    EXPECT_EQ(names(qs), "mass tau_a tau_m Ssu Ssa Ssm Sse n_f fe_ratio ");
-    EXPECT_EQ(qs[6].value, given.Sse);
-    EXPECT_EQ(qs[7].value, given.n_f);
-    EXPECT_EQ(qs[7].unit, "-");
-    EXPECT_NEAR(qs[8].value, 17.3776, 0.00005);
+    const Case cases[] = {
+        {"static", {}, "", ""},
+        {"static, blank extras", {{"dynamic", "0"}, {"peened", ""}, {"f_drive", ""}}, "", ""},
+        {"cyclic", {{"dynamic", "1"}}, "tau_a tau_m Ssu Ssa Ssm Sse n_f ", "fatigue "},
+        {"cyclic, peened, driven",
+         {{"dynamic", "1"}, {"peened", "1"}, {"f_drive", "20"}},
+         "tau_a tau_m Ssu Ssa Ssm Sse n_f fe_ratio ",
+         "fatigue peening resonance "},
+        {"cyclic, driven",
+         {{"dynamic", "1"}, {"f_drive", "20"}},
+         "tau_a tau_m Ssu Ssa Ssm Sse n_f fe_ratio ",
+         "fatigue resonance "},
+        // Peening and the drive frequency are checked whenever given.
+        {"static, peened", {{"peened", "1"}}, "", "peening "},
+        {"static, driven", {{"f_drive", "20"}}, "fe_ratio ", "resonance "},
+        {"cyclic copper", {{"grade", "PB"}, {"dynamic", "1"}}, "tau_a tau_m Ssu Ssa Ssm ", "fatigue "},
+    };
+    const std::string staticNames = names(evaluated(compressionKind, kWorked).quantities);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fields fields = kWorked;
+        for (const auto& [key, text] : c.more) {
+            auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == key; });
+            if (it != fields.end())
+                it->second = text;
+            else
+                fields.emplace_back(key, text);
+        }
+        const Evaluation e = evaluated(compressionKind, fields);
+        EXPECT_EQ(names(e.quantities), staticNames + c.tail);
+        EXPECT_EQ(ids(e.checks), staticIds + c.checks);
+        for (const Check& check : e.checks) EXPECT_NE(compressionKind.check(check.id), nullptr) << check.id;
+    }
+}
 
-    qs.clear();
-    appendQuantities(qs, given);
-    EXPECT_EQ(names(qs), "tau_a tau_m Ssu Ssa Ssm Sse n_f ");
+// The worked spring through the whole evaluation: the figures of the worked
+// check, the fatigue sentence, and peening and resonance beside it.
+TEST(CyclicLoad, WorkedSpringEvaluated)
+{
+    const Evaluation e =
+        evaluated(compressionKind, plus(kWorked, {{"dynamic", "1"}, {"peened", "1"}, {"f_drive", "20"}}));
+    auto value = [&](std::string_view name) -> double {
+        for (const Quantity& q : e.quantities)
+            if (q.name() == name) return q.value;
+        ADD_FAILURE() << "no " << name;
+        return NAN;
+    };
+    EXPECT_NEAR(value("Sse"), 711.282, 0.0005);
+    EXPECT_NEAR(value("n_f"), 1.80268, 0.000005);
+    EXPECT_NEAR(value("tau_a"), 142.959, 0.0005);
+    EXPECT_EQ(value("Ssa"), 398);
+    EXPECT_NEAR(value("fe_ratio"), 17.3776, 0.00005);
+    const Check& fatigue = e.checks[8];
+    EXPECT_EQ(fatigue.id, "fatigue");
+    EXPECT_EQ(fatigue.sentence, "疲劳安全系数 n = 1.80，不小于 1.2");
+    EXPECT_EQ(e.checks[9].verdict, Pass);
+    EXPECT_EQ(e.checks[10].verdict, Pass);
+    EXPECT_EQ(e.worst, Pass);
 
-    CompressionInput copper = workedSpring();
-    copper.grade = findGrade("PB");
-    qs.clear();
-    appendQuantities(qs, fatigueOf(designCompression(copper)), 10.0);
-    EXPECT_EQ(names(qs), "tau_a tau_m Ssu Ssa Ssm fe_ratio ");
+    // Unpeened and driven too fast, the worst verdict is the surge warning.
+    const Evaluation fast = evaluated(compressionKind, plus(kWorked, {{"dynamic", "1"}, {"f_drive", "30"}}));
+    EXPECT_EQ(fast.checks[8].sentence, "疲劳安全系数 n = 1.31，不小于 1.2");
+    EXPECT_EQ(fast.checks[9].id, "resonance");
+    EXPECT_EQ(fast.checks[9].verdict, Warn);
+    EXPECT_EQ(fast.worst, Warn);
+}
 
-    qs.clear();
-    appendQuantities(qs, fatigue(0, 0, 1809.559, GradeGroup::Steel, false));
-    EXPECT_EQ(names(qs), "tau_a tau_m Ssu Ssa Ssm Sse ");
+// Under cyclic load the least sum of gaps is one and a half times the
+// static figure, and the least working length, its load and the solid
+// check follow it.
+TEST(CyclicLoad, GapsOneAndAHalfTimesAndTheSolidCheckFollows)
+{
+    CompressionInput in = workedSpring();
+    in.L2 = 24;  // between the static Ln 23.136 and the cyclic 24.704
+    const CompressionDesign still = designCompression(in);
+    in.dynamic = true;
+    const CompressionDesign cycled = designCompression(in);
+
+    EXPECT_NEAR(still.Sa, 3.136, 1e-12);
+    EXPECT_NEAR(cycled.Sa, 4.704, 1e-12);
+    EXPECT_NEAR(cycled.Ln, 24.704, 1e-12);
+    EXPECT_NEAR(cycled.Fn, still.R * (50 - 24.704), 1e-9);
+    EXPECT_LT(cycled.Fn, still.Fn);
+    // Everything else stays as it was.
+    EXPECT_EQ(cycled.Lc, still.Lc);
+    EXPECT_EQ(cycled.F2, still.F2);
+    EXPECT_EQ(cycled.tauk2, still.tauk2);
+
+    auto solid = [](const CompressionDesign& s) {
+        for (const Check& c : checks(s))
+            if (c.id == "solid") return c;
+        return Check{};
+    };
+    EXPECT_EQ(solid(still).verdict, Pass);
+    EXPECT_EQ(solid(cycled).verdict, Warn);
+    EXPECT_NE(solid(cycled).sentence.find("最小工作长度 Ln = 24.70 mm"), std::string::npos) << solid(cycled).sentence;
+    EXPECT_NE(solid(cycled).sentence.find("最小间隙 4.70 mm"), std::string::npos) << solid(cycled).sentence;
+    // Cycled that deep, the spring also fails by fatigue (n_f 0.93).
+    EXPECT_EQ(worstVerdict(cycled), Fail);
+    ASSERT_TRUE(cycled.fatigue);
+    EXPECT_NEAR(cycled.fatigue->n_f, 0.928589, 0.0000005);
+
+    // Other end types scale the same way.
+    for (Ends ends : {Ends::Closed, Ends::OpenGround, Ends::Open}) {
+        CompressionInput e = workedSpring();
+        e.ends = ends;
+        const double staticSa = designCompression(e).Sa;
+        e.dynamic = true;
+        EXPECT_NEAR(designCompression(e).Sa, 1.5 * staticSa, 1e-12) << endsId(ends);
+    }
+}
+
+TEST(CyclicLoad, ExtensionAndTorsionSprings)
+{
+    const Fields extension = {{"grade", "SWP-A"}, {"d", "2"},   {"De", "18"}, {"n", "10"},
+                              {"L0", "60"},       {"L1", "70"}, {"L2", "80"}};
+    const Evaluation still = evaluated(extensionKind, extension);
+    const Evaluation cycled = evaluated(extensionKind, plus(extension, {{"dynamic", "1"}}));
+    EXPECT_EQ(names(cycled.quantities), names(still.quantities) + "tau_a tau_m Ssu Ssa Ssm Sse n_f ");
+    EXPECT_EQ(ids(cycled.checks), ids(still.checks) + "fatigue ");
+    EXPECT_EQ(cycled.checks.back().sentence,
+              "疲劳安全系数 n = 1.40，不小于 1.2；只校核弹簧体，拉簧最常断裂的钩环不在其内");
+
+    const Fields torsion = {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "6"}, {"theta1", "90"}};
+    const Evaluation plain = evaluated(torsionKind, torsion);
+    const Evaluation cyclic = evaluated(torsionKind, plus(torsion, {{"dynamic", "1"}}));
+    EXPECT_EQ(names(cyclic.quantities), names(plain.quantities));
+    EXPECT_EQ(ids(cyclic.checks), ids(plain.checks) + "fatigue ");
+    EXPECT_EQ(cyclic.checks.back().verdict, Warn);
+    EXPECT_EQ(cyclic.worst, worse(plain.worst, Warn));
 }
 
 TEST(Fatigue, TorsionSpringsHaveNoEnduranceData)
