@@ -8,6 +8,8 @@
 
 #include "common/assignments.h"
 #include "designer/chart.h"
+#include "designer/fatigue.h"
+#include "designer/goodman.h"
 #include "qt_text.h"
 #include "sheet/command_line.h"
 #include "uiconfig.h"
@@ -149,8 +151,12 @@ Table inputTable(const Kind& kind, const Fields& fields)
     t.columns = 2;
     t.labelShare = 0.32;
     t.valueShare = 0.52;
+    // A spring under static load, neither peened nor driven, is printed
+    // without the inputs that only a working spring needs.
+    const bool cyclic = designer::cycleAskedFor(fields);
     for (const InputEntry& input : kind.inputs)
-        t.cells.push_back({tr(input.caption), shownField(input, fields), toQString(input.unit), {}, {}});
+        if (cyclic || !designer::isCycleInput(input.key))
+            t.cells.push_back({tr(input.caption), shownField(input, fields), toQString(input.unit), {}, {}});
     return t;
 }
 
@@ -198,6 +204,17 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
     chart.aspect = 2.2;
     chart.maxHeightMm = kChartHeightMm;
     page.blocks.push_back(std::move(chart));
+
+    // Under cyclic load, the cycle against the wire's endurance.
+    if (auto goodman = goodmanOf(o.quantities, o.checks)) {
+        auto diagram = std::make_shared<const GoodmanModel>(std::move(*goodman));
+        sheet::Figure figure;
+        figure.caption = tr("Goodman 图（应力幅–平均应力）");
+        figure.paint = [diagram](QPainter& p, const QRectF& box) { paintGoodman(p, box, *diagram); };
+        figure.aspect = 2.2;
+        figure.maxHeightMm = kChartHeightMm;
+        page.blocks.push_back(std::move(figure));
+    }
     return page;
 }
 

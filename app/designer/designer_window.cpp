@@ -25,6 +25,8 @@
 #include "common/shortest.h"
 #include "designer/chart.h"
 #include "designer/designer_sheet.h"
+#include "designer/fatigue.h"
+#include "designer/goodman.h"
 #include "designer/grades.h"
 #include "designer/input.h"
 #include "key_conventions.h"
@@ -130,6 +132,14 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
             case designer::ValueKind::Nu: {
                 auto* combo = new QComboBox(&owner);
                 for (const designer::NuChoice& c : designer::nuChoices())
+                    combo->addItem(tr(c.name), toQString(c.value));
+                input = combo;
+                break;
+            }
+            case designer::ValueKind::Load:
+            case designer::ValueKind::YesNo: {
+                auto* combo = new QComboBox(&owner);
+                for (const designer::SwitchChoice& c : designer::switchChoices(def.value))
                     combo->addItem(tr(c.name), toQString(c.value));
                 input = combo;
                 break;
@@ -274,6 +284,14 @@ void KindPage::build()
 
     chart_ = new ChartView(this);
     chart_->setObjectName(QStringLiteral("chart"));
+    // Under cyclic load the Goodman diagram is a second view beside the load chart.
+    goodman_ = new GoodmanView(this);
+    goodman_->setObjectName(QStringLiteral("goodman"));
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("views"));
+    views_->addTab(chart_, tr("载荷曲线"));
+    views_->addTab(goodman_, tr("Goodman 图"));
+    views_->setTabVisible(1, false);
 
     quantities_ = new QTableWidget(0, 3, this);
     quantities_->setObjectName(QStringLiteral("quantities"));
@@ -296,7 +314,7 @@ void KindPage::build()
 
     auto* top = new QHBoxLayout;
     top->addWidget(inputs, 0);
-    top->addWidget(chart_, 1);
+    top->addWidget(views_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(quantities_, 2);
     bottom->addWidget(checks_, 3);
@@ -340,6 +358,15 @@ void KindPage::clearResults(const QString& why)
     quantities_->setRowCount(0);
     checks_->clear();
     chart_->setModel(std::nullopt);
+    showGoodman(std::nullopt);
+}
+
+void KindPage::showGoodman(std::optional<GoodmanModel> model)
+{
+    const bool cyclic = model.has_value();
+    goodman_->setModel(std::move(model));
+    views_->setTabVisible(1, cyclic);
+    if (!cyclic) views_->setCurrentIndex(0);
 }
 
 void KindPage::showOutcome()
@@ -374,6 +401,7 @@ void KindPage::showOutcome()
         item->setToolTip(2, toQString(c.sentence));
     }
     chart_->setModel(chartOf(o));
+    showGoodman(goodmanOf(o.quantities, o.checks));
 }
 
 void KindPage::followFreeLength()
@@ -571,6 +599,24 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
             services_.messages.show(this, tr("无法写入文件 %1").arg(QDir::toNativeSeparators(path)));
     });
     addAction(picture);
+    auto* goodman = new QAction(tr("导出 Goodman 图图片…"), this);
+    goodman->setObjectName(QStringLiteral("exportGoodmanPng"));
+    connect(goodman, &QAction::triggered, this, [this] {
+        const KindPage* page = currentKindPage();
+        if (!page->outcome() || !goodmanOf(page->outcome()->quantities, page->outcome()->checks)) {
+            services_.messages.show(this, tr("尚未按循环载荷计算，没有 Goodman 图可导出。"));
+            return;
+        }
+        const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                                      .filePath(tr("Goodman 图") + QStringLiteral(".png"));
+        const QString path = chooseFile_ ? chooseFile_(this, suggested)
+                                         : QFileDialog::getSaveFileName(this, tr("导出 Goodman 图图片"), suggested,
+                                                                        tr("PNG 图片 (*.png)"));
+        if (path.isEmpty()) return;
+        if (!exportGoodman(path))
+            services_.messages.show(this, tr("无法写入文件 %1").arg(QDir::toNativeSeparators(path)));
+    });
+    addAction(goodman);
 
     if (QWidget* first = page(designer::compressionKind)->form().box("d")) first->setFocus();
 }
@@ -628,6 +674,14 @@ bool DesignerWindow::exportChart(const QString& path)
     const KindPage* page = currentKindPage();
     if (!page->outcome()) return false;
     return chartImage(chartOf(*page->outcome()), QSize(1200, 700)).save(path, "PNG");
+}
+
+bool DesignerWindow::exportGoodman(const QString& path)
+{
+    const KindPage* page = currentKindPage();
+    if (!page->outcome()) return false;
+    const auto model = goodmanOf(page->outcome()->quantities, page->outcome()->checks);
+    return model && goodmanImage(*model, QSize(1200, 700)).save(path, "PNG");
 }
 
 void DesignerWindow::prefill(const Prefill& prefill)

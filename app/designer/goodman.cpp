@@ -175,7 +175,7 @@ std::optional<GoodmanModel> goodmanOf(std::span<const designer::Quantity> quanti
 {
     auto find = [&](std::string_view name) -> std::optional<double> {
         for (const designer::Quantity& q : quantities)
-            if (q.name == name) return q.value;
+            if (q.name() == name) return q.value;
         return std::nullopt;
     };
     const auto tau_a = find("tau_a"), tau_m = find("tau_m"), Ssu = find("Ssu"), Ssa = find("Ssa"), Ssm = find("Ssm");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "designer/input.h"
+
 namespace kestrum::designer {
 
 using detail::Say;
@@ -77,6 +79,22 @@ void addQuantities(detail::QuantityList& q, const Fatigue& f)
     q.add("tau_a", f.tau_a).add("tau_m", f.tau_m).add("Ssu", f.Ssu).add("Ssa", f.Ssa).add("Ssm", f.Ssm);
     if (f.SseGiven()) q.add("Sse", f.Sse);
     if (f.nfGiven()) q.add("n_f", f.n_f);
+}
+
+bool isCycleInput(std::string_view key)
+{
+    return key == "dynamic" || key == "peened" || key == "f_drive";
+}
+
+bool cycleAskedFor(const Fields& fields)
+{
+    for (const auto& [key, text] : fields) {
+        if (!isCycleInput(key)) continue;
+        const auto value = readDecimal(text);
+        if (key == "f_drive" ? text.find_first_not_of(" \t") != std::string::npos : value != 0.0 && value.has_value())
+            return true;
+    }
+    return false;
 }
 
 std::span<const SwitchChoice> switchChoices(ValueKind kind)

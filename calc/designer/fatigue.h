@@ -75,6 +75,12 @@ inline constexpr CheckEntry kFatigueCheck = {"fatigue", "疲劳"};
 inline constexpr CheckEntry kPeeningCheck = {"peening", "喷丸"};
 inline constexpr CheckEntry kResonanceCheck = {"resonance", "共振"};
 
+// The inputs of a spring under cyclic load (dynamic, peened, f_drive), and
+// whether typed fields ask for any of them: cyclic load, peening or a drive
+// frequency.
+bool isCycleInput(std::string_view key);
+bool cycleAskedFor(const Fields& fields);
+
 // The choices of the two yes-or-no inputs, as a form offers them: the value
 // as typed and its name.
 struct SwitchChoice {

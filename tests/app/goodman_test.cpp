@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "designer/compression.h"
+#include "designer/kinds/compression.h"
 #include "designer/model.h"
 
 using namespace kestrum;
@@ -255,17 +255,21 @@ private slots:
         QFETCH(QString, grade);
         QFETCH(bool, peened);
         const GoodmanModel direct = workedModel(peened, qPrintable(grade));
-        designer::CompressionInput in;
-        in.grade = designer::findGrade(grade.toStdString());
-        in.d = 2, in.De = 18, in.n = 8, in.L0 = 50, in.L1 = 40, in.L2 = 30;
-        const auto s = designer::designCompression(in);
-        const auto f = designer::fatigue(s.tauk1, s.tauk2, s.Rm, in.grade->group, peened);
-        std::vector<designer::Quantity> listed = designer::quantities(s);
-        designer::appendQuantities(listed, f, 12.5);
-        std::vector<designer::Check> checks = designer::checks(s);
-        checks.push_back(designer::fatigueCheck(f, designer::FatigueBody::Compression));
+        designer::Fields fields = {{"grade", grade.toStdString()},
+                                   {"d", "2"},
+                                   {"De", "18"},
+                                   {"n", "8"},
+                                   {"L0", "50"},
+                                   {"L1", "40"},
+                                   {"L2", "30"},
+                                   {"peened", peened ? "1" : "0"},
+                                   {"f_drive", "12.5"}};
+        const auto still = std::get<designer::Evaluation>(designer::evaluate(designer::compressionKind, fields));
+        QVERIFY(!goodmanOf(still.quantities, still.checks));
+        fields.emplace_back("dynamic", "1");
+        const auto e = std::get<designer::Evaluation>(designer::evaluate(designer::compressionKind, fields));
 
-        const auto fromList = goodmanOf(listed, checks);
+        const auto fromList = goodmanOf(e.quantities, e.checks);
         QVERIFY(fromList);
         QCOMPARE(fromList->tau_a, direct.tau_a);
         QCOMPARE(fromList->tau_m, direct.tau_m);
@@ -276,8 +280,6 @@ private slots:
         QCOMPARE(fromList->n_f, direct.n_f);
         QCOMPARE(fromList->verdict, direct.verdict);
         QVERIFY(goodmanImage(*fromList, QSize(500, 300)) == goodmanImage(direct, QSize(500, 300)));
-
-        QVERIFY(!goodmanOf(designer::quantities(s), designer::checks(s)));
     }
 
     // Without endurance data there is no line to draw: nothing in its colour,

@@ -51,8 +51,18 @@ TEST(SpringcalcCheck, QuantitiesThenChecks)
     EXPECT_EQ(o.err, "");
 
     // The same spring computed in memory: every figure printed reads back to it exactly.
-    kestrum::designer::CompressionInput in{
-        kestrum::designer::findGrade("SWP-A"), 2, 18, 8, kestrum::designer::Ends::ClosedGround, 50, 40, 35, 0.5};
+    kestrum::designer::CompressionInput in{kestrum::designer::findGrade("SWP-A"),
+                                           2,
+                                           18,
+                                           8,
+                                           kestrum::designer::Ends::ClosedGround,
+                                           50,
+                                           40,
+                                           35,
+                                           0.5,
+                                           false,
+                                           false,
+                                           {}};
     const auto s = kestrum::designer::designCompression(in);
     const auto qs = quantities(s);
     const auto lines = split(o.out, '\n');
