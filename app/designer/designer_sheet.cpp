@@ -203,18 +203,19 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
     chart.paint = [model](QPainter& p, const QRectF& box) { paintChart(p, box, *model); };
     chart.aspect = 2.2;
     chart.maxHeightMm = kChartHeightMm;
-    page.blocks.push_back(std::move(chart));
-
-    // Under cyclic load, the cycle against the wire's endurance.
+    // Under cyclic load the Goodman diagram stands beside the chart: the
+    // sheet is one page, and the space under the checks is all it has.
     if (auto goodman = goodmanOf(o.quantities, o.checks)) {
         auto diagram = std::make_shared<const GoodmanModel>(std::move(*goodman));
-        sheet::Figure figure;
-        figure.caption = tr("Goodman 图（应力幅–平均应力）");
-        figure.paint = [diagram](QPainter& p, const QRectF& box) { paintGoodman(p, box, *diagram); };
-        figure.aspect = 2.2;
-        figure.maxHeightMm = kChartHeightMm;
-        page.blocks.push_back(std::move(figure));
+        chart.caption += tr("　　Goodman 图（应力幅–平均应力）");
+        chart.aspect *= 2;
+        chart.paint = [model, diagram](QPainter& p, const QRectF& box) {
+            const double gap = box.width() * 0.02, half = (box.width() - gap) / 2;
+            paintChart(p, QRectF(box.left(), box.top(), half, box.height()), *model);
+            paintGoodman(p, QRectF(box.right() - half, box.top(), half, box.height()), *diagram);
+        };
     }
+    page.blocks.push_back(std::move(chart));
     return page;
 }
 

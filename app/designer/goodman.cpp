@@ -258,29 +258,37 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
           tr("平均应力 τm（MPa）"));
     label(p, QRectF(box.left(), box.top(), box.width(), h), box, Qt::AlignLeft | Qt::AlignTop, tr("应力幅 τa（MPa）"));
 
+    // A diagram squeezed small (beside the chart on a full sheet) keeps its
+    // lines, points and safety factor and leaves out the other labels.
+    const bool roomy = plot.height() > h * 8 && plot.width() > h * 16;
+
     // Lines and labels already drawn, for the working point's label to keep clear of.
     std::vector<QLineF> lines;
     std::vector<QRectF> taken;
     if (f.Sse) {
         p.setPen(kLine);
-        label(p, QRectF(plot.right() - h * 8, plot.top() + u * 4, h * 8 - u * 4, h), plot,
-              Qt::AlignRight | Qt::AlignTop, tr("不安全区"));
+        if (roomy)
+            label(p, QRectF(plot.right() - h * 8, plot.top() + u * 4, h * 8 - u * 4, h), plot,
+                  Qt::AlignRight | Qt::AlignTop, tr("不安全区"));
 
         const QPointF top = frame.at(0, *f.Sse), foot = frame.at(f.Ssu, 0);
         p.setPen(QPen(kLine, u * 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(top, foot);
         lines.emplace_back(top, foot);
         p.setPen(kLine);
-        label(p, QRectF(top.x() + u * 6, top.y() - h * 1.2, h * 10, h), plot, Qt::AlignLeft | Qt::AlignBottom,
-              QStringLiteral("Sse = %1").arg(stress(*f.Sse)));
-        const QString ssu = QStringLiteral("Ssu = %1").arg(stress(f.Ssu));
-        const QRectF ssuPlace = clearPlace(foot, QSizeF(fm.horizontalAdvance(ssu) + u * 2, h), u * 4, plot, lines, {});
-        label(p, ssuPlace, plot, Qt::AlignLeft | Qt::AlignVCenter, ssu);
-        // Over the line: it falls to the right, so text starting right of a
-        // point of it and ending above that point stays clear of it.
-        const QPointF mid = (top * 0.35 + foot * 0.65);
-        label(p, QRectF(mid.x() + u * 6, mid.y() - h - u * 4, h * 8, h), plot, Qt::AlignLeft | Qt::AlignBottom,
-              tr("Goodman 线"));
+        if (roomy) {
+            label(p, QRectF(top.x() + u * 6, top.y() - h * 1.2, h * 10, h), plot, Qt::AlignLeft | Qt::AlignBottom,
+                  QStringLiteral("Sse = %1").arg(stress(*f.Sse)));
+            const QString ssu = QStringLiteral("Ssu = %1").arg(stress(f.Ssu));
+            const QRectF ssuPlace =
+                clearPlace(foot, QSizeF(fm.horizontalAdvance(ssu) + u * 2, h), u * 4, plot, lines, {});
+            label(p, ssuPlace, plot, Qt::AlignLeft | Qt::AlignVCenter, ssu);
+            // Over the line: it falls to the right, so text starting right of a
+            // point of it and ending above that point stays clear of it.
+            const QPointF mid = (top * 0.35 + foot * 0.65);
+            label(p, QRectF(mid.x() + u * 6, mid.y() - h - u * 4, h * 8, h), plot, Qt::AlignLeft | Qt::AlignBottom,
+                  tr("Goodman 线"));
+        }
 
         // Zimmerli's endurance point lies on the line by construction.
         const QPointF endurance = frame.at(f.Ssm, f.Ssa);
@@ -291,8 +299,10 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
         p.setPen(kLine);
         // Under the line, to the left: clear of it for the same reason.
         const QRectF enduranceLabel(endurance.x() - h * 4 - u * 6, endurance.y() + u * 4, h * 4, h);
-        label(p, enduranceLabel, plot, Qt::AlignRight | Qt::AlignTop, tr("耐久点"));
-        taken.push_back(enduranceLabel);
+        if (roomy) {
+            label(p, enduranceLabel, plot, Qt::AlignRight | Qt::AlignTop, tr("耐久点"));
+            taken.push_back(enduranceLabel);
+        }
         taken.push_back(QRectF(endurance - QPointF(u * 4, u * 4), QSizeF(u * 8, u * 8)));
     } else {
         p.setPen(kInk);
@@ -322,18 +332,19 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
 
     // Its figures and the safety factor, in a block beside it that keeps
     // clear of the lines.
-    const QString what = tr("工作点（%1, %2）").arg(stress(f.tau_m), stress(f.tau_a));
+    const QString what = roomy ? tr("工作点（%1, %2）").arg(stress(f.tau_m), stress(f.tau_a)) : QString();
     const QString factor =
         f.n_f ? QStringLiteral("n = %1").arg(QString::fromStdString(designer::safetyFactorText(*f.n_f))) : QString();
     const QSizeF block(std::max(fm.horizontalAdvance(what), fm.horizontalAdvance(factor)) + u * 2,
-                       factor.isEmpty() ? h : h * 2);
+                       (what.isEmpty() ? 0 : h) + (factor.isEmpty() ? 0 : h));
     const QRectF place = clearPlace(work, block, u * 8, plot, lines, taken);
     const int side = place.left() >= work.x() ? Qt::AlignLeft : Qt::AlignRight;
     p.setPen(kInk);
-    label(p, QRectF(place.topLeft(), QSizeF(place.width(), h)), plot, side | Qt::AlignVCenter, what);
+    if (!what.isEmpty())
+        label(p, QRectF(place.topLeft(), QSizeF(place.width(), h)), plot, side | Qt::AlignVCenter, what);
     if (!factor.isEmpty()) {
         p.setPen(workColor.darker(130));
-        label(p, QRectF(place.left(), place.top() + h, place.width(), h), plot, side | Qt::AlignVCenter, factor);
+        label(p, QRectF(place.left(), place.bottom() - h, place.width(), h), plot, side | Qt::AlignVCenter, factor);
     }
     p.restore();
 }
