@@ -24,6 +24,12 @@ constexpr char kHelp[] =
     "                 type the texts into the calculator FORM (as springcalc run\n"
     "                 names it), press its default button once and write its\n"
     "                 printed sheet to FILE.pdf, without a display\n"
+    "  --sheet designer-KIND -o FILE.pdf [KEY=VALUE]...\n"
+    "                 check a spring (KIND compression, extension or torsion,\n"
+    "                 with the keys of springcalc check) and write the\n"
+    "                 designer's sheet of it to FILE.pdf\n"
+    "  -o, --output FILE.pdf\n"
+    "                 the file the sheet is written to\n"
     "\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "springcalc(1) runs the same calculators without a desktop.\n";

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -105,6 +106,23 @@ QString userTimeFormat(const QLocale& locale)
 }
 
 }  // namespace
+
+QString clockText(const QLocale& locale, const QDateTime& now)
+{
+    QString date, time;
+    const QLocale::Language language = locale.language();
+    if (language == QLocale::Chinese || language == QLocale::English) {
+        date = locale.toString(now.date(), QLocale::ShortFormat);
+        time = locale.toString(now.time(), userTimeFormat(locale));
+    } else {
+        // No preference the program speaks (a C locale, or a language it has no texts in): it is a Chinese
+        // program, so the date and time are written the Chinese way.
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        date = chinese.toString(now.date(), QStringLiteral("yyyy-M-d"));
+        time = chinese.toString(now.time(), QStringLiteral("H:mm:ss"));
+    }
+    return QString::fromUtf8(kClockPrefix) + date + QLatin1Char('/') + time;
+}
 
 MainWindow::MainWindow(WindowRegistry& windows, Services services, QWidget* parent)
     : QMainWindow(parent), windows_(windows), services_(services), bannerLeft_(kBannerLeft)
@@ -230,9 +248,7 @@ void MainWindow::Timer1_Timer()
 
     const QFont current = clock_->font();
     clock_->setFont(toQFont({ui::kSongTi, kClockPoints, current.bold(), current.italic(), current.underline()}));
-    const QLocale locale = QLocale::system();
-    clock_->setText(QString::fromUtf8(kClockPrefix) + locale.toString(QDate::currentDate(), QLocale::ShortFormat) +
-                    QLatin1Char('/') + locale.toString(QTime::currentTime(), userTimeFormat(locale)));
+    clock_->setText(clockText(QLocale::system(), QDateTime::currentDateTime()));
 }
 
 void MainWindow::Toolbar2_ButtonClick(int index)

@@ -4,6 +4,8 @@
 
 #include "services.h"
 
+class QDateTime;
+class QLocale;
 class QTimer;
 class QToolBar;
 
@@ -11,6 +13,11 @@ namespace kestrum {
 
 class TextLabel;
 class WindowRegistry;
+
+// The clock line at a moment: 当前时间为：, the date, "/" and the time, in the
+// locale's short date and time formats where it prefers Chinese or English
+// ones, otherwise as 2007-3-5/9:08:07.
+QString clockText(const QLocale& locale, const QDateTime& now);
 
 // Form1, the window the program starts with: a menu bar and a toolbar that
 // open the other windows, over a landscape a red welcome banner scrolling

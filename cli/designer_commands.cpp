@@ -19,11 +19,24 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::string tenths(double value)
+std::string fixed(double value, int decimals)
 {
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     return std::string(buf, end);
+}
+
+std::string tenths(double value)
+{
+    return fixed(value, 1);
+}
+
+// A modulus to the whole MPa: the table gives it in kgf/mm², and the exact
+// conversion (186326.34999999998) tells a reader nothing the rounded figure
+// does not. Halves round away from zero, as a reader rounds by hand.
+std::string wholeMegapascals(double value)
+{
+    return fixed(std::round(value), 0);
 }
 
 // JSON has no infinity: an infinite figure is the string "inf", as in the text output.
@@ -71,7 +84,9 @@ Evaluation evaluated(const std::string& kind, const std::vector<std::string>& as
 
 DesignerCommands::DesignerCommands(CLI::App& app)
 {
-    grades_ = app.add_subcommand("grades", "the designer's wire grades: id, name, G, E, density, Rm range");
+    grades_ = app.add_subcommand("grades",
+                                 "the designer's wire grades: id, name, G, E, density, Rm range, wire diameter range");
+    grades_->add_flag("--json", json_, "one JSON object with the exact figures instead of a rounded table");
 
     check_ = app.add_subcommand("check", "a spring's quantities and checks");
     const std::string kindHelp = kindList();
@@ -95,7 +110,7 @@ DesignerCommands::DesignerCommands(CLI::App& app)
 std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) const
 {
     if (*grades_)
-        grades(out);
+        grades(json_, out);
     else if (*check_)
         check(kind_, assignments_, json_, out);
     else if (*curve_)
@@ -107,12 +122,25 @@ std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) c
     return kOk;
 }
 
-void grades(std::ostream& out)
+void grades(bool json, std::ostream& out)
 {
+    if (json) {
+        Json list = Json::array();
+        for (const Grade& g : designer::grades())
+            list.push_back({{"id", g.id},
+                            {"name", g.name},
+                            {"G_MPa", g.G()},
+                            {"E_MPa", g.E()},
+                            {"density_g_cm3", g.rho},
+                            {"Rm_MPa", {g.Rm(g.dmax), g.Rm(g.dmin)}},
+                            {"d_mm", {g.dmin, g.dmax}}});
+        out << Json{{"grades", list}}.dump(2) << '\n';
+        return;
+    }
     out << "id\tname\tG_MPa\tE_MPa\tdensity_g_cm3\tRm_MPa\td_mm\n";
     for (const Grade& g : designer::grades()) {
         // Rm falls as d grows: its range runs from the thickest wire's to the thinnest's.
-        out << g.id << '\t' << g.name << '\t' << shortestText(g.G()) << '\t' << shortestText(g.E()) << '\t'
+        out << g.id << '\t' << g.name << '\t' << wholeMegapascals(g.G()) << '\t' << wholeMegapascals(g.E()) << '\t'
             << shortestText(g.rho) << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t'
             << shortestText(g.dmin) << '-' << shortestText(g.dmax) << '\n';
     }

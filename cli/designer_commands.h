@@ -34,7 +34,8 @@ private:
     std::size_t top_ = 20;
 };
 
-void grades(std::ostream& out);
+// A table rounded for reading, or with json the exact figures.
+void grades(bool json, std::ostream& out);
 // KEY=VALUE assignments for a design of this kind; throw UsageError.
 void check(const std::string& kind, const std::vector<std::string>& assignments, bool json, std::ostream& out);
 void curve(const std::string& kind, const std::vector<std::string>& assignments, int points, std::ostream& out);

@@ -1,7 +1,6 @@
 // springcalc: every Kestrum calculator without a desktop.
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -46,7 +45,9 @@ int main(int argc, char** argv)
 
     std::vector<std::string> assignments;
     bool strict = false;
-    const char* strictHelp = "refuse a text for an input box that is not a whole number";
+    const char* strictHelp =
+        "refuse a text for an input box unless all of it reads as a number (2.5, -3, 1e3, &H1F pass; 2mm, 1.2.3, abc, "
+        "- do not)";
     auto* run = app.add_subcommand("run", "one press of the default button");
     run->add_flag("--strict", strict, strictHelp);
     run->add_option("FORM", form, "design name (Form2) or alias (round-wire)")->required();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -207,6 +208,33 @@ private slots:
         QCOMPARE(main_->bannerLeft(), narrower);
     }
 
+    void clockTextByLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("expected");
+        const QDateTime morning(QDate(2007, 3, 5), QTime(9, 8, 7));
+        const QDateTime night(QDate(2026, 12, 13), QTime(23, 59, 59));
+        // No Chinese or English preference: the Chinese way, whatever else the locale would write.
+        QTest::newRow("C, morning") << "C" << morning << "当前时间为：2007-3-5/9:08:07";
+        QTest::newRow("C, night") << "C" << night << "当前时间为：2026-12-13/23:59:59";
+        QTest::newRow("German") << "de_DE" << morning << "当前时间为：2007-3-5/9:08:07";
+        QTest::newRow("Japanese") << "ja_JP" << night << "当前时间为：2026-12-13/23:59:59";
+        // Chinese and English locales keep their own short date and time of day.
+        QTest::newRow("Chinese, morning") << "zh_CN" << morning << "当前时间为：2007/3/5/09:08:07";
+        QTest::newRow("Chinese, night") << "zh_CN" << night << "当前时间为：2026/12/13/23:59:59";
+        QTest::newRow("US English") << "en_US" << night << "当前时间为：12/13/26/11:59:59 PM";
+        QTest::newRow("British English") << "en_GB" << morning << "当前时间为：05/03/2007/09:08:07";
+    }
+
+    void clockTextByLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, expected);
+        QCOMPARE(clockText(QLocale(locale), now), expected);
+    }
+
     void clockLine()
     {
         QVERIFY(openMain(shell_));
@@ -214,17 +242,16 @@ private slots:
         QVERIFY(clock->font().italic());
         QCOMPARE(clock->font().pointSizeF(), 21.75);
 
-        const QLocale locale = QLocale::system();
-        const QString before = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        // The prefix and the date, up to the "/" before the time (a date may hold "/" too, a time never).
+        const auto upToTime = [](const QString& line) { return line.left(line.lastIndexOf(QLatin1Char('/')) + 1); };
+        const QString before = upToTime(clockText(QLocale::system(), QDateTime::currentDateTime()));
         main_->Timer1_Timer();
-        const QString after = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        const QString after = upToTime(clockText(QLocale::system(), QDateTime::currentDateTime()));
 
         const QString text = clock->text();
-        const QString prefix = QStringLiteral("当前时间为：");
-        QVERIFY2(
-            text.startsWith(prefix + before + QLatin1Char('/')) || text.startsWith(prefix + after + QLatin1Char('/')),
-            qPrintable(text));
-        QVERIFY(text.size() > prefix.size() + after.size() + 1);
+        QVERIFY2(text.startsWith(QStringLiteral("当前时间为：")), qPrintable(text));
+        QVERIFY2(text.startsWith(before) || text.startsWith(after), qPrintable(text));
+        QVERIFY(text.size() > after.size());
         QCOMPARE(clock->font().pointSizeF(), 14.0);
         QCOMPARE(clock->font().family(), QStringLiteral("宋体"));
         QVERIFY(clock->font().italic());

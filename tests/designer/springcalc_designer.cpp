@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/grades.h"
 #include "designer/kinds/compression.h"
 #include "springcalc_runner.h"
 
@@ -265,8 +266,38 @@ TEST(SpringcalcGrades, OneLinePerGrade)
     const auto o = springcalc("grades");
     ASSERT_EQ(o.status, 0);
     EXPECT_EQ(lineCount(o.out), 11);
-    EXPECT_NE(o.out.find("\nSWP-A\t琴钢线SWP-A\t78453.2\t205939.65\t7.85\t1307.0-2814.7\t0.08-10\n"),
-              std::string::npos);
+    // Moduli to the whole MPa from the table's kgf/mm² (19000 × 9.80665 = 186326.35, a double just below
+    // the half; 10000 × 9.80665 = 98066.5 exactly, rounded up), Rm to a tenth, diameters as the table gives them.
+    for (const char* line : {
+             "SWP-A\t琴钢线SWP-A\t78453\t205940\t7.85\t1307.0-2814.7\t0.08-10",
+             "SUS304-WPB\t不锈钢线SUS304-WPB\t68647\t186326\t7.93\t1252.1-2045.7\t0.4-8",
+             "PB\t磷青铜线\t42169\t98067\t8.8\t720.0-1000.0\t0.254-10.16",
+         })
+        EXPECT_NE(o.out.find(std::string("\n") + line + "\n"), std::string::npos) << line << " not in\n" << o.out;
+}
+
+TEST(SpringcalcGrades, JsonKeepsTheExactFigures)
+{
+    const auto o = springcalc("grades --json");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Json all = Json::parse(o.out)["grades"];
+    const auto table = kestrum::designer::grades();
+    ASSERT_EQ(all.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto& g = table[i];
+        const Json& j = all[i];
+        SCOPED_TRACE(std::string(g.id));
+        EXPECT_EQ(j["id"], std::string(g.id));
+        EXPECT_EQ(j["G_MPa"].get<double>(), g.Gkgf * 9.80665);
+        EXPECT_EQ(j["E_MPa"].get<double>(), g.Ekgf * 9.80665);
+        EXPECT_EQ(j["density_g_cm3"].get<double>(), g.rho);
+        EXPECT_EQ(j["Rm_MPa"][0].get<double>(), g.Rm(g.dmax));
+        EXPECT_EQ(j["Rm_MPa"][1].get<double>(), g.Rm(g.dmin));
+        EXPECT_EQ(j["d_mm"][0].get<double>(), g.dmin);
+        EXPECT_EQ(j["d_mm"][1].get<double>(), g.dmax);
+    }
+    // The figure the table rounds, here as it is.
+    EXPECT_NE(o.out.find("186326.34999999998"), std::string::npos);
 }
 
 struct BadCase {
