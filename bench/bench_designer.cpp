@@ -123,6 +123,45 @@ void CheckConicalWorded(benchmark::State& state)
 }
 BENCHMARK(CheckConicalWorded);
 
+// The same springs working over and over, half of them peened, each driven
+// at 50 Hz: the cycle's figures and the fatigue, peening and resonance
+// checks on top of the static ones.
+std::vector<CompressionInput> cyclicSprings(std::size_t count)
+{
+    auto springs = randomSprings(count);
+    for (std::size_t i = 0; i < springs.size(); ++i) {
+        springs[i].dynamic = true;
+        springs[i].peened = i % 2 == 0;
+        springs[i].f_drive = 50;
+    }
+    return springs;
+}
+
+void CheckCompressionCyclicVerdicts(benchmark::State& state)
+{
+    const auto springs = cyclicSprings(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto s = designCompression(springs[i++ % springs.size()]);
+        benchmark::DoNotOptimize(worstVerdict(s));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
+}
+BENCHMARK(CheckCompressionCyclicVerdicts);
+
+void CheckCompressionCyclicWorded(benchmark::State& state)
+{
+    const auto springs = cyclicSprings(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto s = designCompression(springs[i++ % springs.size()]);
+        auto c = checks(s);
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));  // springs
+}
+BENCHMARK(CheckCompressionCyclicWorded);
+
 // The whole series, every outer diameter, no diameter or length limit.
 void FullSearch(benchmark::State& state)
 {

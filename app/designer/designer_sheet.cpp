@@ -8,6 +8,8 @@
 
 #include "common/assignments.h"
 #include "designer/chart.h"
+#include "designer/fatigue.h"
+#include "designer/goodman.h"
 #include "qt_text.h"
 #include "sheet/usage_error.h"
 #include "uiconfig.h"
@@ -149,8 +151,12 @@ Table inputTable(const Kind& kind, const Fields& fields)
     t.columns = 2;
     t.labelShare = 0.32;
     t.valueShare = 0.52;
+    // A spring under static load, neither peened nor driven, is printed
+    // without the inputs that only a working spring needs.
+    const bool cyclic = designer::cycleAskedFor(fields);
     for (const InputEntry& input : kind.inputs)
-        t.cells.push_back({tr(input.caption), shownField(input, fields), toQString(input.unit), {}, {}});
+        if (cyclic || !designer::isCycleInput(input.key))
+            t.cells.push_back({tr(input.caption), shownField(input, fields), toQString(input.unit), {}, {}});
     return t;
 }
 
@@ -198,6 +204,18 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
     chart.paint = [model](QPainter& p, const QRectF& box) { paintChart(p, box, *model); };
     chart.aspect = 2.2;
     chart.maxHeightMm = kChartHeightMm;
+    // Under cyclic load the Goodman diagram stands beside the chart: the
+    // sheet is one page, and the space under the checks is all it has.
+    if (auto goodman = goodmanOf(o.quantities, o.checks)) {
+        auto diagram = std::make_shared<const GoodmanModel>(std::move(*goodman));
+        chart.caption += tr("　　Goodman 图（应力幅–平均应力）");
+        chart.aspect *= 2;
+        chart.paint = [model, diagram](QPainter& p, const QRectF& box) {
+            const double gap = box.width() * 0.02, half = (box.width() - gap) / 2;
+            paintChart(p, QRectF(box.left(), box.top(), half, box.height()), *model);
+            paintGoodman(p, QRectF(box.right() - half, box.top(), half, box.height()), *diagram);
+        };
+    }
     page.blocks.push_back(std::move(chart));
     return page;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "designer/chart.h"
+#include "designer/goodman.h"
 #include "qt_text.h"
 #include "safe_save.h"
 #include "sheet/sheet_actions.h"
@@ -66,6 +67,24 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
             services_.messages.show(this, tr("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), *failed));
     });
     addAction(picture);
+    auto* goodman = new QAction(tr("导出 Goodman 图图片…"), this);
+    goodman->setObjectName(QStringLiteral("exportGoodmanPng"));
+    connect(goodman, &QAction::triggered, this, [this] {
+        const KindPage* page = currentKindPage();
+        if (!page->outcome() || !goodmanOf(page->outcome()->quantities, page->outcome()->checks)) {
+            services_.messages.show(this, tr("尚未按循环载荷计算，没有 Goodman 图可导出。"));
+            return;
+        }
+        const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                                      .filePath(tr("Goodman 图") + QStringLiteral(".png"));
+        const QString path = chooseFile_ ? chooseFile_(this, suggested)
+                                         : QFileDialog::getSaveFileName(this, tr("导出 Goodman 图图片"), suggested,
+                                                                        tr("PNG 图片 (*.png)"));
+        if (path.isEmpty()) return;
+        if (const std::optional<QString> failed = exportGoodman(path))
+            services_.messages.show(this, tr("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), *failed));
+    });
+    addAction(goodman);
 
     if (QWidget* first = page(designer::compressionKind)->form().box("d")) first->setFocus();
 }
@@ -124,6 +143,17 @@ std::optional<QString> DesignerWindow::exportChart(const QString& path)
     if (!page->outcome()) return tr("尚未计算，没有载荷曲线可导出。");
     const QImage image =
         chartImage(chartOf(*page->outcome()), QSize(ui::designer::kChartPictureWidth, ui::designer::kChartPictureHeight));
+    return saveWhole(path, [&image](QIODevice& out) { return image.save(&out, "PNG"); });
+}
+
+std::optional<QString> DesignerWindow::exportGoodman(const QString& path)
+{
+    const KindPage* page = currentKindPage();
+    const auto model =
+        page->outcome() ? goodmanOf(page->outcome()->quantities, page->outcome()->checks) : std::nullopt;
+    if (!model) return tr("尚未按循环载荷计算，没有 Goodman 图可导出。");
+    const QImage image =
+        goodmanImage(*model, QSize(ui::designer::kChartPictureWidth, ui::designer::kChartPictureHeight));
     return saveWhole(path, [&image](QIODevice& out) { return image.save(&out, "PNG"); });
 }
 

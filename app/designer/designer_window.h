@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/goodman.h"
 #include "designer/kinds/compression.h"
 #include "designer/model.h"
 #include "designer/search.h"
@@ -84,6 +85,8 @@ public:
     InputForm& form() { return *form_; }
     const std::optional<Evaluation>& outcome() const { return outcome_; }
     ChartView* chart() const { return chart_; }
+    GoodmanView* goodman() const { return goodman_; }
+    QTabWidget* views() const { return views_; }  // the load chart, and the Goodman diagram under cyclic load
 
     // Reads the inputs; with good input shows the design, otherwise the
     // message beside its field and nothing computed. True when computed.
@@ -95,6 +98,7 @@ private:
     void build();
     void showOutcome();
     void clearResults(const QString& why);
+    void showGoodman(std::optional<GoodmanModel> model);
     void followFreeLength();
 
     const Kind& kind_;
@@ -105,6 +109,8 @@ private:
     QTableWidget* quantities_ = nullptr;
     QTreeWidget* checks_ = nullptr;
     ChartView* chart_ = nullptr;
+    GoodmanView* goodman_ = nullptr;
+    QTabWidget* views_ = nullptr;
     std::optional<Evaluation> outcome_;
     std::optional<PendingLengths> pending_;
 };
@@ -158,6 +164,8 @@ public:
     void setPictureFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     // Writes the current chart as a PNG; nullopt when written, else why not.
     std::optional<QString> exportChart(const QString& path);
+    // The Goodman diagram of the current tab's design under cyclic load as a PNG; nullopt when written, else why not.
+    std::optional<QString> exportGoodman(const QString& path);
 
 private:
     void loadFromSearch(const Fields& fields);

@@ -46,6 +46,14 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
                 input = combo;
                 break;
             }
+            case designer::ValueKind::Load:
+            case designer::ValueKind::YesNo: {
+                auto* combo = new QComboBox(&owner);
+                for (const designer::SwitchChoice& c : designer::switchChoices(def.value))
+                    combo->addItem(tr(c.name), toQString(c.value));
+                input = combo;
+                break;
+            }
         }
         input->setObjectName(namePrefix + toQString(def.key));
         input->setMinimumWidth(ui::designer::kInputWidth);

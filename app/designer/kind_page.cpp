@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "designer/chart.h"
+#include "designer/goodman.h"
 #include "designer/designer_sheet.h"
 #include "designer/designer_window.h"
 #include "designer/input.h"
@@ -70,6 +72,14 @@ void KindPage::build()
 
     chart_ = new ChartView(this);
     chart_->setObjectName(QStringLiteral("chart"));
+    // Under cyclic load the Goodman diagram is a second view beside the load chart.
+    goodman_ = new GoodmanView(this);
+    goodman_->setObjectName(QStringLiteral("goodman"));
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("views"));
+    views_->addTab(chart_, tr("载荷曲线"));
+    views_->addTab(goodman_, tr("Goodman 图"));
+    views_->setTabVisible(1, false);
 
     quantities_ = new QTableWidget(0, 3, this);
     quantities_->setObjectName(QStringLiteral("quantities"));
@@ -92,7 +102,7 @@ void KindPage::build()
 
     auto* top = new QHBoxLayout;
     top->addWidget(inputs, 0);
-    top->addWidget(chart_, 1);
+    top->addWidget(views_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(quantities_, 2);
     bottom->addWidget(checks_, 3);
@@ -137,6 +147,15 @@ void KindPage::clearResults(const QString& why)
     quantities_->setRowCount(0);
     checks_->clear();
     chart_->setModel(std::nullopt);
+    showGoodman(std::nullopt);
+}
+
+void KindPage::showGoodman(std::optional<GoodmanModel> model)
+{
+    const bool cyclic = model.has_value();
+    goodman_->setModel(std::move(model));
+    views_->setTabVisible(1, cyclic);
+    if (!cyclic) views_->setCurrentIndex(0);
 }
 
 void KindPage::showOutcome()
@@ -171,6 +190,7 @@ void KindPage::showOutcome()
         item->setToolTip(2, toQString(c.sentence));
     }
     chart_->setModel(chartOf(o));
+    showGoodman(goodmanOf(o.quantities, o.checks));
 }
 
 void KindPage::followFreeLength()

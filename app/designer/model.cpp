@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "designer/fatigue.h"
+#include "designer/fatigue.h"
 #include "designer/grades.h"
 #include "designer/input.h"
 #include "designer/kinds/compression.h"
@@ -108,6 +110,15 @@ QString shownField(const InputEntry& input, const Fields& fields)
             if (text.isEmpty()) return tr(nu.front().name);
             const auto value = designer::readDecimal(raw);
             for (const designer::NuChoice& c : nu)
+                if (value && *value == *designer::readDecimal(c.value)) return tr(c.name);
+            break;
+        }
+        case designer::ValueKind::Load:
+        case designer::ValueKind::YesNo: {
+            const auto choices = designer::switchChoices(input.value);
+            if (text.isEmpty()) return tr(choices.front().name);
+            const auto value = designer::readDecimal(raw);
+            for (const designer::SwitchChoice& c : choices)
                 if (value && *value == *designer::readDecimal(c.value)) return tr(c.name);
             break;
         }

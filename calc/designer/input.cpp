@@ -162,6 +162,15 @@ std::optional<double> FieldReader::optionalNonNegative(std::string_view key) con
     return value;
 }
 
+bool FieldReader::zeroOrOne(std::string_view key) const
+{
+    const std::string* t = find(key);
+    if (!t || trimmed(*t).empty()) return false;
+    const auto value = readDecimal(*t);
+    if (!value || (*value != 0 && *value != 1)) refuse(key, name(key) + "须为 0 或 1，收到 " + quotedText(*t));
+    return *value == 1;
+}
+
 const Grade& FieldReader::grade() const
 {
     const auto id = text("grade");

@@ -42,6 +42,7 @@ public:
     double positive(std::string_view key) const;  // required, > 0
     std::optional<double> optionalPositive(std::string_view key) const;
     std::optional<double> optionalNonNegative(std::string_view key) const;
+    bool zeroOrOne(std::string_view key) const;                   // optional, 0 (also when not given) or 1
     const Grade& grade() const;                                   // key "grade"
     std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
 

@@ -30,6 +30,7 @@
 
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
+#include "designer/goodman.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
@@ -676,7 +677,7 @@ private slots:
         WindowRegistry registry(Services{messages_, shell_, &dialogs});
         auto* designer = qobject_cast<DesignerWindow*>(registry.show(kDesignerWindowName));
         QVERIFY(QTest::qWaitForWindowActive(designer));
-        KindPage* page = designer->page(DesignKind::Compression);
+        KindPage* page = designer->page(designer::compressionKind);
         designer->tabs()->setCurrentWidget(page);
         fill(page, {"d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"});
         QVERIFY(page->compute());
@@ -706,6 +707,90 @@ private slots:
         QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  (QStringList{"fifo", "folder"}));
+    }
+
+    // Under cyclic load: the 工况 and 喷丸处理 choices and the drive
+    // frequency box, the fatigue figures and checks beside the others, the
+    // Goodman diagram as a second view beside the load chart, on the sheet
+    // and as a picture; back under static load all of it goes away.
+    void cyclicLoadShowsTheGoodmanDiagram()
+    {
+        RecordingSheetDialogs dialogs;
+        WindowRegistry registry(Services{messages_, shell_, &dialogs});
+        auto* designer = qobject_cast<DesignerWindow*>(registry.show(kDesignerWindowName));
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(designer::compressionKind);
+
+        auto* load = qobject_cast<QComboBox*>(page->form().widget("dynamic"));
+        auto* peened = qobject_cast<QComboBox*>(page->form().widget("peened"));
+        QVERIFY(load && peened && page->form().box("f_drive"));
+        QCOMPARE(load->itemText(0), QStringLiteral("静载荷"));
+        QCOMPARE(load->itemText(1), QStringLiteral("循环载荷 (10⁷ 次)"));
+        QCOMPARE(peened->itemText(1), QStringLiteral("是"));
+        KindPage* extension = designer->page(designer::extensionKind);
+        QVERIFY(qobject_cast<QComboBox*>(extension->form().widget("dynamic")));
+        QVERIFY(!extension->form().widget("peened"));
+        QVERIFY(!extension->form().widget("f_drive"));
+
+        fill(page, {"d=2", "De=18", "n=8", "L0=50", "L1=40", "L2=30"});
+        QVERIFY(page->compute());
+        QVERIFY(!page->views()->isTabVisible(1));
+        QVERIFY(!page->goodman()->model());
+        QVERIFY(quantityRow(page, "疲劳安全系数 n").isEmpty());
+
+        load->setCurrentIndex(1);
+        peened->setCurrentIndex(1);
+        typeInto(page->form().box("f_drive"), QStringLiteral("20"));
+        QVERIFY(page->compute());
+        QVERIFY(page->views()->isTabVisible(1));
+        QCOMPARE(page->views()->tabText(1), QStringLiteral("Goodman 图"));
+        QCOMPARE(quantityRow(page, "疲劳安全系数 n"), (QStringList{"1.80", ""}));
+        QCOMPARE(quantityRow(page, "最小间隙和 Sa"), (QStringList{"4.70", "mm"}));
+        auto* checks = page->findChild<QTreeWidget*>(QStringLiteral("checks"));
+        QStringList labels;
+        for (int i = 0; i < checks->topLevelItemCount(); ++i) labels << checks->topLevelItem(i)->text(1);
+        QCOMPARE(labels.mid(labels.size() - 3), (QStringList{"疲劳", "喷丸", "共振"}));
+        QCOMPARE(checks->topLevelItem(labels.size() - 3)->text(2), QStringLiteral("疲劳安全系数 n = 1.80，不小于 1.2"));
+
+        // The view shows the very picture the file gets.
+        const auto& model = page->goodman()->model();
+        QVERIFY(model && model->n_f);
+        QCOMPARE_LT(std::fabs(*model->n_f - 1.80268), 0.000005);
+        page->views()->setCurrentIndex(1);
+        GoodmanView* view = page->goodman();
+        QVERIFY(view->isVisible());
+        QVERIFY(view->grab().toImage().convertToFormat(QImage::Format_RGB32) == goodmanImage(*model, view->size()));
+
+        // The sheet: the cyclic inputs, the figures and checks, and the diagram beside the chart.
+        QTemporaryDir dir;
+        dialogs.fileName = dir.filePath("cyclic.pdf");
+        designer->findChild<QAction*>(QString::fromLatin1(sheet::kPdfActionName))->trigger();
+        Run text = run(QStringLiteral("pdftotext"), {dialogs.fileName, QStringLiteral("-")});
+        QCOMPARE(text.status, 0);
+        for (const char* expected : {"循环载荷 (10⁷ 次)", "喷丸处理", "激振频率 f", "疲劳安全系数 n = 1.80，不小于 1.2",
+                                     "Goodman 图", "应力幅 τa", "零平均应力疲劳极限 Sse"})
+            QVERIFY2(text.out.contains(QString::fromUtf8(expected)), expected);
+
+        const QString png = dir.filePath("goodman.png");
+        designer->setPictureFileChooser([&](QWidget*, const QString&) { return png; });
+        designer->findChild<QAction*>(QStringLiteral("exportGoodmanPng"))->trigger();
+        QVERIFY(QImage(png) == goodmanImage(*model, QSize(1200, 700)));
+        QVERIFY(messages_.shown.isEmpty());
+
+        // Static load again: no diagram, the chart in front, nothing to export, a plain sheet.
+        load->setCurrentIndex(0);
+        peened->setCurrentIndex(0);
+        page->form().set("f_drive", QString());
+        QVERIFY(page->compute());
+        QVERIFY(!page->views()->isTabVisible(1));
+        QCOMPARE(page->views()->currentIndex(), 0);
+        QVERIFY(!page->goodman()->model());
+        designer->findChild<QAction*>(QStringLiteral("exportGoodmanPng"))->trigger();
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("尚未按循环载荷计算，没有 Goodman 图可导出。")});
+        designer->findChild<QAction*>(QString::fromLatin1(sheet::kPdfActionName))->trigger();
+        text = run(QStringLiteral("pdftotext"), {dialogs.fileName, QStringLiteral("-")});
+        QVERIFY(!text.out.contains(QStringLiteral("工况")));
+        QVERIFY(!text.out.contains(QStringLiteral("Goodman")));
         closeAllWindows();
     }
 
@@ -723,6 +808,10 @@ private slots:
         QTest::newRow("extension") << "designer-extension"
                                    << QStringList{"grade=SUS304-WPB", "d=1", "De=10", "n=10", "L0=28", "L1=33", "L2=38"}
                                    << QStringList{"不锈钢线SUS304-WPB", "拉伸长度 L1", "33", "钩环"};
+        QTest::newRow("compression, cyclic")
+            << "designer-compression"
+            << QStringList{"grade=SWP-A", "d=2", "De=18", "n=8", "L0=50", "L1=40", "L2=30", "dynamic=1"}
+            << QStringList{"循环载荷 (10⁷ 次)", "疲劳安全系数 n = 1.31", "Goodman 图"};
         QTest::newRow("torsion") << "designer-torsion"
                                  << QStringList{"grade=SWP-A", "d=2", "De=22", "n=10", "theta1=90", "theta2=180"}
                                  << QStringList{"扭转角 θ1", "90", "扭矩 M"};

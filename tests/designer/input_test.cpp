@@ -165,6 +165,14 @@ const RefusalCase kRefusals[] = {
     {"CompressionSeatingZero", Compression, "nu", "0", "nu", "座端系数（nu）须大于 0"},
     {"CompressionUnknownKey", Compression, "Dm", "16", "Dm", "未知的输入项 “Dm”"},
     {"CompressionTorsionKey", Compression, "theta1", "90", "theta1", "未知的输入项"},
+    {"CompressionDynamicTwo", Compression, "dynamic", "2", "dynamic", "工况（dynamic）须为 0 或 1，收到 “2”"},
+    {"CompressionDynamicHalf", Compression, "dynamic", "0.5", "dynamic", "须为 0 或 1"},
+    {"CompressionDynamicWord", Compression, "dynamic", "cyclic", "dynamic", "须为 0 或 1，收到 “cyclic”"},
+    {"CompressionPeenedYes", Compression, "peened", "yes", "peened", "喷丸处理（peened）须为 0 或 1，收到 “yes”"},
+    {"CompressionPeenedMinusOne", Compression, "peened", "-1", "peened", "须为 0 或 1"},
+    {"CompressionDriveZero", Compression, "f_drive", "0", "f_drive", "激振频率（f_drive）须大于 0"},
+    {"CompressionDriveNegative", Compression, "f_drive", "-50", "f_drive", "须大于 0"},
+    {"CompressionDriveNotANumber", Compression, "f_drive", "50Hz", "f_drive", "须为一个十进制数"},
     // extension
     {"ExtensionNoFreeLength", Extension, "L0", std::nullopt, "L0", "缺少自由长度（L0）"},
     {"ExtensionFreeLengthZero", Extension, "L0", "0", "L0", "须大于 0"},
@@ -175,6 +183,11 @@ const RefusalCase kRefusals[] = {
     {"ExtensionTensionNotANumber", Extension, "Fi", "auto", "Fi", "须为一个十进制数"},
     {"ExtensionIndexBelow2", Extension, "De", "4", "De", "小于 2"},
     {"ExtensionEndsKey", Extension, "ends", "open", "ends", "未知的输入项"},
+    {"ExtensionPeened", Extension, "peened", "1", "peened", "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理"},
+    {"ExtensionPeenedNo", Extension, "peened", "0", "peened", "不能喷丸处理"},
+    {"ExtensionPeenedBlank", Extension, "peened", "", "peened", "不能喷丸处理"},
+    {"ExtensionDriveKey", Extension, "f_drive", "50", "f_drive", "未知的输入项"},
+    {"ExtensionDynamicTwo", Extension, "dynamic", "2", "dynamic", "须为 0 或 1"},
     // torsion
     {"TorsionNoAngle", Torsion, "theta1", std::nullopt, "theta1", "缺少扭转角 θ1（theta1）"},
     {"TorsionAngleZero", Torsion, "theta1", "0", "theta1", "须大于 0"},
@@ -183,6 +196,8 @@ const RefusalCase kRefusals[] = {
     {"TorsionArborNegative", Torsion, "arbor", "-5", "arbor", "须大于 0"},
     {"TorsionWireNotANumber", Torsion, "d", "two", "d", "须为一个十进制数"},
     {"TorsionIndexBelow2", Torsion, "De", "5", "De", "小于 2"},
+    {"TorsionDynamicYes", Torsion, "dynamic", "yes", "dynamic", "须为 0 或 1"},
+    {"TorsionPeenedKey", Torsion, "peened", "1", "peened", "未知的输入项"},
     // search
     {"SearchNoFirstLoad", Search, "F1", std::nullopt, "F1", "缺少载荷 F1（F1）"},
     {"SearchFirstLoadZero", Search, "F1", "0", "F1", "须大于 0"},
@@ -196,6 +211,7 @@ const RefusalCase kRefusals[] = {
     {"SearchUnknownEnds", Search, "ends", "squared", "ends", "未知的端部型式"},
     {"SearchUnknownGrade", Search, "grade", "steel", "grade", "未知的材料牌号"},
     {"SearchDesignKey", Search, "d", "2", "d", "未知的输入项"},
+    {"SearchDynamicKey", Search, "dynamic", "1", "dynamic", "未知的输入项"},
 };
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -256,6 +272,37 @@ TEST(Reading, ValidFieldsGiveTheInput)
     const auto search = std::get<SearchInput>(readSearch(kSearch));
     EXPECT_EQ(search.ftol, 0.05);
     EXPECT_FALSE(search.De_max.has_value());
+}
+
+// Static load, unpeened and no drive frequency unless asked; 0 and 1 as any
+// decimal text of them.
+TEST(Reading, CycleInputs)
+{
+    const auto plain = std::get<CompressionInput>(readCompression(kCompression));
+    EXPECT_FALSE(plain.dynamic);
+    EXPECT_FALSE(plain.peened);
+    EXPECT_FALSE(plain.f_drive);
+
+    Fields f = kCompression;
+    f.insert(f.end(), {{"dynamic", " 1 "}, {"peened", "1.0"}, {"f_drive", "25.5"}});
+    const auto cyclic = std::get<CompressionInput>(readCompression(f));
+    EXPECT_TRUE(cyclic.dynamic);
+    EXPECT_TRUE(cyclic.peened);
+    EXPECT_EQ(cyclic.f_drive, 25.5);
+
+    f = kCompression;
+    f.insert(f.end(), {{"dynamic", "0"}, {"peened", "0e3"}, {"f_drive", " "}});
+    const auto zeros = std::get<CompressionInput>(readCompression(f));
+    EXPECT_FALSE(zeros.dynamic);
+    EXPECT_FALSE(zeros.peened);
+    EXPECT_FALSE(zeros.f_drive);
+
+    f = kExtension;
+    f.emplace_back("dynamic", "1");
+    EXPECT_TRUE(std::get<ExtensionInput>(readExtension(f)).dynamic);
+    f = kTorsion;
+    f.emplace_back("dynamic", "1");
+    EXPECT_TRUE(std::get<TorsionInput>(readTorsion(f)).dynamic);
 }
 
 TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)

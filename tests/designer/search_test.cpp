@@ -56,7 +56,7 @@ std::vector<SearchHit> bruteForce(const SearchInput& in)
             if (in.L0_max && L0 > *in.L0_max) continue;
             const double F2 = R * (L0 - in.L2);
             if (std::abs(F2 - in.F2) > in.ftol * in.F2) continue;
-            CompressionInput spring{in.grade, d, De, n, in.ends, L0, in.L1, in.L2, in.nu};
+            CompressionInput spring{in.grade, d, De, n, in.ends, L0, in.L1, in.L2, in.nu, false, false, {}};
             const auto s = designCompression(spring);
             if (worstVerdict(s) == Verdict::Fail) continue;
             out.push_back({d, De, n, L0, R * (L0 - in.L1), F2, s.mass, worstVerdict(s)});

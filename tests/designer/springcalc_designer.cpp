@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -53,8 +54,18 @@ TEST(SpringcalcCheck, QuantitiesThenChecks)
     EXPECT_EQ(o.err, "");
 
     // The same spring computed in memory: every figure printed reads back to it exactly.
-    kestrum::designer::CompressionInput in{
-        kestrum::designer::findGrade("SWP-A"), 2, 18, 8, kestrum::designer::Ends::ClosedGround, 50, 40, 35, 0.5};
+    kestrum::designer::CompressionInput in{kestrum::designer::findGrade("SWP-A"),
+                                           2,
+                                           18,
+                                           8,
+                                           kestrum::designer::Ends::ClosedGround,
+                                           50,
+                                           40,
+                                           35,
+                                           0.5,
+                                           false,
+                                           false,
+                                           {}};
     const auto s = kestrum::designer::designCompression(in);
     const auto qs = quantities(s);
     const auto lines = split(o.out, '\n');
@@ -95,13 +106,15 @@ TEST(SpringcalcCheck, ToleranceLinesLeftOutOfScopeAndVerdictsDoNotChangeTheStatu
 
 TEST(SpringcalcCheck, JsonHoldsTheSameContent)
 {
-    for (const auto& [command, kind] : {std::pair{kWorked, "compression"}, std::pair{kConical, "conical"}}) {
-        SCOPED_TRACE(command);
-        const auto text = springcalc(command);
-        const auto o = springcalc(command + " --json");
+    for (const std::string& args :
+         {kWorked, kConical, kWorked + " dynamic=1 peened=1 f_drive=30",
+          std::string("check extension grade=SWP-A d=2 De=18 n=10 L0=60 L1=70 L2=80 dynamic=1")}) {
+        SCOPED_TRACE(args);
+        const auto text = springcalc(args);
+        const auto o = springcalc(args + " --json");
         ASSERT_EQ(o.status, 0) << o.err;
         const Json j = Json::parse(o.out);
-        EXPECT_EQ(j["kind"], kind);
+        EXPECT_EQ(j["kind"], split(args, ' ')[1]);
         std::string rebuilt;
         for (const auto& q : j["quantities"]) {
             const std::string value = q["value"].is_string() ? q["value"].get<std::string>() : "";
@@ -151,6 +164,47 @@ TEST(SpringcalcCheck, Conical)
     EXPECT_EQ(o.out.find("\nR2\t"), std::string::npos);
     EXPECT_NE(o.out.find("\nn2\t0\t-\n"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("\ncheck\tsolid\tFAIL\t"), std::string::npos);
+}
+
+// Under cyclic load: the cycle's figures after the static ones, its checks
+// after the static checks, the gaps half as large again; exit 0 whatever
+// the verdicts.
+TEST(SpringcalcCheck, CyclicLoad)
+{
+    const auto still = springcalc("check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 L2=30");
+    const auto o = springcalc("check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 L2=30 dynamic=1 f_drive=30");
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<std::string> names, checks;
+    std::map<std::string, double> values;
+    for (const auto& line : split(o.out, '\n')) {
+        const auto f = split(line, '\t');
+        if (f[0] == "check") {
+            checks.push_back(f[1] + " " + f[2]);
+        } else {
+            names.push_back(f[0]);
+            values[f[0]] = number(f[1]);
+        }
+    }
+    const std::vector<std::string> tail(names.end() - 8, names.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"tau_a", "tau_m", "Ssu", "Ssa", "Ssm", "Sse", "n_f", "fe_ratio"}));
+    EXPECT_EQ(names.size(), lineCount(still.out) - 8 + 8u);
+    EXPECT_NEAR(values["n_f"], 1.31320, 0.000005);
+    EXPECT_NEAR(values["Sse"], 350.597, 0.0005);
+    EXPECT_NEAR(values["Sa"], 4.704, 1e-12);
+    EXPECT_NEAR(values["fe_ratio"], 11.5851, 0.00005);
+    const std::vector<std::string> lastChecks(checks.end() - 2, checks.end());
+    EXPECT_EQ(lastChecks, (std::vector<std::string>{"fatigue PASS", "resonance WARN"}));
+    EXPECT_NE(o.out.find("\ncheck\tfatigue\tPASS\t疲劳安全系数 n = 1.31，不小于 1.2\n"), std::string::npos);
+
+    // Cycled from near its free length down to 25 mm it breaks in service: still exit 0.
+    const auto fails = springcalc("check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 L2=25 dynamic=1");
+    EXPECT_EQ(fails.status, 0);
+    EXPECT_NE(fails.out.find("\ncheck\tfatigue\tFAIL\t疲劳安全系数 n = 0.98，小于 1.0"), std::string::npos)
+        << fails.out;
+
+    const auto torsion = springcalc("check torsion grade=SWP-A d=2 De=18 n=6 theta1=45 theta2=90 dynamic=1");
+    EXPECT_EQ(torsion.status, 0);
+    EXPECT_NE(torsion.out.find("\ncheck\tfatigue\tWARN\t扭转弹簧没有同等可靠的公开耐久数据"), std::string::npos);
 }
 
 TEST(SpringcalcCheck, ExtensionAndTorsion)
@@ -318,6 +372,14 @@ const BadCase kBad[] = {
     {"SearchExtension", "search extension grade=SWP-A F1=50 L1=40 F2=100 L2=30", "compression springs only"},
     {"SearchLoadsOutOfOrder", "search compression grade=SWP-A F1=50 L1=40 F2=40 L2=30", "F2 > F1 > 0"},
     {"SearchUnknownKey", "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 d=2", "未知的输入项 “d”"},
+    {"DynamicTwo", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 dynamic=2", "工况（dynamic）须为 0 或 1"},
+    {"PeenedYes", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 peened=yes",
+     "喷丸处理（peened）须为 0 或 1"},
+    {"DriveZero", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 f_drive=0", "激振频率（f_drive）须大于 0"},
+    {"ExtensionPeened", "check extension grade=SWP-A d=2 De=18 n=10 L0=60 L1=70 dynamic=1 peened=1",
+     "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理（peened）"},
+    {"TorsionDynamicWord", "check torsion grade=SWP-A d=2 De=18 n=6 theta1=90 dynamic=yes",
+     "工况（dynamic）须为 0 或 1"},
     {"SearchTopZero", "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 --top 0", "springcalc: "},
 };
 

@@ -39,9 +39,12 @@ constexpr InputEntry kInputs[] = {
     {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
     {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
     {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu},
+    {"dynamic", "工况", "工况", "", false, ValueKind::Load},
+    {"peened", "喷丸处理", "喷丸处理", "", false, ValueKind::YesNo},
+    {"f_drive", "激振频率", "激振频率 f", "Hz", false, ValueKind::Number, "不填不校核共振"},
 };
 
-constexpr QuantityEntry kQuantities[] = {
+constexpr QuantityEntry kStaticQuantities[] = {
     {"D", "中径 D", "mm", 2},
     {"C", "旋绕比 C", "-", 2},
     {"k", "应力修正系数 k", "-", 3},
@@ -81,11 +84,15 @@ constexpr QuantityEntry kQuantities[] = {
     {"AL0", "自由长度公差 ±AL0", "mm", 2},
     {"AD", "直径公差 ±AD", "mm", 2},
 };
+constexpr auto kQuantities = detail::joined(kStaticQuantities, kFatigueQuantities, kResonanceQuantities);
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"},          {"solid", "压并"},           {"stress", "工作应力"},
-    {"stress_solid", "压并应力"}, {"buckling", "屈曲"},        {"working_range", "工作范围"},
-    {"tolerance", "公差"},        {"grade_range", "线径范围"},
+    {"index", "旋绕比"},    {"solid", "压并"},
+    {"stress", "工作应力"}, {"stress_solid", "压并应力"},
+    {"buckling", "屈曲"},   {"working_range", "工作范围"},
+    {"tolerance", "公差"},  {"grade_range", "线径范围"},
+    kFatigueCheck,          kPeeningCheck,
+    kResonanceCheck,
 };
 
 // EN 15800 grade 2 coil-diameter tolerance (± mm): rows by D (lower < D ≤
@@ -229,6 +236,15 @@ void eachCheck(const CompressionDesign& s, Say wording, Each&& each)
     each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
 }
 
+// The checks a spring under cyclic load adds, each when its input asks for it.
+template <class Each>
+void eachCycleCheck(const CompressionDesign& s, Say wording, Each&& each)
+{
+    if (s.fatigue) each(fatigueCheck(*s.fatigue, FatigueBody::Compression, wording));
+    if (s.in.peened) each(peeningCheck(s.in.d, s.C, s.m, wording));
+    if (s.fe_ratio) each(resonanceCheck(s.fe, *s.in.f_drive, wording));
+}
+
 }  // namespace
 
 std::span<const EndsChoice> endsChoices()
@@ -291,7 +307,8 @@ CompressionDesign designCompression(const CompressionInput& in)
             break;
     }
 
-    s.Sa = n * (0.0015 * (D * D) / d + 0.1 * d);
+    // A spring that works over and over needs half as much gap again.
+    s.Sa = in.dynamic ? 1.5 * n * (0.0015 * (D * D) / d + 0.1 * d) : n * (0.0015 * (D * D) / d + 0.1 * d);
     s.Ln = s.Lc + s.Sa;
 
     s.sc = L0 - s.Lc;
@@ -342,6 +359,9 @@ CompressionDesign designCompression(const CompressionInput& in)
         s.AL0 = s.aF * s.kF / s.R;
         s.AD = coilDiameterTolerance(D, s.C);
     }
+
+    if (in.dynamic) s.fatigue = designer::fatigue(s.tauk1, s.tauk2, s.Rm, grade.group, in.peened);
+    if (in.f_drive) s.fe_ratio = feRatio(s.fe, *in.f_drive);
     return s;
 }
 
@@ -387,14 +407,17 @@ std::vector<Quantity> quantities(const CompressionDesign& s)
         q.add("AL0", s.AL0);
         q.add("AD", s.AD);
     }
+    if (s.fatigue) addQuantities(q, *s.fatigue);
+    if (s.fe_ratio) q.add("fe_ratio", *s.fe_ratio);
     return q.take();
 }
 
 std::vector<Check> checks(const CompressionDesign& s)
 {
     std::vector<Check> out;
-    out.reserve(8);
+    out.reserve(std::size(kChecks));
     eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
+    eachCycleCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
     return out;
 }
 
@@ -410,6 +433,7 @@ Verdict worstVerdict(const CompressionDesign& s)
 {
     Verdict worst = Verdict::Pass;
     eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
+    eachCycleCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
     return worst;
 }
 
@@ -427,6 +451,9 @@ std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
         in.L1 = r.required("L1");
         in.L2 = r.optional("L2").value_or(in.L1);
         in.nu = r.optionalPositive("nu").value_or(0.5);
+        in.dynamic = r.zeroOrOne("dynamic");
+        in.peened = r.zeroOrOne("peened");
+        in.f_drive = r.optionalPositive("f_drive");
         detail::requireIndex(r, in.d, in.De);
         if (!(in.L0 > in.L1)) r.refuse("L1", r.name("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
         if (!(in.L1 >= in.L2)) r.refuse("L2", r.name("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");

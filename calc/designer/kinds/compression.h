@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/fatigue.h"
 #include "designer/grades.h"
 #include "designer/kind.h"
 
@@ -43,6 +44,9 @@ struct CompressionInput {
     Ends ends = Ends::ClosedGround;
     double L0 = 0, L1 = 0, L2 = 0;  // free and working lengths, mm; L2 = L1 when not given
     double nu = 0.5;                // seating coefficient for buckling
+    // Under cyclic load between L1 and L2; shot peened; the frequency that drives it, Hz.
+    bool dynamic = false, peened = false;
+    std::optional<double> f_drive;
 };
 
 // Every named quantity of a compression spring, in mm, N, MPa unless noted.
@@ -69,21 +73,28 @@ struct CompressionDesign {
     double AF1, AF2;  // ± N at F1, F2
     double AL0;       // ± mm on L0
     double AD;        // ± mm on the coil diameter
+    // Under cyclic load only: the cycle between tauk1 and tauk2 against the
+    // wire's endurance.
+    std::optional<Fatigue> fatigue;
+    std::optional<double> fe_ratio;  // fe over f_drive, when that is given
 };
 
 CompressionDesign designCompression(const CompressionInput& in);
 
 // The quantities in the order springcalc check prints them.
 std::vector<Quantity> quantities(const CompressionDesign& s);
-// index, solid, stress, stress_solid, buckling, working_range, tolerance, grade_range.
+// index, solid, stress, stress_solid, buckling, working_range, tolerance,
+// grade_range; then fatigue under cyclic load, peening when peened,
+// resonance with a drive frequency.
 std::vector<Check> checks(const CompressionDesign& s);
-// The same checks' ids and verdicts alone, without wording a sentence.
+// The static checks' ids and verdicts alone, without wording a sentence.
 inline constexpr std::array<std::string_view, 8> kCompressionCheckIds = {
     "index", "solid", "stress", "stress_solid", "buckling", "working_range", "tolerance", "grade_range"};
 std::array<Verdict, 8> verdicts(const CompressionDesign& s);
 Verdict worstVerdict(const CompressionDesign& s);
 
-// Keys: grade, d, De, n, ends, L0, L1, L2, nu. Blank optional fields are not given.
+// Keys: grade, d, De, n, ends, L0, L1, L2, nu, dynamic, peened, f_drive.
+// Blank optional fields are not given.
 std::variant<CompressionInput, InputError> readCompression(const Fields& fields);
 
 // The load curve: at deflection s, the length, load and uncorrected stress.

@@ -24,9 +24,10 @@ constexpr InputEntry kInputs[] = {
     {"Fi", "初拉力", "初拉力 Fi", "N", false, ValueKind::Number, "不填取推荐范围中值"},
     {"L1", "拉伸长度 L1", "拉伸长度 L1", "mm", true},
     {"L2", "拉伸长度 L2", "拉伸长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
+    {"dynamic", "工况", "工况", "", false, ValueKind::Load},
 };
 
-constexpr QuantityEntry kQuantities[] = {
+constexpr QuantityEntry kStaticQuantities[] = {
     {"D", "中径 D", "mm", 2},
     {"C", "旋绕比 C", "-", 2},
     {"kW", "曲度系数 kW", "-", 3},
@@ -53,11 +54,17 @@ constexpr QuantityEntry kQuantities[] = {
     {"Lbody", "弹簧体长度", "mm", 2},
     {"mass", "质量", "g", 2},
 };
+constexpr auto kQuantities = detail::joined(kStaticQuantities, kFatigueQuantities);
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"},         {"initial_tension", "初拉力"}, {"load", "载荷"},
-    {"stress", "工作应力"},      {"hook_bending", "钩环弯曲"},  {"hook_torsion", "钩环扭转"},
+    {"index", "旋绕比"},
+    {"initial_tension", "初拉力"},
+    {"load", "载荷"},
+    {"stress", "工作应力"},
+    {"hook_bending", "钩环弯曲"},
+    {"hook_torsion", "钩环扭转"},
     {"grade_range", "线径范围"},
+    kFatigueCheck,
 };
 
 Check initialTensionCheck(const ExtensionDesign& s, Say wording)
@@ -117,6 +124,7 @@ void eachCheck(const ExtensionDesign& s, Say wording, Each&& each)
     each(hookBendingCheck(s, wording));
     each(hookTorsionCheck(s, wording));
     each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
+    if (s.fatigue) each(fatigueCheck(*s.fatigue, FatigueBody::Extension, wording));
 }
 
 }  // namespace
@@ -167,6 +175,8 @@ ExtensionDesign designExtension(const ExtensionInput& in)
 
     s.Lbody = d * (n + 1);
     s.mass = grade.rho * (pi * (d * d) / 4) * (pi * D * (n + 2)) / 1000;
+
+    if (in.dynamic) s.fatigue = designer::fatigue(s.tau1, s.tau2, s.Rm, grade.group, false);
     return s;
 }
 
@@ -196,13 +206,14 @@ std::vector<Quantity> quantities(const ExtensionDesign& s)
     q.add("tauB_allow", s.tauB_allow);
     q.add("Lbody", s.Lbody);
     q.add("mass", s.mass);
+    if (s.fatigue) addQuantities(q, *s.fatigue);
     return q.take();
 }
 
 std::vector<Check> checks(const ExtensionDesign& s)
 {
     std::vector<Check> out;
-    out.reserve(7);
+    out.reserve(std::size(kChecks));
     eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
     return out;
 }
@@ -217,6 +228,10 @@ Verdict worstVerdict(const ExtensionDesign& s)
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
 {
     try {
+        // Asked for by name, peening gets its reason rather than "unknown input".
+        for (const auto& field : fields)
+            if (field.first == "peened")
+                throw detail::Refusal{{"peened", "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理（peened）"}};
         const detail::FieldReader r(fields, kInputs);
         ExtensionInput in;
         in.grade = &r.grade();
@@ -227,6 +242,7 @@ std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
         in.Fi = r.optionalNonNegative("Fi");
         in.L1 = r.required("L1");
         in.L2 = r.optional("L2").value_or(in.L1);
+        in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
         if (!(in.L0 <= in.L1)) r.refuse("L1", r.name("L1") + "须不小于自由长度 L0（L0 ≤ L1 ≤ L2）");
         if (!(in.L1 <= in.L2)) r.refuse("L2", r.name("L2") + "须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "designer/fatigue.h"
 #include "designer/grades.h"
 #include "designer/kind.h"
 
@@ -18,6 +19,7 @@ struct ExtensionInput {
     double L0 = 0;             // free length inside the hooks, mm
     std::optional<double> Fi;  // initial tension, N; mid-range when not given
     double L1 = 0, L2 = 0;     // extended lengths, mm; L2 = L1 when not given
+    bool dynamic = false;      // under cyclic load between L1 and L2
 };
 
 // Every named quantity of an extension spring with full-loop hooks (bend
@@ -39,16 +41,20 @@ struct ExtensionDesign {
     double sigmaA_allow, tauB_allow;
     double Lbody;
     double mass;  // g
+    // Under cyclic load only: the body's cycle between tau1 and tau2.
+    std::optional<Fatigue> fatigue;
 };
 
 ExtensionDesign designExtension(const ExtensionInput& in);
 
 std::vector<Quantity> quantities(const ExtensionDesign& s);
-// index, initial_tension, load, stress, hook_bending, hook_torsion, grade_range.
+// index, initial_tension, load, stress, hook_bending, hook_torsion,
+// grade_range; then fatigue under cyclic load.
 std::vector<Check> checks(const ExtensionDesign& s);
 Verdict worstVerdict(const ExtensionDesign& s);
 
-// Keys: grade, d, De, n, L0, Fi, L1, L2.
+// Keys: grade, d, De, n, L0, Fi, L1, L2, dynamic. `peened` is refused: the
+// coils are wound close and shot cannot reach inside them.
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields);
 
 // At extension s: length, load, Wahl-corrected stress.

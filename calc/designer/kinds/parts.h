@@ -3,6 +3,9 @@
 // What every kind's formulas share to fill in an evaluation. Internal to the
 // designer library.
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -26,6 +29,16 @@ private:
     std::size_t next_ = 0;
     std::vector<Quantity> out_;
 };
+
+// Table parts written once and shared by kinds, joined into one table.
+template <class T, std::size_t... N>
+constexpr auto joined(const T (&... parts)[N])
+{
+    std::array<T, (N + ...)> out{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(parts), std::end(parts), out.begin() + i), i += N), ...);
+    return out;
+}
 
 // Designs the spring read from the fields and works out the rest by the
 // kind's own quantities, checks, curve and plot.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "designer/fatigue.h"
 #include "designer/input.h"
 #include "designer/kinds/parts.h"
 #include "designer/wording.h"
@@ -23,6 +24,7 @@ constexpr InputEntry kInputs[] = {
     {"theta1", "扭转角 θ1", "扭转角 θ1", "°", true},
     {"theta2", "扭转角 θ2", "扭转角 θ2", "°", false, ValueKind::Number, "不填同 θ1"},
     {"arbor", "芯轴直径", "芯轴直径", "mm", false, ValueKind::Number, "无芯轴可不填"},
+    {"dynamic", "工况", "工况", "", false, ValueKind::Load},
 };
 
 constexpr QuantityEntry kQuantities[] = {
@@ -43,10 +45,7 @@ constexpr QuantityEntry kQuantities[] = {
 };
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"},
-    {"stress", "工作应力"},
-    {"arbor", "芯轴"},
-    {"grade_range", "线径范围"},
+    {"index", "旋绕比"}, {"stress", "工作应力"}, {"arbor", "芯轴"}, {"grade_range", "线径范围"}, kFatigueCheck,
 };
 
 Check stressCheck(const TorsionDesign& s, Say wording)
@@ -80,6 +79,7 @@ void eachCheck(const TorsionDesign& s, Say wording, Each&& each)
     each(stressCheck(s, wording));
     if (s.in.arbor) each(arborCheck(s, *s.in.arbor, wording));
     each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
+    if (s.in.dynamic) each(torsionFatigueCheck(wording));
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ std::vector<Quantity> quantities(const TorsionDesign& s)
 std::vector<Check> checks(const TorsionDesign& s)
 {
     std::vector<Check> out;
-    out.reserve(4);
+    out.reserve(std::size(kChecks));
     eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
     return out;
 }
@@ -160,6 +160,7 @@ std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
         in.theta1 = r.positive("theta1");
         in.theta2 = r.optional("theta2").value_or(in.theta1);
         in.arbor = r.optionalPositive("arbor");
+        in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
         if (!(in.theta1 <= in.theta2)) r.refuse("theta2", r.name("theta2") + "须不小于扭转角 θ1（0 < θ1 ≤ θ2）");
         return in;

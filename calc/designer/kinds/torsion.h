@@ -17,6 +17,7 @@ struct TorsionInput {
     double n = 0;                   // body coils
     double theta1 = 0, theta2 = 0;  // leg rotation in the winding direction, degrees; theta2 = theta1 when not given
     std::optional<double> arbor;    // mandrel diameter, mm
+    bool dynamic = false;           // under cyclic load
 };
 
 // Every named quantity of a torsion spring, in mm, N·mm, MPa unless noted.
@@ -35,11 +36,12 @@ struct TorsionDesign {
 TorsionDesign designTorsion(const TorsionInput& in);
 
 std::vector<Quantity> quantities(const TorsionDesign& s);
-// index, stress, arbor (only with an arbor), grade_range.
+// index, stress, arbor (only with an arbor), grade_range; fatigue under
+// cyclic load, always WARN: no public endurance data for torsion springs.
 std::vector<Check> checks(const TorsionDesign& s);
 Verdict worstVerdict(const TorsionDesign& s);
 
-// Keys: grade, d, De, n, theta1, theta2, arbor.
+// Keys: grade, d, De, n, theta1, theta2, arbor, dynamic.
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields);
 
 // At a leg rotation theta (degrees): moment, stress, mean diameter wound up.
