@@ -22,7 +22,11 @@ bool isInvisible(char32_t cp)
 inline std::size_t sequenceLength(std::string_view s, char32_t& cp)
 {
     const auto c = static_cast<unsigned char>(s[0]);
-    const std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
+    const std::size_t extra = c < 0x80             ? 0
+                              : (c & 0xE0) == 0xC0 ? 1
+                              : (c & 0xF0) == 0xE0 ? 2
+                              : (c & 0xF8) == 0xF0 ? 3
+                                                   : 4;
     if (extra == 4 || extra >= s.size()) return 0;
     cp = extra == 0 ? c : c & (0x3F >> extra);
     for (std::size_t k = 1; k <= extra; ++k) {
@@ -97,11 +101,11 @@ bool validUtf8(std::string_view s)
     return true;
 }
 
-std::string quoted(std::string_view text)
+std::string quoted(std::string_view text, const QuoteStyle& style)
 {
-    std::string out = "'";
+    std::string out(style.open);
     std::size_t i = 0;
-    while (i < text.size() && i < 80) {
+    while (i < text.size() && i < style.maxBytes) {
         char32_t cp = 0;
         const std::size_t length = utf8Length(text.substr(i), &cp);
         if (length == 0) {
@@ -110,9 +114,12 @@ std::string quoted(std::string_view text)
             ++i;
             continue;
         }
-        if (cp == '\n') out += "\\n";
-        else if (cp == '\r') out += "\\r";
-        else if (cp == '\t') out += "\\t";
+        if (cp == '\n')
+            out += "\\n";
+        else if (cp == '\r')
+            out += "\\r";
+        else if (cp == '\t')
+            out += "\\t";
         else if (cp < 0x20 || cp == 0x7F) {
             out += "\\x";
             appendHex(out, cp, 2);
@@ -124,8 +131,14 @@ std::string quoted(std::string_view text)
         }
         i += length;
     }
-    if (i < text.size()) out += "...";
-    return out + "'";
+    if (i < text.size()) out += style.cut;
+    out += style.close;
+    return out;
+}
+
+std::string quoted(std::string_view text)
+{
+    return quoted(text, QuoteStyle{});
 }
 
 }  // namespace kestrum
