@@ -22,11 +22,7 @@ bool isInvisible(char32_t cp)
 inline std::size_t sequenceLength(std::string_view s, char32_t& cp)
 {
     const auto c = static_cast<unsigned char>(s[0]);
-    const std::size_t extra = c < 0x80             ? 0
-                              : (c & 0xE0) == 0xC0 ? 1
-                              : (c & 0xF0) == 0xE0 ? 2
-                              : (c & 0xF8) == 0xF0 ? 3
-                                                   : 4;
+    const std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
     if (extra == 4 || extra >= s.size()) return 0;
     cp = extra == 0 ? c : c & (0x3F >> extra);
     for (std::size_t k = 1; k <= extra; ++k) {

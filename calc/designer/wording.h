@@ -24,41 +24,17 @@ struct Figure {
     std::string_view unit = {};
 };
 
-inline Figure fixed(double v, int decimals)
-{
-    return {v, decimals};
-}
-inline Figure shortest(double v)
-{
-    return {v, -1};
-}
-inline Figure mpa(double v)
-{
-    return {v, 1, " MPa"};
-}
-inline Figure mm(double v)
-{
-    return {v, 2, " mm"};
-}
-inline Figure newton(double v)
-{
-    return {v, 2, " N"};
-}
-inline Figure percent(double ratio)
-{
-    return {ratio * 100, 1, "%"};
-}
+inline Figure fixed(double v, int decimals) { return {v, decimals}; }
+inline Figure shortest(double v) { return {v, -1}; }
+inline Figure mpa(double v) { return {v, 1, " MPa"}; }
+inline Figure mm(double v) { return {v, 2, " mm"}; }
+inline Figure newton(double v) { return {v, 2, " N"}; }
+inline Figure percent(double ratio) { return {ratio * 100, 1, "%"}; }
 
 void append(std::string& s, std::string_view text);
 void append(std::string& s, const Figure& f);
-inline void append(std::string& s, const char* text)
-{
-    append(s, std::string_view(text));
-}
-inline void append(std::string& s, const std::string& text)
-{
-    append(s, std::string_view(text));
-}
+inline void append(std::string& s, const char* text) { append(s, std::string_view(text)); }
+inline void append(std::string& s, const std::string& text) { append(s, std::string_view(text)); }
 
 // Appends the parts (texts and figures) to a sentence in one buffer.
 template <class... Parts>
@@ -86,9 +62,6 @@ Check indexCheck(double C, Say wording);
 Check gradeRangeCheck(const Grade& grade, double d, double Rm, Say wording);
 
 // The i-th of `points` evenly spaced abscissas from 0 to end; the last is end exactly.
-inline double curveStep(double end, int i, int points)
-{
-    return i == points - 1 ? end : end * i / (points - 1);
-}
+inline double curveStep(double end, int i, int points) { return i == points - 1 ? end : end * i / (points - 1); }
 
 }  // namespace kestrum::designer::detail
