@@ -88,7 +88,9 @@ InputError refusedAsNonFinite(const Kind& kind, const Fields& fields, const std:
         const auto v = readDecimal(fieldText(fields, input.key));
         if (v && std::fabs(*v) > largest) largest = std::fabs(*v), culprit = &input;
     }
-    std::string message = "按这些输入算得的" + what + "超出双精度范围，无法给出";
+    // "载荷 F1 超出…": a space after a trailing symbol, as in the checks' sentences.
+    const bool symbol = !what.empty() && static_cast<unsigned char>(what.back()) < 0x80;
+    std::string message = "按这些输入算得的" + what + (symbol ? " " : "") + "超出双精度范围，无法给出";
     if (!culprit) return {{}, message};
     const double v = *readDecimal(fieldText(fields, culprit->key));
     message += "，请检查" + r.name(culprit->key) + " = " + detail::text(detail::shortest(v));

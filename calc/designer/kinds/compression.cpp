@@ -187,6 +187,11 @@ Check workingRangeCheck(const CompressionDesign& s, Say wording)
     if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::percent;
+    // Free no longer than solid leaves nothing to take a share of.
+    if (!(s.sc > 0)) {
+        detail::say(c.sentence, "并紧变形量 sc = ", mm(s.sc), "，自由长度不大于并紧长度，没有可用的工作范围");
+        return c;
+    }
     detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
                 percent(s.s1 / s.sc), "、", percent(s.s2 / s.sc),
                 low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围");
