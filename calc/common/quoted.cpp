@@ -97,11 +97,11 @@ bool validUtf8(std::string_view s)
     return true;
 }
 
-std::string quoted(std::string_view text)
+std::string quoted(std::string_view text, const QuoteStyle& style)
 {
-    std::string out = "'";
+    std::string out(style.open);
     std::size_t i = 0;
-    while (i < text.size() && i < 80) {
+    while (i < text.size() && i < style.maxBytes) {
         char32_t cp = 0;
         const std::size_t length = utf8Length(text.substr(i), &cp);
         if (length == 0) {
@@ -110,9 +110,12 @@ std::string quoted(std::string_view text)
             ++i;
             continue;
         }
-        if (cp == '\n') out += "\\n";
-        else if (cp == '\r') out += "\\r";
-        else if (cp == '\t') out += "\\t";
+        if (cp == '\n')
+            out += "\\n";
+        else if (cp == '\r')
+            out += "\\r";
+        else if (cp == '\t')
+            out += "\\t";
         else if (cp < 0x20 || cp == 0x7F) {
             out += "\\x";
             appendHex(out, cp, 2);
@@ -124,8 +127,14 @@ std::string quoted(std::string_view text)
         }
         i += length;
     }
-    if (i < text.size()) out += "...";
-    return out + "'";
+    if (i < text.size()) out += style.cut;
+    out += style.close;
+    return out;
+}
+
+std::string quoted(std::string_view text)
+{
+    return quoted(text, QuoteStyle{});
 }
 
 }  // namespace kestrum

@@ -18,4 +18,13 @@ bool validUtf8(std::string_view s);
 // 10 MB column name is not worth repeating).
 std::string quoted(std::string_view text);
 
+// The same escaping in other quotes and at another length: the designer
+// quotes in Chinese marks (“…”) and keeps its one-line messages shorter.
+struct QuoteStyle {
+    std::string_view open = "'", close = "'";
+    std::size_t maxBytes = 80;     // of the text, before escaping
+    std::string_view cut = "...";  // after a text cut short
+};
+std::string quoted(std::string_view text, const QuoteStyle& style);
+
 }  // namespace kestrum

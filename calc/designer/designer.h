@@ -39,6 +39,9 @@ struct QuantityEntry {
     std::string_view label;
     std::string_view unit;
     int decimals;
+    // Whether +∞ is a meaningful value (a spring that never buckles); any
+    // other figure that is not finite refuses the design.
+    bool mayBeInfinite = false;
 };
 
 // One computed figure of a design. A quantity that is not given for a design
@@ -83,6 +86,19 @@ struct InputEntry {
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
 };
+
+// Where the formulas mean something: beyond these an input is refused like
+// a malformed one, and every figure worked out from inputs inside them is a
+// finite double.
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+inline constexpr double kWireMin = 0.01, kWireMax = 100;  // mm
+inline constexpr double kDiameterMax = 2000;              // mm, an outer diameter
+inline constexpr double kCoilsMin = 1, kCoilsMax = 10000;
+inline constexpr double kLengthMax = 100000;  // mm, any length
+inline constexpr double kLoadMax = 1e7;       // N
+inline constexpr double kAngleMax = 36000;    // degrees
+inline constexpr double kNuMin = 0.1, kNuMax = 10;
+inline constexpr double kFrequencyMax = 1e6;  // Hz, a driving frequency
 
 // A check a kind makes: its id and Chinese label ("buckling", "屈曲").
 struct CheckEntry {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/quoted.h"
 #include "designer/kinds/compression.h"
 #include "designer/wording.h"
 
@@ -33,22 +34,9 @@ namespace detail {
 
 std::string quotedText(std::string_view text)
 {
-    std::size_t end = std::min<std::size_t>(text.size(), 40);
-    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    std::string out = "“";
-    for (std::size_t i = 0; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (end < text.size()) out += "…";
-    return out + "”";
+    // Escaped as springcalc escapes the names it quotes, so that a hostile
+    // value cannot reverse, split or corrupt the line it is shown in.
+    return quoted(text, QuoteStyle{"“", "”", 40, "…"});
 }
 
 }  // namespace detail
@@ -95,15 +83,63 @@ FieldReader::FieldReader(const Fields& fields, std::span<const InputEntry> known
         for (const InputEntry& f : known_) ok = ok || f.key == key;
         if (!ok) throw Refusal{{key, "未知的输入项 " + quotedText(key)}};
         for (std::size_t j = 0; j < i; ++j)
-            if (fields_[j].first == key) refuse(key, name(key) + "重复给出");
+            if (fields_[j].first == key) refuse(key, subject(key) + "重复给出");
     }
+}
+
+const InputEntry* FieldReader::entry(std::string_view key) const
+{
+    for (const InputEntry& f : known_)
+        if (f.key == key) return &f;
+    return nullptr;
 }
 
 std::string FieldReader::name(std::string_view key) const
 {
-    for (const InputEntry& f : known_)
-        if (f.key == key) return std::string(f.name) + "（" + std::string(key) + "）";
-    return std::string(key);
+    const InputEntry* f = entry(key);
+    if (!f) return std::string(key);
+    // A name that carries its symbol ("扭转角 θ1") is said as it stands; the
+    // others name the key the user types ("线径（d）").
+    if (f->name.find(' ') != std::string_view::npos) return std::string(f->name);
+    return std::string(f->name) + "（" + std::string(key) + "）";
+}
+
+std::string FieldReader::subject(std::string_view key) const
+{
+    std::string s = name(key);
+    // Chinese text after a Latin or Greek symbol is set off by a space, as
+    // the sentences of the checks write "工作长度 L2 小于…".
+    const auto last = static_cast<unsigned char>(s.back());
+    const auto before = s.size() >= 2 ? static_cast<unsigned char>(s[s.size() - 2]) : 0;
+    const bool symbol = last < 0x80 || before == 0xCE || before == 0xCF;
+    if (symbol) s += ' ';
+    return s;
+}
+
+namespace {
+
+// A limit of a range as a reader writes it: 0.01, 100, 10000000.
+std::string limitText(double v)
+{
+    for (int decimals = 0; decimals < 6; ++decimals) {
+        const std::string t = text(fixed(v, decimals));
+        if (readDecimal(t) == v) return t;
+    }
+    return text(shortest(v));
+}
+
+}  // namespace
+
+double FieldReader::inRange(std::string_view key, double value) const
+{
+    const InputEntry* f = entry(key);
+    if (!f || (f->min <= value && value <= f->max)) return value;
+    const std::string unit = f->unit.empty() ? "" : f->unit == "°" ? "°" : " " + std::string(f->unit);
+    const std::string got = "，收到 " + detail::text(shortest(value));
+    if (std::isfinite(f->min) && std::isfinite(f->max))
+        refuse(key, subject(key) + "须在 " + limitText(f->min) + "～" + limitText(f->max) + unit + " 之间" + got);
+    if (std::isfinite(f->max)) refuse(key, subject(key) + "须不大于 " + limitText(f->max) + unit + got);
+    refuse(key, subject(key) + "须不小于 " + limitText(f->min) + unit + got);
 }
 
 void FieldReader::refuse(std::string_view key, std::string message) const
@@ -125,41 +161,54 @@ std::optional<std::string> FieldReader::text(std::string_view key) const
     return std::string(trimmed(*t));
 }
 
-std::optional<double> FieldReader::optional(std::string_view key) const
+std::optional<double> FieldReader::number(std::string_view key) const
 {
     const std::string* t = find(key);
     if (!t || trimmed(*t).empty()) return std::nullopt;
     const auto value = readDecimal(*t);
-    if (!value) refuse(key, name(key) + "须为一个十进制数（在双精度范围内），收到 " + quotedText(*t));
+    if (!value) refuse(key, subject(key) + "须为一个十进制数，收到 " + quotedText(*t));
     return value;
 }
 
-double FieldReader::required(std::string_view key) const
+double FieldReader::given(std::string_view key) const
 {
-    const auto value = optional(key);
+    const auto value = number(key);
     if (!value) refuse(key, "缺少" + name(key));
     return *value;
 }
 
+// The sign is checked before the range, so that a zero wire is told it must
+// be positive rather than what its range is.
+std::optional<double> FieldReader::optional(std::string_view key) const
+{
+    const auto value = number(key);
+    return value ? std::optional(inRange(key, *value)) : std::nullopt;
+}
+
+double FieldReader::required(std::string_view key) const
+{
+    return inRange(key, given(key));
+}
+
 double FieldReader::positive(std::string_view key) const
 {
-    const double value = required(key);
-    if (!(value > 0)) refuse(key, name(key) + "须大于 0，收到 " + detail::text(shortest(value)));
-    return value;
+    const double value = given(key);
+    if (!(value > 0)) refuse(key, subject(key) + "须大于 0，收到 " + detail::text(shortest(value)));
+    return inRange(key, value);
 }
 
 std::optional<double> FieldReader::optionalPositive(std::string_view key) const
 {
-    const auto value = optional(key);
-    if (value && !(*value > 0)) refuse(key, name(key) + "须大于 0，收到 " + detail::text(shortest(*value)));
-    return value;
+    const auto value = number(key);
+    if (value && !(*value > 0)) refuse(key, subject(key) + "须大于 0，收到 " + detail::text(shortest(*value)));
+    return value ? std::optional(inRange(key, *value)) : std::nullopt;
 }
 
 std::optional<double> FieldReader::optionalNonNegative(std::string_view key) const
 {
-    const auto value = optional(key);
-    if (value && *value < 0) refuse(key, name(key) + "不能为负，收到 " + detail::text(shortest(*value)));
-    return value;
+    const auto value = number(key);
+    if (value && *value < 0) refuse(key, subject(key) + "不能为负，收到 " + detail::text(shortest(*value)));
+    return value ? std::optional(inRange(key, *value)) : std::nullopt;
 }
 
 bool FieldReader::zeroOrOne(std::string_view key) const
@@ -201,7 +250,7 @@ void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;
     if (!(C >= 2))
-        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(fixed(C, 3)) + " 小于 2：" + r.name("De") +
+        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(shortest(C)) + " 小于 2：" + r.name("De") +
                            "须不小于线径的 3 倍（" + text(shortest(3 * d)) + " mm）");
 }
 

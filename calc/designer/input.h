@@ -46,10 +46,18 @@ public:
     const Grade& grade() const;                                   // key "grade"
     std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
 
-    std::string name(std::string_view key) const;  // "线径（d）"
+    std::string name(std::string_view key) const;  // "线径（d）", "扭转角 θ1"
+    // The name as the subject of a sentence: a space after a trailing symbol.
+    std::string subject(std::string_view key) const;
     [[noreturn]] void refuse(std::string_view key, std::string message) const;
 
 private:
+    const InputEntry* entry(std::string_view key) const;
+    std::optional<double> number(std::string_view key) const;  // read, not yet in range
+    double given(std::string_view key) const;                  // read and present
+    // The value, or a refusal naming the entry's range.
+    double inRange(std::string_view key, double value) const;
+
     const Fields& fields_;
     std::span<const InputEntry> known_;
     const std::string* find(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "designer/input.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
@@ -51,10 +52,61 @@ const Kind* findKind(std::string_view id)
     return nullptr;
 }
 
+namespace {
+
+bool finite(double v)
+{
+    return std::isfinite(v);
+}
+
+// What of an evaluation is not a finite figure, in words; empty when all is.
+std::string nonFinite(const Evaluation& e)
+{
+    for (const Quantity& q : e.quantities)
+        if (!finite(q.value) && !(q.entry->mayBeInfinite && q.value > 0)) return std::string(q.entry->label);
+    for (const auto& row : e.curve.rows)
+        for (double v : row)
+            if (!finite(v)) return "载荷曲线";
+    const Plot& p = e.plot;
+    bool drawable = finite(p.xMin) && finite(p.xMax) && finite(p.yPeak);
+    for (const PlotMark& m : p.marks) drawable = drawable && finite(m.x);
+    if (p.shaded) drawable = drawable && finite(p.shaded->first) && finite(p.shaded->second);
+    if (p.beyond) drawable = drawable && finite((*p.beyond)[0]) && finite((*p.beyond)[1]);
+    if (p.start) drawable = drawable && finite((*p.start)[0]) && finite((*p.start)[1]);
+    return drawable ? std::string() : "载荷图";
+}
+
+// Inside their ranges the inputs give finite figures except through a
+// length with no lower bound typed hugely negative; the input of largest
+// magnitude is the one to look at.
+InputError refusedAsNonFinite(const Kind& kind, const Fields& fields, const std::string& what)
+{
+    const detail::FieldReader r(fields, kind.inputs);
+    const InputEntry* culprit = nullptr;
+    double largest = -1;
+    for (const InputEntry& input : kind.inputs) {
+        if (input.value != ValueKind::Number && input.value != ValueKind::Nu) continue;
+        const auto v = readDecimal(fieldText(fields, input.key));
+        if (v && std::fabs(*v) > largest) largest = std::fabs(*v), culprit = &input;
+    }
+    // "载荷 F1 超出…": a space after a trailing symbol, as in the checks' sentences.
+    const bool symbol = !what.empty() && static_cast<unsigned char>(what.back()) < 0x80;
+    std::string message = "按这些输入算得的" + what + (symbol ? " " : "") + "超出双精度范围，无法给出";
+    if (!culprit) return {{}, message};
+    const double v = *readDecimal(fieldText(fields, culprit->key));
+    message += "，请检查" + r.name(culprit->key) + " = " + detail::text(detail::shortest(v));
+    return {std::string(culprit->key), message};
+}
+
+}  // namespace
+
 Evaluated evaluate(const Kind& kind, const Fields& fields, int curvePoints)
 {
     Evaluated result = kind.work(fields, curvePoints);
     if (auto* e = std::get_if<Evaluation>(&result)) {
+        // Once here, not in each kind: no figure that is not a number is
+        // ever shown, printed or charted.
+        if (const std::string what = nonFinite(*e); !what.empty()) return refusedAsNonFinite(kind, fields, what);
         e->kind = &kind;
         e->inputs.reserve(kind.inputs.size());
         for (const InputEntry& input : kind.inputs) {

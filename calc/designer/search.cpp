@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "designer/input.h"
+#include "designer/kind.h"
 
 namespace kestrum::designer {
 
@@ -11,16 +12,16 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"F1", "载荷 F1", "载荷 F1", "N", true},
-    {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
-    {"F2", "载荷 F2", "载荷 F2", "N", true},
-    {"L2", "工作长度 L2", "工作长度 L2", "mm", true},
-    {"De_max", "最大外径", "最大外径", "mm", false, ValueKind::Number, "不限"},
-    {"Di_min", "最小内径", "最小内径", "mm", false, ValueKind::Number, "不限"},
-    {"L0_max", "最大自由长度", "最大自由长度", "mm", false, ValueKind::Number, "不限"},
+    {"F1", "载荷 F1", "载荷 F1", "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
+    {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"F2", "载荷 F2", "载荷 F2", "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
+    {"L2", "工作长度 L2", "工作长度 L2", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"De_max", "最大外径", "最大外径", "mm", false, ValueKind::Number, "不限", -kNoLimit, kLengthMax},
+    {"Di_min", "最小内径", "最小内径", "mm", false, ValueKind::Number, "不限", -kNoLimit, kLengthMax},
+    {"L0_max", "最大自由长度", "最大自由长度", "mm", false, ValueKind::Number, "不限", -kNoLimit, kLengthMax},
     {"ends", "端部型式", "端部型式", "", false, ValueKind::Ends},
-    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu},
-    {"ftol", "载荷容差", "载荷容差", "", false, ValueKind::Number, "不填为 0.05"},
+    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
+    {"ftol", "载荷容差", "载荷容差", "", false, ValueKind::Number, "不填为 0.05", 0.001, 1},
 };
 
 constexpr double kWireDiameters[] = {
@@ -31,12 +32,14 @@ constexpr double kWireDiameters[] = {
 };
 
 // Limits a candidate can miss, in the order they are reported.
-enum Limit : std::size_t { L0Max, Ftol, FirstCheck };
+// Range: the coils or the free length lie outside what a design may be
+// typed with, so the design could not be taken over and checked.
+enum Limit : std::size_t { L0Max, Ftol, Range, FirstCheck };
 constexpr std::size_t kLimits = FirstCheck + kCompressionCheckIds.size();
 
 std::string_view limitName(std::size_t limit)
 {
-    static constexpr std::string_view kNames[] = {"L0_max", "ftol"};
+    static constexpr std::string_view kNames[] = {"L0_max", "ftol", "range"};
     return limit < FirstCheck ? kNames[limit] : kCompressionCheckIds[limit - FirstCheck];
 }
 
@@ -92,6 +95,9 @@ std::optional<SearchHit> tryDesign(const SearchInput& in, const Candidate& c, do
     const CompressionDesign s = designCompression(spring);
 
     bool kept = true;
+    const bool typable = kCoilsMin <= n && n <= kCoilsMax && 0 < spring.L0 && spring.L0 <= kLengthMax &&
+                         std::isfinite(s.F1) && std::isfinite(s.F2) && std::isfinite(s.mass);
+    if (!typable) ++removed[Range], kept = false;
     if (in.L0_max && spring.L0 > *in.L0_max) ++removed[L0Max], kept = false;
     if (std::abs(s.F2 - in.F2) > in.ftol * in.F2) ++removed[Ftol], kept = false;
     const auto v = verdicts(s);
@@ -167,6 +173,7 @@ std::string emptyReason(const SearchResult& r)
     if (count == r.candidates) {
         if (isCheck(limit)) return "every candidate failed the " + std::string(limit) + " check";
         if (limit == "L0_max") return "every candidate is longer than L0_max";
+        if (limit == "range") return "every candidate needs more than 10000 coils or a free length outside 0-100000 mm";
         return "every candidate misses F2 by more than ftol";
     }
     return name + " removed the most candidates (" + std::to_string(count) + " of " + std::to_string(r.candidates) +
@@ -177,13 +184,15 @@ std::string emptyReasonChinese(const SearchResult& r)
 {
     const auto [limit, count] = worstLimit(r);
     if (r.candidates == 0) return "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径";
-    std::string name = isCheck(limit) ? std::string(limit) + " 校核" : std::string(limit);
-    if (!isCheck(limit)) {
-        if (limit == "L0_max")
-            name = "最大自由长度 L0_max";
-        else
-            name = "载荷容差 ftol";
-    }
+    std::string name;
+    if (isCheck(limit))
+        name = std::string(compressionKind.check(limit)->label) + "校核";
+    else if (limit == "L0_max")
+        name = "最大自由长度";
+    else if (limit == "range")
+        name = "设计范围（圈数不超过 10000，自由长度在 0～100000 mm 内）";
+    else
+        name = "载荷容差";
     if (count == r.candidates) return "所有 " + std::to_string(count) + " 个候选设计都未满足" + name;
     return "未满足" + name + "的候选设计最多（" + std::to_string(count) + " / " + std::to_string(r.candidates) + "）";
 }
@@ -204,8 +213,8 @@ std::variant<SearchInput, InputError> readSearch(const Fields& fields)
         in.ends = detail::readEnds(r);
         in.nu = r.optionalPositive("nu").value_or(0.5);
         in.ftol = r.optionalNonNegative("ftol").value_or(0.05);
-        if (!(in.F2 > in.F1)) r.refuse("F2", r.name("F2") + "须大于载荷 F1（F2 > F1 > 0）");
-        if (!(in.L1 > in.L2)) r.refuse("L2", r.name("L2") + "须小于工作长度 L1（L1 > L2）");
+        if (!(in.F2 > in.F1)) r.refuse("F2", r.subject("F2") + "须大于载荷 F1（F2 > F1 > 0）");
+        if (!(in.L1 > in.L2)) r.refuse("L2", r.subject("L2") + "须小于工作长度 L1（L1 > L2）");
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
@@ -155,9 +156,12 @@ const RefusalCase kRefusals[] = {
     {"CompressionWireNegative", Compression, "d", "-2", "d", "线径（d）须大于 0，收到 -2"},
     {"CompressionNoOuterDiameter", Compression, "De", std::nullopt, "De", "缺少外径（De）"},
     {"CompressionIndexBelow2", Compression, "De", "5.9", "De", "小于 2"},
+    // The index as it is, not rounded up to the limit it misses.
+    {"CompressionIndexJustBelow2", Compression, "De", "5.999999999999999", "De",
+     "旋绕比 C = (De − d)/d = 1.9999999999999996 小于 2"},
     {"CompressionCoilsZero", Compression, "n", "0", "n", "有效圈数（n）须大于 0"},
     {"CompressionFreeLengthNegative", Compression, "L0", "-50", "L0", "自由长度（L0）须大于 0"},
-    {"CompressionNoWorkingLength", Compression, "L1", std::nullopt, "L1", "缺少工作长度 L1（L1）"},
+    {"CompressionNoWorkingLength", Compression, "L1", std::nullopt, "L1", "缺少工作长度 L1"},
     {"CompressionWorkingAtFree", Compression, "L1", "50", "L1", "L0 > L1 ≥ L2"},
     {"CompressionSecondAboveFirst", Compression, "L2", "45", "L2", "L0 > L1 ≥ L2"},
     {"CompressionSecondNotANumber", Compression, "L2", "3O", "L2", "须为一个十进制数"},
@@ -173,6 +177,17 @@ const RefusalCase kRefusals[] = {
     {"CompressionDriveZero", Compression, "f_drive", "0", "f_drive", "激振频率（f_drive）须大于 0"},
     {"CompressionDriveNegative", Compression, "f_drive", "-50", "f_drive", "须大于 0"},
     {"CompressionDriveNotANumber", Compression, "f_drive", "50Hz", "f_drive", "须为一个十进制数"},
+    {"CompressionWireTooThin", Compression, "d", "0.005", "d", "线径（d）须在 0.01～100 mm 之间，收到 0.005"},
+    {"CompressionWireTooThick", Compression, "d", "100.5", "d", "线径（d）须在 0.01～100 mm 之间，收到 100.5"},
+    {"CompressionOuterTooLarge", Compression, "De", "2000.5", "De", "外径（De）须不大于 2000 mm，收到 2000.5"},
+    {"CompressionCoilsHuge", Compression, "n", "1e308", "n", "有效圈数（n）须在 1～10000 之间，收到 1e+308"},
+    {"CompressionCoilsBelowOne", Compression, "n", "0.5", "n", "有效圈数（n）须在 1～10000 之间，收到 0.5"},
+    {"CompressionFreeLengthHuge", Compression, "L0", "1e308", "L0", "自由长度（L0）须不大于 100000 mm，收到 1e+308"},
+    {"CompressionWorkingLengthHuge", Compression, "L1", "100001", "L1", "工作长度 L1 须不大于 100000 mm"},
+    {"CompressionSecondLengthHuge", Compression, "L2", "1e6", "L2", "工作长度 L2 须不大于 100000 mm"},
+    {"CompressionSeatingTooSmall", Compression, "nu", "0.05", "nu", "座端系数（nu）须在 0.1～10 之间，收到 0.05"},
+    {"CompressionSeatingTooLarge", Compression, "nu", "11", "nu", "座端系数（nu）须在 0.1～10 之间"},
+    {"CompressionSubnormalWire", Compression, "d", "5e-324", "d", "须在 0.01～100 mm 之间"},
     // extension
     {"ExtensionNoFreeLength", Extension, "L0", std::nullopt, "L0", "缺少自由长度（L0）"},
     {"ExtensionFreeLengthZero", Extension, "L0", "0", "L0", "须大于 0"},
@@ -188,8 +203,13 @@ const RefusalCase kRefusals[] = {
     {"ExtensionPeenedBlank", Extension, "peened", "", "peened", "不能喷丸处理"},
     {"ExtensionDriveKey", Extension, "f_drive", "50", "f_drive", "未知的输入项"},
     {"ExtensionDynamicTwo", Extension, "dynamic", "2", "dynamic", "须为 0 或 1"},
+    {"ExtensionFreeLengthHuge", Extension, "L0", "140000", "L0", "自由长度（L0）须不大于 100000 mm，收到 140000"},
+    {"ExtensionStretchHuge", Extension, "L2", "140000", "L2", "拉伸长度 L2 须不大于 100000 mm"},
+    {"ExtensionTensionHuge", Extension, "Fi", "2e7", "Fi", "初拉力（Fi）须不大于 10000000 N，收到 2e+07"},
+    {"ExtensionCoilsTiny", Extension, "n", "5.1e-307", "n", "圈数（n）须在 1～10000 之间，收到 5.1e-307"},
+    {"ExtensionOuterTooLarge", Extension, "De", "1e300", "De", "外径（De）须不大于 2000 mm"},
     // torsion
-    {"TorsionNoAngle", Torsion, "theta1", std::nullopt, "theta1", "缺少扭转角 θ1（theta1）"},
+    {"TorsionNoAngle", Torsion, "theta1", std::nullopt, "theta1", "缺少扭转角 θ1"},
     {"TorsionAngleZero", Torsion, "theta1", "0", "theta1", "须大于 0"},
     {"TorsionSecondAngleSmaller", Torsion, "theta2", "45", "theta2", "0 < θ1 ≤ θ2"},
     {"TorsionArborZero", Torsion, "arbor", "0", "arbor", "芯轴直径（arbor）须大于 0"},
@@ -198,12 +218,17 @@ const RefusalCase kRefusals[] = {
     {"TorsionIndexBelow2", Torsion, "De", "5", "De", "小于 2"},
     {"TorsionDynamicYes", Torsion, "dynamic", "yes", "dynamic", "须为 0 或 1"},
     {"TorsionPeenedKey", Torsion, "peened", "1", "peened", "未知的输入项"},
+    {"TorsionCoilsTiny", Torsion, "n", "5.1e-307", "n", "圈数（n）须在 1～10000 之间，收到 5.1e-307"},
+    {"TorsionAngleHuge", Torsion, "theta1", "36001", "theta1", "扭转角 θ1 须不大于 36000°，收到 36001"},
+    {"TorsionSecondAngleHuge", Torsion, "theta2", "1e10", "theta2", "扭转角 θ2 须不大于 36000°"},
+    {"TorsionArborHuge", Torsion, "arbor", "1e6", "arbor", "芯轴直径（arbor）须不大于 100000 mm"},
+    {"TorsionWireTooThick", Torsion, "d", "150", "d", "线径（d）须在 0.01～100 mm 之间"},
     // search
-    {"SearchNoFirstLoad", Search, "F1", std::nullopt, "F1", "缺少载荷 F1（F1）"},
+    {"SearchNoFirstLoad", Search, "F1", std::nullopt, "F1", "缺少载荷 F1"},
     {"SearchFirstLoadZero", Search, "F1", "0", "F1", "须大于 0"},
     {"SearchLoadsOutOfOrder", Search, "F2", "40", "F2", "F2 > F1 > 0"},
     {"SearchLengthsOutOfOrder", Search, "L2", "45", "L2", "L1 > L2"},
-    {"SearchNoSecondLength", Search, "L2", std::nullopt, "L2", "缺少工作长度 L2（L2）"},
+    {"SearchNoSecondLength", Search, "L2", std::nullopt, "L2", "缺少工作长度 L2"},
     {"SearchDiameterLimitZero", Search, "De_max", "0", "De_max", "须大于 0"},
     {"SearchInnerLimitNegative", Search, "Di_min", "-1", "Di_min", "不能为负"},
     {"SearchLengthLimitText", Search, "L0_max", "none", "L0_max", "须为一个十进制数"},
@@ -212,6 +237,16 @@ const RefusalCase kRefusals[] = {
     {"SearchUnknownGrade", Search, "grade", "steel", "grade", "未知的材料牌号"},
     {"SearchDesignKey", Search, "d", "2", "d", "未知的输入项"},
     {"SearchDynamicKey", Search, "dynamic", "1", "dynamic", "未知的输入项"},
+    {"SearchFirstLoadHuge", Search, "F1", "1e8", "F1", "载荷 F1 须不大于 10000000 N"},
+    {"SearchSecondLoadHuge", Search, "F2", "1e308", "F2", "载荷 F2 须不大于 10000000 N"},
+    {"SearchLengthHuge", Search, "L1", "2e5", "L1", "工作长度 L1 须不大于 100000 mm"},
+    {"SearchDiameterLimitHuge", Search, "De_max", "1e6", "De_max", "最大外径（De_max）须不大于 100000 mm"},
+    {"SearchInnerLimitHuge", Search, "Di_min", "1e6", "Di_min", "最小内径（Di_min）须不大于 100000 mm"},
+    {"SearchLengthLimitHuge", Search, "L0_max", "1e6", "L0_max", "最大自由长度（L0_max）须不大于 100000 mm"},
+    {"SearchToleranceTiny", Search, "ftol", "0.0005", "ftol", "载荷容差（ftol）须在 0.001～1 之间，收到 5e-04"},
+    {"SearchToleranceZero", Search, "ftol", "0", "ftol", "载荷容差（ftol）须在 0.001～1 之间"},
+    {"SearchToleranceHuge", Search, "ftol", "2", "ftol", "载荷容差（ftol）须在 0.001～1 之间"},
+    {"SearchSeatingHuge", Search, "nu", "20", "nu", "座端系数（nu）须在 0.1～10 之间"},
 };
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -222,7 +257,7 @@ TEST_P(Refusal, NamesTheField)
     const auto error = refusal(c.reader, with(c.reader, c.key, c.text));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->field, c.field);
-    EXPECT_NE(error->message.find(c.says), std::string::npos) << error->message;
+    EXPECT_NE(error->message.find(c.says), std::string::npos) << error->message << " / " << c.says;
     EXPECT_EQ(error->message.find('\n'), std::string::npos);
 }
 
@@ -238,11 +273,58 @@ TEST(Refusal, RepeatedKeyIsRefused)
     EXPECT_EQ(error->field, "d");
 }
 
+// What the user typed is quoted with the escapes springcalc uses for names,
+// so that no byte of it can split, reverse or corrupt the line.
 TEST(Refusal, TypedTextIsQuotedOnOneLine)
 {
-    const auto error = refusal(Compression, with(Compression, "d", "2\n3"));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"2\n3", "“2\\n3”"},
+        {"2\r", "“2\\r”"},
+        {"\xff"
+         "2",
+         "“\\xff2”"},
+        {"2\u202e1", "“2\\u202e1”"},
+        {"\xef\xbb\xbf"
+         "2",
+         "“\\ufeff2”"},
+        {"\x1b[2J", "“\\x1b[2J”"},
+        {"二", "“二”"},
+    };
+    for (const auto& c : cases) {
+        const auto error = refusal(Compression, with(Compression, "d", c.typed));
+        ASSERT_TRUE(error) << c.shown;
+        EXPECT_NE(error->message.find(c.shown), std::string::npos) << error->message << " / " << c.shown;
+        EXPECT_EQ(error->message.find('\n'), std::string::npos) << c.shown;
+    }
+    // A long text is cut short, never inside a character.
+    const auto error = refusal(Compression, with(Compression, "d", std::string(30, 'x') + std::string(20, '\xe4')));
     ASSERT_TRUE(error);
-    EXPECT_NE(error->message.find("“2\\x0a3”"), std::string::npos) << error->message;
+    EXPECT_NE(error->message.find("“" + std::string(30, 'x') + "\\xe4"), std::string::npos) << error->message;
+    EXPECT_NE(error->message.find("…”"), std::string::npos) << error->message;
+}
+
+// The limits of each range are inside it.
+TEST(Reading, RangeLimitsAreAccepted)
+{
+    const struct {
+        Reader reader;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {Compression, "d", "0.01"},    {Compression, "n", "1"},     {Compression, "n", "10000"},
+        {Compression, "L0", "100000"}, {Compression, "nu", "0.1"},  {Compression, "nu", "10"},
+        {Extension, "Fi", "1e7"},      {Extension, "L2", "100000"}, {Torsion, "theta2", "36000"},
+        {Torsion, "d", "0.01"},        {Torsion, "arbor", "1e5"},   {Search, "ftol", "0.001"},
+        {Search, "ftol", "1"},         {Search, "F2", "10000000"},  {Search, "L0_max", "100000"},
+        {Compression, "De", "2000"},
+    };
+    for (const auto& c : cases) {
+        const auto error = refusal(c.reader, with(c.reader, c.key, c.text));
+        EXPECT_FALSE(error) << c.key << "=" << c.text << ": " << error->message;
+    }
 }
 
 TEST(Reading, ValidFieldsGiveTheInput)
@@ -320,7 +402,10 @@ TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)
             if (f.required) {
                 ASSERT_TRUE(missing);
                 EXPECT_EQ(missing->field, f.key);
-                EXPECT_EQ(missing->message, "缺少" + std::string(f.name) + "（" + std::string(f.key) + "）");
+                // A name that shows its symbol is not followed by the key as well.
+                const bool hasSymbol = f.name.find(' ') != std::string_view::npos;
+                EXPECT_EQ(missing->message,
+                          "缺少" + std::string(f.name) + (hasSymbol ? "" : "（" + std::string(f.key) + "）"));
             } else {
                 EXPECT_FALSE(missing) << missing->message;
                 // Listed keys are never refused as unknown.
@@ -353,6 +438,38 @@ TEST(Evaluate, FromFieldsToFiguresChecksAndCurve)
     const auto refused = evaluate(extensionKind, kCompression);  // L1 < L0 for an extension spring
     ASSERT_TRUE(std::holds_alternative<InputError>(refused));
     EXPECT_EQ(std::get<InputError>(refused).field, "L1");
+}
+
+// Lengths have no lower limit, so a working length typed hugely negative
+// passes the reading and drives the loads past double range: the design is
+// refused whole, naming that length, and nothing of it is shown.
+TEST(Evaluate, FigureBeyondDoubleRefusesTheDesign)
+{
+    const struct {
+        const char* key;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"L1", "-1e308", "工作长度 L1 = -1e+308"},
+        {"L2", "-1e308", "工作长度 L2 = -1e+308"},
+        {"L2", "-1.7e308", "工作长度 L2 = -1.7e+308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto e = evaluate(compressionKind, with(Compression, c.key, c.text));
+        ASSERT_TRUE(std::holds_alternative<InputError>(e));
+        const InputError& error = std::get<InputError>(e);
+        EXPECT_EQ(error.field, c.key);
+        EXPECT_NE(error.message.find("超出双精度范围"), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
+    // The one figure allowed to be unbounded: a stubby spring never buckles.
+    const auto stubby = evaluate(compressionKind, kCompression);
+    ASSERT_TRUE(std::holds_alternative<Evaluation>(stubby));
+    bool sawUnbounded = false;
+    for (const Quantity& q : std::get<Evaluation>(stubby).quantities)
+        if (q.name() == "sK") sawUnbounded = std::isinf(q.value);
+    EXPECT_TRUE(sawUnbounded);
 }
 
 }  // namespace

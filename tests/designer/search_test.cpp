@@ -160,7 +160,7 @@ TEST(Search, EmptyNamesTheLimitThatRemovedMost)
     r = searchCompression(in);
     EXPECT_TRUE(r.designs.empty());
     EXPECT_EQ(emptyReason(r), "every candidate failed the buckling check");
-    EXPECT_NE(emptyReasonChinese(r).find("buckling"), std::string::npos);
+    EXPECT_EQ(emptyReasonChinese(r), "所有 " + std::to_string(r.candidates) + " 个候选设计都未满足屈曲校核");
 
     // Diameter limits that leave no candidate at all.
     in = smallSearch();

@@ -358,7 +358,7 @@ void PrintTo(const BadCase& c, std::ostream* os)
 const BadCase kBad[] = {
     {"UnknownKey", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 Dm=16", "未知的输入项 “Dm”"},
     {"NotANumber", "check compression grade=SWP-A d=2,0 De=18 n=8 L0=50 L1=40", "线径（d）须为一个十进制数"},
-    {"Missing", "check torsion grade=SWP-A d=2 De=18 n=6", "缺少扭转角 θ1（theta1）"},
+    {"Missing", "check torsion grade=SWP-A d=2 De=18 n=6", "缺少扭转角 θ1"},
     {"UnknownGrade", "check extension grade=X d=2 De=18 n=6 L0=60 L1=70", "未知的材料牌号"},
     {"NoEquals", "check compression grade=SWP-A d", "malformed argument 'd'"},
     {"UnknownKind", "check spiral grade=SWP-A", "unknown kind 'spiral'"},
@@ -396,5 +396,139 @@ TEST_P(SpringcalcRefuses, WithOneLineAndStatus2)
 
 INSTANTIATE_TEST_SUITE_P(BadInput, SpringcalcRefuses, ::testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Hostile designs: each ends in a refusal naming the field (status 2, one
+// line), or in figures that are all numbers. A hang would be caught by the
+// test's own timeout.
+struct HostileCase {
+    const char* name;
+    const char* kind;
+    const char* fields;
+    const char* refusal;  // part of the one line on standard error; nullptr: the design is accepted
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const HostileCase kHostile[] = {
+    {"ExtensionFarTooLong", "extension", "grade=SWP-A d=1 De=10 n=10 L0=140000 L1=140000 L2=140000",
+     "自由长度（L0）须不大于 100000 mm，收到 140000"},
+    {"CompressionFreeJustAboveWorking", "compression", "grade=SWP-A d=1 De=10 n=8 L0=20.000000000000004 L1=20 L2=20",
+     nullptr},
+    {"CompressionFreeJustAboveSolid", "compression", "grade=SWP-A d=2 De=20 n=8 L0=20.000000000000004 L1=20 L2=20",
+     nullptr},
+    // Free exactly at solid: no working range to take a share of.
+    {"CompressionFreeAtSolid", "compression", "grade=SWP-A d=2 De=20 n=8 L0=20 L1=19", nullptr},
+    {"CompressionFreeLengthHuge", "compression", "grade=SWP-A d=2 De=18 n=8 L0=1e308 L1=40 L2=35",
+     "自由长度（L0）须不大于 100000 mm"},
+    {"CompressionCoilsHuge", "compression", "grade=SWP-A d=2 De=18 n=1e308 L0=50 L1=40 L2=35",
+     "有效圈数（n）须在 1～10000 之间"},
+    {"TorsionCoilsTiny", "torsion", "grade=SWP-A d=2 De=18 n=5.1e-307 theta1=30 theta2=90",
+     "圈数（n）须在 1～10000 之间"},
+    {"CompressionWorkingFarBelowZero", "compression", "grade=SWP-A d=2 De=18 n=8 L0=50 L1=-1e308",
+     "载荷 F1 超出双精度范围，无法给出，请检查工作长度 L1 = -1e+308"},
+    {"CompressionAtEveryLimit", "compression", "grade=SWP-A d=100 De=2000 n=10000 L0=100000 L1=99999 nu=10", nullptr},
+    {"CompressionThinnestWire", "compression", "grade=SWP-A d=0.01 De=2000 n=1 L0=100000 L1=0.01 nu=0.1", nullptr},
+    {"ExtensionAtEveryLimit", "extension", "grade=SWP-A d=0.01 De=2000 n=10000 L0=0.01 Fi=1e7 L1=1e5", nullptr},
+    {"TorsionAtEveryLimit", "torsion", "grade=SWP-A d=100 De=300 n=1 theta1=36000 arbor=100000", nullptr},
+    {"TorsionThinAndWide", "torsion", "grade=SWP-A d=0.01 De=2000 n=10000 theta1=1e-300 theta2=36000", nullptr},
+    {"EscapedValue", "compression", "grade=SWP-A d=\"$(printf '2\\342\\200\\2561')\" De=18 n=8 L0=50 L1=40",
+     "线径（d）须为一个十进制数，收到 “2\\u202e1”"},
+};
+
+// A figure springcalc prints must read back as a finite number ("inf" only for sK).
+void expectFigure(const std::string& text, bool mayBeInfinite, const std::string& where)
+{
+    if (mayBeInfinite && text == "inf") return;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_TRUE(ec == std::errc{} && end == text.data() + text.size() && std::isfinite(v)) << where << ": " << text;
+}
+
+// A sentence that quotes a figure that is not a number shows "?", "∞", "nan" or "inf".
+void expectSentence(const std::string& sentence)
+{
+    for (const char* bad : {"?", "∞", "nan", "inf"}) EXPECT_EQ(sentence.find(bad), std::string::npos) << sentence;
+}
+
+class SpringcalcHostile : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(SpringcalcHostile, RefusedNamingTheFieldOrAllFinite)
+{
+    const HostileCase& c = GetParam();
+    const std::string fields = std::string(c.kind) + " " + c.fields;
+    const auto check = springcalc("check " + fields), json = springcalc("check --json " + fields),
+               curve = springcalc("curve " + fields + " --points 101");
+    if (c.refusal) {
+        for (const auto* o : {&check, &json, &curve}) {
+            EXPECT_EQ(o->status, 2) << o->out;
+            EXPECT_EQ(o->out, "");
+            EXPECT_NE(o->err.find(c.refusal), std::string::npos) << o->err;
+            EXPECT_EQ(lineCount(o->err), 1) << o->err;
+        }
+        return;
+    }
+    ASSERT_EQ(check.status, 0) << check.err;
+    for (const std::string& line : split(check.out, '\n')) {
+        const auto cells = split(line, '\t');
+        if (cells.size() == 4 && cells[0] == "check")
+            expectSentence(cells[3]);
+        else if (cells.size() == 3)
+            expectFigure(cells[1], cells[0] == "sK", cells[0]);
+        else
+            ADD_FAILURE() << "unexpected line: " << line;
+    }
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Json j = Json::parse(json.out);
+    for (const Json& q : j["quantities"]) {
+        if (q["value"].is_string())
+            EXPECT_TRUE(q["name"] == "sK" && q["value"] == "inf") << q.dump();
+        else
+            EXPECT_TRUE(std::isfinite(q["value"].get<double>())) << q.dump();
+    }
+    for (const Json& each : j["checks"]) expectSentence(each["sentence"].get<std::string>());
+    ASSERT_EQ(curve.status, 0) << curve.err;
+    const auto rows = split(curve.out, '\n');
+    EXPECT_EQ(rows.size(), 102u);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        for (const std::string& cell : split(rows[i], ',')) expectFigure(cell, false, "curve row " + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SpringcalcHostile, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A search whose targets lie far outside any spring: what it prints is
+// numbers or nothing at all.
+TEST(SpringcalcSearch, HostileTargetsGiveFiniteDesignsOrNone)
+{
+    const char* targets[] = {
+        "F1=10 L1=-1e300 F2=20 L2=-1.5e300",
+        "F1=1e-300 L1=40 F2=1e7 L2=39.999999999999",
+        "F1=1 L1=100000 F2=1e7 L2=-1e308",
+        "F1=9999999 L1=1e-300 F2=1e7 L2=-1e-300 ftol=1",
+    };
+    for (const char* t : targets) {
+        SCOPED_TRACE(t);
+        const auto text = springcalc(std::string("search compression grade=SWP-A ") + t);
+        const auto json = springcalc(std::string("search compression --json grade=SWP-A ") + t);
+        ASSERT_TRUE(text.status == 0 || text.status == 1) << text.err;
+        EXPECT_EQ(json.status, text.status);
+        if (text.status == 1) {
+            EXPECT_EQ(text.out, "");
+            continue;
+        }
+        const auto rows = split(text.out, '\n');
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto cells = split(rows[i], '\t');
+            ASSERT_EQ(cells.size(), 8u) << rows[i];
+            for (std::size_t k = 0; k < 7; ++k) expectFigure(cells[k], false, rows[i]);
+        }
+        for (const Json& d : Json::parse(json.out)["designs"])
+            for (const char* key : {"d", "De", "n", "L0", "F1", "F2", "mass"})
+                EXPECT_TRUE(d[key].is_number() && std::isfinite(d[key].get<double>())) << d.dump();
+    }
+}
 
 }  // namespace

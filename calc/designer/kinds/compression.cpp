@@ -31,17 +31,17 @@ constexpr NuChoice kNu[] = {
 
 constexpr InputEntry kInputs[] = {
     {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true},
-    {"De", "外径", "外径 De", "mm", true},
-    {"n", "有效圈数", "有效圈数 n", "", true},
+    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De", "外径", "外径 De", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", "有效圈数", "有效圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
     {"ends", "端部型式", "端部型式", "", false, ValueKind::Ends},
-    {"L0", "自由长度", "自由长度 L0", "mm", true},
-    {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
-    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
-    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu},
+    {"L0", "自由长度", "自由长度 L0", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
+    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
     {"dynamic", "工况", "工况", "", false, ValueKind::Load},
     {"peened", "喷丸处理", "喷丸处理", "", false, ValueKind::YesNo},
-    {"f_drive", "激振频率", "激振频率 f", "Hz", false, ValueKind::Number, "不填不校核共振"},
+    {"f_drive", "激振频率", "激振频率 f", "Hz", false, ValueKind::Number, "不填不校核共振", -kNoLimit, kFrequencyMax},
 };
 
 constexpr QuantityEntry kStaticQuantities[] = {
@@ -72,7 +72,7 @@ constexpr QuantityEntry kStaticQuantities[] = {
     {"m", "节距 m", "mm", 2},
     {"dDe", "压并外径增量 ΔDe", "mm", 3},
     {"De_solid", "压并时外径", "mm", 2},
-    {"sK", "屈曲变形量 sK", "mm", 2},
+    {"sK", "屈曲变形量 sK", "mm", 2, true},
     {"fe", "固有频率 fe", "Hz", 1},
     {"mass", "质量", "g", 2},
     // EN 15800 grade 2, only inside that standard's scope.
@@ -194,6 +194,11 @@ Check workingRangeCheck(const CompressionDesign& s, Say wording)
     if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::percent;
+    // Free no longer than solid leaves nothing to take a share of.
+    if (!(s.sc > 0)) {
+        detail::say(c.sentence, "并紧变形量 sc = ", mm(s.sc), "，自由长度不大于并紧长度，没有可用的工作范围");
+        return c;
+    }
     detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
                 percent(s.s1 / s.sc), "、", percent(s.s2 / s.sc),
                 low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围");
@@ -455,8 +460,8 @@ std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
         in.peened = r.zeroOrOne("peened");
         in.f_drive = r.optionalPositive("f_drive");
         detail::requireIndex(r, in.d, in.De);
-        if (!(in.L0 > in.L1)) r.refuse("L1", r.name("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
-        if (!(in.L1 >= in.L2)) r.refuse("L2", r.name("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
+        if (!(in.L0 > in.L1)) r.refuse("L1", r.subject("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
+        if (!(in.L1 >= in.L2)) r.refuse("L2", r.subject("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

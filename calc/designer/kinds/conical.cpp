@@ -18,14 +18,14 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true},
-    {"De1", "大端外径", "大端外径 De1", "mm", true},
-    {"De2", "小端外径", "小端外径 De2", "mm", true},
-    {"n", "有效圈数", "有效圈数 n", "", true},
-    {"L0", "自由长度", "自由长度 L0", "mm", true},
-    {"L1", "工作长度 L1", "工作长度 L1", "mm", true},
-    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
-    {"Lc", "并紧长度", "并紧长度 Lc", "mm", false, ValueKind::Number, "不填按圈径计算"},
+    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De1", "大端外径", "大端外径 De1", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"De2", "小端外径", "小端外径 De2", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", "有效圈数", "有效圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"L0", "自由长度", "自由长度 L0", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
+    {"Lc", "并紧长度", "并紧长度 Lc", "mm", false, ValueKind::Number, "不填按圈径计算", -kNoLimit, kLengthMax},
 };
 
 constexpr QuantityEntry kQuantities[] = {
@@ -348,8 +348,8 @@ std::variant<ConicalInput, InputError> readConical(const Fields& fields)
         if (!(C2 >= 2))
             r.refuse("De2", "小端旋绕比 C2 = (De2 − d)/d = " + text(detail::fixed(C2, 3)) + " 小于 2：" +
                                 r.name("De2") + "须不小于线径的 3 倍（" + text(shortest(3 * in.d)) + " mm）");
-        if (!(in.L0 > in.L1)) r.refuse("L1", r.name("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
-        if (!(in.L1 >= in.L2)) r.refuse("L2", r.name("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
+        if (!(in.L0 > in.L1)) r.refuse("L1", r.subject("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
+        if (!(in.L1 >= in.L2)) r.refuse("L2", r.subject("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
         const double Lc = in.Lc ? *in.Lc : solidLength(in.d, in.n + 2, (in.De1 - in.De2) / (2 * in.n));
         if (!(in.L0 > Lc))
             r.refuse("L0", r.name("L0") + "须大于并紧长度 Lc = " + text(detail::mm(Lc)) +

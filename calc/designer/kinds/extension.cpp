@@ -17,13 +17,13 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true},
-    {"De", "外径", "外径 De", "mm", true},
-    {"n", "圈数", "圈数 n", "", true},
-    {"L0", "自由长度", "自由长度 L0（钩内）", "mm", true},
-    {"Fi", "初拉力", "初拉力 Fi", "N", false, ValueKind::Number, "不填取推荐范围中值"},
-    {"L1", "拉伸长度 L1", "拉伸长度 L1", "mm", true},
-    {"L2", "拉伸长度 L2", "拉伸长度 L2", "mm", false, ValueKind::Number, "不填同 L1"},
+    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De", "外径", "外径 De", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", "圈数", "圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"L0", "自由长度", "自由长度 L0（钩内）", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"Fi", "初拉力", "初拉力 Fi", "N", false, ValueKind::Number, "不填取推荐范围中值", -kNoLimit, kLoadMax},
+    {"L1", "拉伸长度 L1", "拉伸长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L2", "拉伸长度 L2", "拉伸长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
     {"dynamic", "工况", "工况", "", false, ValueKind::Load},
 };
 
@@ -244,8 +244,8 @@ std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
         in.L2 = r.optional("L2").value_or(in.L1);
         in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
-        if (!(in.L0 <= in.L1)) r.refuse("L1", r.name("L1") + "须不小于自由长度 L0（L0 ≤ L1 ≤ L2）");
-        if (!(in.L1 <= in.L2)) r.refuse("L2", r.name("L2") + "须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）");
+        if (!(in.L0 <= in.L1)) r.refuse("L1", r.subject("L1") + "须不小于自由长度 L0（L0 ≤ L1 ≤ L2）");
+        if (!(in.L1 <= in.L2)) r.refuse("L2", r.subject("L2") + "须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）");
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

@@ -18,12 +18,12 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true},
-    {"De", "外径", "外径 De", "mm", true},
-    {"n", "圈数", "圈数 n", "", true},
-    {"theta1", "扭转角 θ1", "扭转角 θ1", "°", true},
-    {"theta2", "扭转角 θ2", "扭转角 θ2", "°", false, ValueKind::Number, "不填同 θ1"},
-    {"arbor", "芯轴直径", "芯轴直径", "mm", false, ValueKind::Number, "无芯轴可不填"},
+    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De", "外径", "外径 De", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", "圈数", "圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"theta1", "扭转角 θ1", "扭转角 θ1", "°", true, ValueKind::Number, {}, -kNoLimit, kAngleMax},
+    {"theta2", "扭转角 θ2", "扭转角 θ2", "°", false, ValueKind::Number, "不填同 θ1", -kNoLimit, kAngleMax},
+    {"arbor", "芯轴直径", "芯轴直径", "mm", false, ValueKind::Number, "无芯轴可不填", -kNoLimit, kLengthMax},
     {"dynamic", "工况", "工况", "", false, ValueKind::Load},
 };
 
@@ -162,7 +162,7 @@ std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
         in.arbor = r.optionalPositive("arbor");
         in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
-        if (!(in.theta1 <= in.theta2)) r.refuse("theta2", r.name("theta2") + "须不小于扭转角 θ1（0 < θ1 ≤ θ2）");
+        if (!(in.theta1 <= in.theta2)) r.refuse("theta2", r.subject("theta2") + "须不小于扭转角 θ1（0 < θ1 ≤ θ2）");
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;
