@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,10 +12,11 @@ namespace kestrum {
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: kestrum [--help | --version]\n"
+    "Usage: kestrum [--help | --version | FILE.kestrum]\n"
     "       kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
     "Kestrum 弹簧设计计算: the spring makers' calculators, each in its own window.\n"
-    "With no arguments it opens the main window.\n"
+    "With no arguments it opens the main window; with a saved design\n"
+    "FILE.kestrum, the designer with that design in front of it.\n"
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
@@ -28,6 +28,9 @@ constexpr char kHelp[] =
     "                 check a spring (KIND compression, extension or torsion,\n"
     "                 with the keys of springcalc check) and write the\n"
     "                 designer's sheet of it to FILE.pdf\n"
+    "  --sheet FILE.kestrum -o FILE.pdf\n"
+    "                 write the designer's sheet of a saved design, with its\n"
+    "                 notes, to FILE.pdf\n"
     "  -o, --output FILE.pdf\n"
     "                 the file the sheet is written to\n"
     "\n"
@@ -99,7 +102,7 @@ void watchPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
         // ("could not connect to display :1"); Qt's own last words only
         // list the plugins it has.
         const std::string reason = platformSaid->empty() ? std::string("no Qt platform plugin could be started")
-                                                        : platformSaid->front().text.toStdString();
+                                                         : platformSaid->front().text.toStdString();
         std::fprintf(stderr, "kestrum: cannot open a display: %s\n", reason.c_str());
         std::_Exit(EXIT_FAILURE);
     }

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "command_line.h"
+#include "designer/open_design.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "main_window_art.h"
@@ -28,5 +29,9 @@ int main(int argc, char* argv[])
     // last window, main or not, has been closed.
     auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
     mainWindow->show();
+    // A design named on the command line (a file manager's double-click)
+    // opens in the designer, in front of the main window.
+    const QStringList files = app.arguments().mid(1);
+    if (!files.isEmpty()) kestrum::designer_ui::openSavedDesign(files.front(), windows, messages, mainWindow);
     return app.exec();
 }

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "common/assignments.h"
 #include "common/quoted.h"
@@ -40,6 +40,7 @@ namespace {
 constexpr SheetKind kKinds[] = {
     {isCalculatorSheet, checkCalculatorSheet, calculatorSheet},
     {designer_ui::isDesignerSheet, designer_ui::checkDesignerSheet, designer_ui::designerSheet},
+    {designer_ui::isDesignFileSheet, designer_ui::checkDesignFileSheet, designer_ui::designFileSheet},
 };
 
 // With no one to close a box, what a press shows goes to standard error.

@@ -5,6 +5,7 @@
 //   designer_bench [RUNS]
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -13,8 +14,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "designer/design_file.h"
 #include "designer/designer_sheet.h"
 #include "designer/designer_window.h"
 #include "fonts.h"
@@ -123,6 +126,37 @@ int main(int argc, char* argv[])
             times.add(t);
         }
         report(("recompute + repaint, " + std::string(kind.id)).c_str(), times);
+    }
+
+    // A saved design opened in the open designer, as kestrum FILE.kestrum
+    // does after start-up: the file read and checked, its inputs put in
+    // their tab, worked out, and the window repainted.
+    {
+        namespace d = kestrum::designer;
+        const std::string file =
+            QDir::temp()
+                .filePath(QStringLiteral("designer_bench_%1.kestrum").arg(QCoreApplication::applicationPid()))
+                .toStdString();
+        const d::Design saved = d::designOf(
+            *d::findKind("compression"),
+            {{"grade", "SWP-A"}, {"d", "2"}, {"De", "20"}, {"n", "8"}, {"L0", "60"}, {"L1", "50"}, {"L2", "30"}},
+            {"客户", "图号", "备注"});
+        if (d::writeDesignFile(file, saved)) return 1;
+        Times times;
+        for (int i = 0; i < runs; ++i) {
+            Stopwatch t;
+            const auto read = d::readDesignFile(file);
+            const auto* design = std::get_if<d::Design>(&read);
+            if (!design) return 1;
+            Prefill p;
+            p.kind = design->kind;
+            for (const auto& [key, text] : design->inputs) p.fields.emplace_back(key, QString::fromStdString(text));
+            designer->prefill(p);
+            designer->repaint();
+            times.add(t);
+        }
+        std::remove(file.c_str());
+        report("open a saved design", times);
     }
 
     // The sheet of what is shown, drawn as the preview draws it.

@@ -1,7 +1,11 @@
 #include "designer_commands.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
@@ -9,6 +13,8 @@
 #include "commands.h"
 #include "common/assignments.h"
 #include "common/shortest.h"
+#include "csv.h"
+#include "designer/design_file.h"
 #include "designer/kind.h"
 #include "designer/search.h"
 
@@ -80,6 +86,150 @@ Evaluation evaluated(const std::string& kind, const std::vector<std::string>& as
     return accepted(evaluate(kindNamed(kind), fieldsOf(assignments), curvePoints));
 }
 
+void printCheck(const Evaluation& e, bool json, std::ostream& out)
+{
+    if (json) {
+        Json q = Json::array(), c = Json::array();
+        for (const Quantity& each : e.quantities)
+            q.push_back({{"name", each.name()}, {"value", jsonNumber(each.value)}, {"unit", each.unit()}});
+        for (const Check& each : e.checks)
+            c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
+        out << Json{{"kind", e.kind->id}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
+        return;
+    }
+    for (const Quantity& each : e.quantities)
+        out << each.name() << '\t' << shortestText(each.value) << '\t' << each.unit() << '\n';
+    for (const Check& each : e.checks)
+        out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
+}
+
+// What check takes for a design file rather than a kind: a name that is no
+// kind and either ends in .kestrum or names something that is there.
+bool namesFile(const std::string& arg)
+{
+    struct stat st {};
+    return !findKind(arg) && (arg.ends_with(kDesignExtension) || ::stat(arg.c_str(), &st) == 0);
+}
+
+// A catalogue of designs, one per row: the header names the kind's inputs;
+// out come the inputs as read, every quantity the kind may give (blank where
+// a design has none), the worst verdict and each check's verdict.
+class CheckBatch : public CsvRecords {
+public:
+    CheckBatch(const Kind& kind, std::FILE* out, std::FILE* err, std::string_view inputName)
+        : CsvRecords(out, err, inputName), kind_(kind)
+    {
+    }
+
+private:
+    void header() override
+    {
+        const std::string where = "line " + std::to_string(recordStart_) + ": ";
+        if (count_ > kind_.inputs.size()) {
+            usage_ = where + "header has " + std::to_string(count_) + " columns, more than " + std::string(kind_.id) +
+                     " has inputs";
+            return;
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::string_view name = fields_[i];
+            if (!fieldsValid_ && !validUtf8(name)) {
+                usage_ = where + "header " + std::string(kNotUtf8);
+                return;
+            }
+            if (!kind_.input(name)) {
+                usage_ = where + "unknown column " + quoted(name) + " for " + std::string(kind_.id) + " (" +
+                         inputList() + ")";
+                return;
+            }
+            for (std::size_t j = 0; j < i; ++j)
+                if (fields_[j] == name) {
+                    usage_ = where + "column " + quoted(name) + " appears twice";
+                    return;
+                }
+        }
+        columns_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(count_));
+        // Without a column for a required input no row could be checked.
+        for (const InputEntry& input : kind_.inputs)
+            if (input.required && std::find(columns_.begin(), columns_.end(), input.key) == columns_.end()) {
+                usage_ = where + "no column for the required input " + quoted(input.key);
+                return;
+            }
+        haveHeader_ = true;
+        for (const std::string& c : columns_) {
+            appendField(out_, c);
+            out_.put(',');
+        }
+        for (const QuantityEntry& q : kind_.quantities) {
+            appendField(out_, q.key);
+            out_.put(',');
+        }
+        out_.put("worst");
+        for (const CheckEntry& c : kind_.checks) {
+            out_.put(",check:");
+            out_.put(c.id);
+        }
+        out_.put('\n');
+        rowFields_.reserve(columns_.size());
+    }
+
+    void row() override
+    {
+        if (count_ != columns_.size()) {
+            skip("expected " + std::to_string(columns_.size()) + " fields, found " + std::to_string(count_));
+            return;
+        }
+        rowFields_.clear();
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (!fieldsValid_ && !validUtf8(fields_[i])) {
+                skip("field " + std::to_string(i + 1) + " " + std::string(kNotUtf8));
+                return;
+            }
+            rowFields_.emplace_back(columns_[i], fields_[i]);
+        }
+        Evaluated done = evaluate(kind_, rowFields_, /*curvePoints=*/0);
+        if (const auto* error = std::get_if<InputError>(&done)) {
+            skip(error->message);
+            return;
+        }
+        const Evaluation& e = std::get<Evaluation>(done);
+        if (!echo_.empty()) {
+            out_.put(echo_);
+        } else {
+            for (std::size_t i = 0; i < count_; ++i) {
+                if (i > 0) out_.put(',');
+                appendField(out_, fields_[i]);
+            }
+        }
+        // Both lists follow the kind's table: one pass over each.
+        auto q = e.quantities.begin();
+        for (const QuantityEntry& entry : kind_.quantities) {
+            out_.put(',');
+            if (q != e.quantities.end() && q->entry == &entry) out_.put(shortestText((q++)->value));
+        }
+        out_.put(',');
+        out_.put(verdictName(e.worst));
+        for (const CheckEntry& entry : kind_.checks) {
+            out_.put(',');
+            for (const Check& c : e.checks)
+                if (c.id == entry.id) {
+                    out_.put(verdictName(c.verdict));
+                    break;
+                }
+        }
+        out_.put('\n');
+    }
+
+    std::string inputList() const
+    {
+        std::string list;
+        for (const InputEntry& input : kind_.inputs) list += (list.empty() ? "" : ", ") + std::string(input.key);
+        return list;
+    }
+
+    const Kind& kind_;
+    Fields rowFields_;  // the current row under its columns' keys
+};
+
 }  // namespace
 
 DesignerCommands::DesignerCommands(CLI::App& app)
@@ -88,11 +238,13 @@ DesignerCommands::DesignerCommands(CLI::App& app)
                                  "the designer's wire grades: id, name, G, E, density, Rm range, wire diameter range");
     grades_->add_flag("--json", json_, "one JSON object with the exact figures instead of a rounded table");
 
-    check_ = app.add_subcommand("check", "a spring's quantities and checks");
+    check_ = app.add_subcommand("check", "a spring's quantities and checks, or those of a saved design (FILE.kestrum)");
     const std::string kindHelp = kindList();
-    check_->add_option("KIND", kind_, kindHelp)->required();
-    check_->add_option("KEY=VALUE", assignments_, "an input and its value");
+    check_->add_option("KIND", kind_, kindHelp + ", or a design file FILE.kestrum")->required();
+    check_->add_option("KEY=VALUE", assignments_, "an input and its value; with --batch, the CSV file to read");
     check_->add_flag("--json", json_, "one JSON object instead of lines");
+    check_->add_flag("--batch", batch_,
+                     "one design per CSV row, from FILE or standard input; the header names the kind's inputs");
 
     curve_ = app.add_subcommand("curve", "a spring's load curve as CSV");
     curve_->add_option("KIND", kind_, kindHelp)->required();
@@ -111,7 +263,12 @@ std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) c
 {
     if (*grades_)
         grades(json_, out);
-    else if (*check_)
+    else if (*check_ && batch_)
+        return runCheckBatch(out);
+    else if (*check_ && namesFile(kind_)) {
+        if (!assignments_.empty()) throw UsageError{"a design file is checked as saved: no KEY=VALUE after it"};
+        checkFile(kind_, json_, out);
+    } else if (*check_)
         check(kind_, assignments_, json_, out);
     else if (*curve_)
         curve(kind_, assignments_, points_, out);
@@ -120,6 +277,22 @@ std::optional<int> DesignerCommands::run(std::ostream& out, std::ostream& err) c
     else
         return std::nullopt;
     return kOk;
+}
+
+int DesignerCommands::runCheckBatch(std::ostream& out) const
+{
+    if (json_) throw UsageError{"check --batch writes CSV, not JSON"};
+    if (assignments_.size() > 1) throw UsageError{"check --batch reads one FILE or standard input, not KEY=VALUE"};
+    const Kind& kind = kindNamed(kind_);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
+    const std::string file = assignments_.empty() ? std::string() : assignments_.front();
+    if (!file.empty()) {
+        in.reset(std::fopen(file.c_str(), "rb"));
+        if (!in) throwIoError("cannot open", file);
+    }
+    out.flush();
+    return checkBatch(std::string(kind.id), in ? in.get() : stdin, stdout, stderr,
+                      in ? std::string_view(file) : "standard input");
 }
 
 void grades(bool json, std::ostream& out)
@@ -148,20 +321,26 @@ void grades(bool json, std::ostream& out)
 
 void check(const std::string& kind, const std::vector<std::string>& assignments, bool json, std::ostream& out)
 {
-    const Evaluation e = evaluated(kind, assignments, /*curvePoints=*/0);
-    if (json) {
-        Json q = Json::array(), c = Json::array();
-        for (const Quantity& each : e.quantities)
-            q.push_back({{"name", each.name()}, {"value", jsonNumber(each.value)}, {"unit", each.unit()}});
-        for (const Check& each : e.checks)
-            c.push_back({{"id", each.id}, {"verdict", verdictName(each.verdict)}, {"sentence", each.sentence}});
-        out << Json{{"kind", kind}, {"quantities", q}, {"checks", c}}.dump(2) << '\n';
-        return;
+    printCheck(evaluated(kind, assignments, /*curvePoints=*/0), json, out);
+}
+
+void checkFile(const std::string& path, bool json, std::ostream& out)
+{
+    DesignRead read = readDesignFile(path);
+    if (const auto* e = std::get_if<DesignFileError>(&read)) {
+        if (e->problem == DesignFileError::Problem::CannotOpen) throw IoError{e->english()};
+        throw UsageError{e->english()};
     }
-    for (const Quantity& each : e.quantities)
-        out << each.name() << '\t' << shortestText(each.value) << '\t' << each.unit() << '\n';
-    for (const Check& each : e.checks)
-        out << "check\t" << each.id << '\t' << verdictName(each.verdict) << '\t' << each.sentence << '\n';
+    const Design& d = std::get<Design>(read);
+    Evaluated done = evaluate(*d.kind, d.inputs, /*curvePoints=*/0);
+    if (const auto* error = std::get_if<InputError>(&done)) throw UsageError{cli::quoted(path) + ": " + error->message};
+    printCheck(std::get<Evaluation>(done), json, out);
+}
+
+int checkBatch(const std::string& kind, std::FILE* in, std::FILE* out, std::FILE* err, std::string_view inputName)
+{
+    CheckBatch b(kindNamed(kind), out, err, inputName);
+    return b.feed(in);
 }
 
 void curve(const std::string& kind, const std::vector<std::string>& assignments, int points, std::ostream& out)

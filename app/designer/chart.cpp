@@ -10,6 +10,7 @@
 
 #include "common/axis_scale.h"
 #include "designer/cone_sketch.h"
+#include "designer/search.h"
 #include "fonts.h"
 #include "qt_text.h"
 #include "uiconfig.h"

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "common/assignments.h"
+#include "common/quoted.h"
 #include "designer/chart.h"
 #include "designer/fatigue.h"
 #include "designer/goodman.h"
+#include "designer/design_file.h"
 #include "qt_text.h"
 #include "sheet/usage_error.h"
 #include "uiconfig.h"
@@ -262,6 +264,54 @@ void checkDesignerSheet(std::string_view form, const std::vector<std::string>& a
 sheet::Page designerSheet(std::string_view form, const std::vector<std::string>& assignments)
 {
     return designerPage(evaluated(form, assignments), QDateTime::currentDateTime());
+}
+
+namespace {
+
+struct SavedDesign {
+    designer::Notes notes;
+    Evaluation evaluation;
+};
+
+SavedDesign savedDesign(std::string_view form, const std::vector<std::string>& assignments)
+{
+    const std::string path(form);
+    if (!assignments.empty()) throw sheet::SheetUsageError{"a design file is printed as saved: no KEY=VALUE after it"};
+    auto read = designer::readDesignFile(path);
+    if (const auto* refused = std::get_if<designer::DesignFileError>(&read))
+        throw sheet::SheetUsageError{refused->english()};
+    const designer::Design& design = std::get<designer::Design>(read);
+    auto result = evaluate(*design.kind, design.inputs);
+    if (const auto* error = std::get_if<designer::InputError>(&result))
+        throw sheet::SheetUsageError{kestrum::quoted(path) + ": " + error->message};
+    return {design.notes, std::get<Evaluation>(std::move(result))};
+}
+
+}  // namespace
+
+bool isDesignFileSheet(std::string_view form)
+{
+    return form.ends_with(designer::kDesignExtension);
+}
+
+void checkDesignFileSheet(std::string_view form, const std::vector<std::string>& assignments)
+{
+    savedDesign(form, assignments);
+}
+
+sheet::Page designFileSheet(std::string_view form, const std::vector<std::string>& assignments)
+{
+    const SavedDesign saved = savedDesign(form, assignments);
+    sheet::Page page = designerPage(saved.evaluation, QDateTime::currentDateTime());
+    // Who the spring is for and what it is come first, as on a drawing's title block.
+    sheet::Rows notes;
+    const std::pair<const char*, const std::string*> lines[] = {
+        {"客户", &saved.notes.customer}, {"图号/品名", &saved.notes.part}, {"备注", &saved.notes.remark}};
+    for (const auto& [label, text] : lines)
+        if (!QString::fromStdString(*text).trimmed().isEmpty())
+            notes.rows.push_back({tr(label), QString::fromStdString(*text).trimmed(), {}, {}});
+    if (!notes.rows.empty()) page.blocks.insert(page.blocks.begin(), std::move(notes));
+    return page;
 }
 
 }  // namespace kestrum::designer_ui

@@ -26,4 +26,11 @@ bool isDesignerSheet(std::string_view form);
 void checkDesignerSheet(std::string_view form, const std::vector<std::string>& assignments);
 sheet::Page designerSheet(std::string_view form, const std::vector<std::string>& assignments);
 
+// `kestrum --sheet FILE.kestrum`: a saved design's sheet, its notes (客户,
+// 图号/品名, 备注) above the inputs. The file is read and checked before Qt
+// starts; a file that is no design, or one the engine refuses, is one line.
+bool isDesignFileSheet(std::string_view form);
+void checkDesignFileSheet(std::string_view form, const std::vector<std::string>& assignments);
+sheet::Page designFileSheet(std::string_view form, const std::vector<std::string>& assignments);
+
 }  // namespace kestrum::designer_ui

@@ -4,8 +4,13 @@
 
 #include "designer/designer_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,8 +21,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -26,15 +29,16 @@
 #include <cmath>
 #include <limits>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
 #include "designer/goodman.h"
+#include "designer/design_file.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
+#include "designer/open_design.h"
 #include "designer/search.h"
 #include "main_window.h"
 #include "material_box.h"
@@ -160,6 +164,47 @@ private slots:
     }
     void init() { startCase(); }
     void cleanup() { finishCase(); }
+
+    // kestrum FILE.kestrum: the saved design in its kind's tab, the texts as
+    // saved; a file that is no design is a message naming it, and no designer.
+    void opensASavedDesign()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const designer::Kind& torsion = *designer::findKind("torsion");
+        const QString file = dir.filePath(QStringLiteral("扭簧.kestrum"));
+        QVERIFY(!designer::writeDesignFile(
+            QFile::encodeName(file).toStdString(),
+            designer::designOf(torsion, {{"grade", "SWP-B"}, {"d", "2"}, {"De", " 18"}, {"n", "6"}, {"theta1", "90"}},
+                               {"客户", "", ""})));
+        auto* main = new MainWindow(*windows_, Services{messages_, shell_});
+        main->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        main->show();
+        auto* opened = qobject_cast<DesignerWindow*>(openSavedDesign(file, *windows_, messages_, main));
+        QVERIFY(opened);
+        QCOMPARE(opened, windows_->find(kDesignerWindowName));
+        QVERIFY(opened->isVisible());
+        KindPage* page = opened->page(torsion);
+        QCOMPARE(opened->tabs()->currentWidget(), page);
+        QCOMPARE(page->form().text("grade"), QStringLiteral("SWP-B"));
+        QCOMPARE(page->form().text("De"), QStringLiteral(" 18"));
+        QCOMPARE(page->form().text("theta1"), QStringLiteral("90"));
+        QCOMPARE(page->form().text("theta2"), QString());
+        QVERIFY(messages_.texts().isEmpty());
+        opened->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QString broken = dir.filePath(QStringLiteral("broken.kestrum"));
+        QFile out(broken);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("{\"format\": \"kestrum-design\",\n \"version\": 1,\n \"kind\": \"leaf\"}");
+        out.close();
+        QVERIFY(!openSavedDesign(broken, *windows_, messages_, main));
+        QCOMPARE(messages_.texts(),
+                 QStringList{QStringLiteral("无法打开设计文件“%1”：未知的弹簧种类“leaf”").arg(broken)});
+        QCOMPARE(messages_.shown.front().parent.data(), main);
+        QVERIFY(!windows_->find(kDesignerWindowName));
+    }
 
     // 弹簧设计 gains a separator and 设计校核… after its entries; the toolbar
     // keeps its thirteen buttons; the window exists once.
@@ -700,8 +745,7 @@ private slots:
             messages_.shown.clear();
             designer->findChild<QAction*>(QString::fromLatin1(sheet::kPdfActionName))->trigger();
             designer->findChild<QAction*>(QStringLiteral("exportChartPng"))->trigger();
-            const QString said =
-                QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(c.path), c.reason);
+            const QString said = QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(c.path), c.reason);
             QCOMPARE(messages_.texts(), (QStringList{said, said}));
         }
         QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());

@@ -12,11 +12,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/form.h"
+#include "designer/design_file.h"
 #include "registry.h"
 #include "springcalc_runner.h"
 
@@ -225,6 +227,70 @@ TEST(SheetCommand, RefusesWhatItDoesNotKnow)
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_NE(unwritable.err.find("kestrum: cannot write '/nonexistent-dir/x.pdf'"), std::string::npos)
         << unwritable.err;
+}
+
+// A saved design prints as the same spring typed after designer-KIND, its
+// notes above it; the lines that differ are the notes and the time made.
+TEST(SheetCommand, SavedDesignPrintsWithItsNotes)
+{
+    namespace d = kestrum::designer;
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"grade", "SWP-A"}, {"d", "2"}, {"De", "20"}, {"n", "8"}, {"L0", "60"}, {"L1", "45"}, {"L2", "22"}};
+    const std::string file = kestrum::testing::tempFile("saved") + ".kestrum";
+    ASSERT_FALSE(d::writeDesignFile(file, d::designOf(*d::findKind("compression"), inputs,
+                                                      {"钢丝弹簧", "TH-0815 压簧", "两端并紧磨平"}))
+                     .has_value());
+    const std::string fromFile = pdfPath("saved"), fromArgs = pdfPath("typed");
+    const Outcome saved = runProgram(KESTRUM, {"--sheet", file, "-o", fromFile});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    std::vector<std::string> args{"--sheet", "designer-compression", "-o", fromArgs};
+    for (const auto& [k, v] : inputs) args.push_back(k + "=" + v);
+    const Outcome typed = runProgram(KESTRUM, args);
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    const std::vector<std::string> a = sheetLines(fromFile), b = sheetLines(fromArgs);
+    std::filesystem::remove(fromFile);
+    std::filesystem::remove(fromArgs);
+    const std::string all = joined(a);
+    for (const char* note : {"客户 钢丝弹簧", "图号/品名 TH-0815 压簧", "备注 两端并紧磨平"})
+        EXPECT_TRUE(hasLine(a, note)) << note << "\n" << all;
+    std::vector<std::string> rest;
+    for (const std::string& line : a)
+        if (line.find("钢丝弹簧") == std::string::npos && line.find("TH-0815") == std::string::npos &&
+            line.find("两端并紧磨平") == std::string::npos)
+            rest.push_back(line);
+    // The minute a sheet was made may differ between the two runs.
+    const auto timeless = [](std::vector<std::string> lines) {
+        const std::regex made("日期：\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}");
+        for (std::string& l : lines) l = std::regex_replace(l, made, "日期：(time)");
+        return lines;
+    };
+    EXPECT_EQ(timeless(rest), timeless(b)) << all << "\n----\n" << joined(b);
+
+    // What is no design, or a design the designer refuses, is one line and no sheet.
+    const std::string broken = kestrum::testing::tempFile("broken") + ".kestrum";
+    std::ofstream(broken) << "{\"format\": \"kestrum-design\", \"version\": 9}";
+    const std::string refused = kestrum::testing::tempFile("refused") + ".kestrum";
+    ASSERT_FALSE(d::writeDesignFile(refused, d::designOf(*d::findKind("torsion"), {{"d", "-2"}})).has_value());
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--sheet", broken, "-o", fromFile},
+         "kestrum: cannot open design '" + broken + "': its version 9 is newer than this Kestrum reads (1)\n"},
+        {{"--sheet", refused, "-o", fromFile}, "kestrum: '" + refused + "': "},
+        {{"--sheet", file, "-o", fromFile, "d=3"},
+         "kestrum: a design file is printed as saved: no KEY=VALUE after it\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runProgram(KESTRUM, c.args);
+        EXPECT_EQ(o.status, 2) << o.err;
+        EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_FALSE(std::filesystem::exists(fromFile));
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(broken);
+    std::filesystem::remove(refused);
 }
 
 // Where -o may stand, and that it is said once.
