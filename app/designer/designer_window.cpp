@@ -1,6 +1,7 @@
 #include "designer/designer_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,7 @@
 
 #include "common/shortest.h"
 #include "designer/chart.h"
+#include "designer/design_session.h"
 #include "designer/designer_sheet.h"
 #include "designer/grades.h"
 #include "designer/input.h"
@@ -572,7 +574,42 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     });
     addAction(picture);
 
+    session_ = new DesignSession(*this, services_);
+    layout->setMenuBar(session_->menuBar());
+    layout->insertWidget(0, session_->notesBar());
+    session_->start();
+
     if (QWidget* first = page(designer::compressionKind)->form().box("d")) first->setFocus();
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* event)
+{
+    if (session_->close())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool DesignerWindow::handOver(const Prefill& prefill)
+{
+    return session_->handOver(prefill);
+}
+
+void DesignerWindow::resetPages()
+{
+    const QSignalBlocker quiet(tabs_);
+    const int current = tabs_->currentIndex();
+    for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
+        if (!pages_[tab]) continue;
+        const int at = static_cast<int>(tab);
+        QWidget* old = pages_[tab];
+        pages_[tab] = nullptr;
+        tabs_->removeTab(at);
+        tabs_->insertTab(at, new QWidget(tabs_), tabTitle(tab));
+        delete old;
+    }
+    tabs_->setCurrentIndex(current);
+    built(current);
 }
 
 QWidget* DesignerWindow::built(int tab)
@@ -589,6 +626,7 @@ QWidget* DesignerWindow::built(int tab)
         made = search;
     }
     pages_[tab] = made;
+    if (session_) session_->watch(*made);
     // The page takes its placeholder's place, and its place as the current tab.
     const QSignalBlocker quiet(tabs_);
     const int current = tabs_->currentIndex();
@@ -620,7 +658,8 @@ KindPage* DesignerWindow::currentKindPage()
 
 sheet::Page DesignerWindow::currentPage()
 {
-    return currentKindPage()->page();
+    sheet::Page page = currentKindPage()->page();
+    return session_ ? withNotes(std::move(page), session_->design().notes) : page;
 }
 
 bool DesignerWindow::exportChart(const QString& path)

@@ -28,6 +28,7 @@ class QGridLayout;
 namespace kestrum::designer_ui {
 
 class ChartView;
+class DesignSession;
 
 // The registry's name for the designer window.
 inline constexpr char kDesignerWindowName[] = "Designer";
@@ -158,6 +159,17 @@ public:
     void setPictureFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     bool exportChart(const QString& path);
 
+    // The design as a document: its file, its menus, unsaved changes.
+    DesignSession& session() const { return *session_; }
+    // A calculator's spring, once unsaved changes have been seen to; false
+    // when the user kept the design.
+    bool handOver(const Prefill& prefill);
+    // Every tab as it first is: pages built again when next shown.
+    void resetPages();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void loadFromSearch(const Fields& fields);
     QWidget* built(int tab);
@@ -166,6 +178,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::vector<QWidget*> pages_;  // the kinds' in their order, then the search; null until built
     FileChooser chooseFile_;
+    DesignSession* session_ = nullptr;
 };
 
 }  // namespace kestrum::designer_ui

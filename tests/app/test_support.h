@@ -27,6 +27,16 @@ public:
         QString text;
     };
     void show(QWidget* parent, const QString& text) override { shown.append({parent, text}); }
+    // Answers from `answers` in turn, each by its text; with none left, the
+    // last answer offered (closing the box). Every question is remembered.
+    int ask(QWidget* parent, const QString& text, const QStringList& offered) override
+    {
+        asked.append({parent, text});
+        offers << offered;
+        const QString answer = answers.isEmpty() ? offered.back() : answers.takeFirst();
+        const int index = static_cast<int>(offered.indexOf(answer));
+        return index < 0 ? static_cast<int>(offered.size()) - 1 : index;
+    }
 
     QStringList texts() const
     {
@@ -36,6 +46,9 @@ public:
     }
 
     QList<Shown> shown;
+    QList<Shown> asked;
+    QList<QStringList> offers;
+    QStringList answers;  // what the next questions are answered
 };
 
 // A desktop that only counts what it was handed.
@@ -116,6 +129,9 @@ protected:
     void startCase()
     {
         messages_.shown.clear();
+        messages_.asked.clear();
+        messages_.offers.clear();
+        messages_.answers.clear();
         shell_ = RecordingShell{};
         windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
         modalWatch_ = std::make_unique<ModalWatch>();
