@@ -6,7 +6,8 @@
 // but a record that spans lines ends within kMaxRecordLines lines and about
 // kMaxRecordBytes bytes, so that a quote left open cannot take the rest of
 // the input into one field: past that the record is malformed, and the lines
-// after its first are read again as records of their own.
+// after its first are read again as records of their own. A single line is
+// held to the same 1 MiB: a longer one is skipped, read but not kept.
 
 #include <algorithm>
 #include <cstdio>
@@ -99,6 +100,16 @@ void appendField(Output& out, std::string_view field)
     out.put('"');
 }
 
+// A line without its record end: LF or CR LF.
+std::string_view withoutLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n') {
+        line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    }
+    return line;
+}
+
 // The input a record at a time. The lines of the record being read stay in
 // the buffer until it is done with, so that a malformed record's later lines
 // can be read again.
@@ -108,17 +119,30 @@ public:
 
     // The line that starts offset bytes into the current record, with its LF
     // if it has one; empty at the end of the input. The view lasts until the
-    // next call.
+    // next call. A line longer than kMaxRecordBytes is not read whole: the
+    // view holds its start and overlong() is true until skipLine().
     std::string_view line(std::size_t offset)
     {
         std::size_t from = begin_ + offset, scan = from;
+        overlong_ = false;
         for (;;) {
             if (const void* lf = std::memchr(data_.data() + scan, '\n', end_ - scan)) {
                 const auto stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data_.data()) + 1;
-                return {data_.data() + from, stop - from};
+                const std::string_view found(data_.data() + from, stop - from);
+                overlong_ = withoutLineEnd(found).size() > kMaxRecordBytes;
+                return found;
             }
             scan = end_;
-            if (atEnd_) return {data_.data() + from, end_ - from};
+            if (atEnd_) {
+                overlong_ = end_ - from > kMaxRecordBytes;
+                return {data_.data() + from, end_ - from};
+            }
+            // Past the cap (and a CR that may end it) the line is not kept,
+            // so that one line without an end costs no more than a record.
+            if (end_ - from > kMaxRecordBytes + 1) {
+                overlong_ = true;
+                return {data_.data() + from, end_ - from};
+            }
             // Keep the current record and read more after it; a line longer
             // than the buffer widens it.
             std::memmove(data_.data(), data_.data() + begin_, end_ - begin_);
@@ -139,23 +163,36 @@ public:
     // The current record's first size bytes are done with.
     void consume(std::size_t size) { begin_ += size; }
 
+    bool overlong() const { return overlong_; }
+    // Past the overlong line at the start of the current record, its LF
+    // included, reading and dropping what is in between.
+    void skipLine()
+    {
+        for (;;) {
+            if (const void* lf = std::memchr(data_.data() + begin_, '\n', end_ - begin_)) {
+                begin_ = static_cast<std::size_t>(static_cast<const char*>(lf) - data_.data()) + 1;
+                break;
+            }
+            begin_ = end_ = 0;
+            if (atEnd_) break;
+            const std::size_t got = std::fread(data_.data(), 1, data_.size(), in_);
+            if (got == 0) {
+                if (std::ferror(in_)) throwIoError("cannot read", name_);
+                atEnd_ = true;
+            }
+            end_ = got;
+        }
+        overlong_ = false;
+    }
+
 private:
     std::FILE* in_;
     std::string_view name_;
     std::vector<char> data_;
     std::size_t begin_ = 0, end_ = 0;
     bool atEnd_ = false;
+    bool overlong_ = false;
 };
-
-// A line without its record end: LF or CR LF.
-std::string_view withoutLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n') {
-        line.remove_suffix(1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    }
-    return line;
-}
 
 class Batch {
 public:
@@ -186,7 +223,12 @@ private:
         for (std::string_view line; usage_.empty() && !(line = input.line(0)).empty();) {
             recordStart_ = ++lineNo;
             const std::string_view body = withoutLineEnd(line);
-            if (body.empty()) {  // a blank line is no record
+            if (input.overlong()) {
+                // Without a header nothing after it can be read: no need to
+                // read on to the line's end, which may never come.
+                if (haveHeader_) input.skipLine();
+                malformed("line longer than 1 MiB");
+            } else if (body.empty()) {  // a blank line is no record
                 input.consume(line.size());
             } else if (body.find('"') == std::string_view::npos) {
                 // A line without quotes is a record as it stands.
@@ -258,6 +300,7 @@ private:
                         offset += line.size();
                         if (++lines > kMaxRecordLines || offset > kMaxRecordBytes) return Parse::TooLong;
                         line = input.line(offset);
+                        if (input.overlong()) return Parse::TooLong;
                         if (line.empty()) return Parse::Malformed;  // the input ended inside the quotes
                         i = 0;
                         continue;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/axis_scale.h"
+#include "designer/search.h"
 #include "fonts.h"
 #include "qt_text.h"
 #include "uiconfig.h"
@@ -152,9 +154,8 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
     const double h = fm.height();
     p.setFont(font);
 
-    Frame f{plotArea(p.device(), box), m.xMin, m.xMax, m.yMax};
-    if (!(f.x1 > f.x0)) f.x1 = f.x0 + 1;
-    if (!(f.y1 > 0)) f.y1 = 1;
+    const AxisScale xAxis = axisScale(m.xMin, m.xMax, 6), yAxis = axisScale(0, m.yMax, 5);
+    Frame f{plotArea(p.device(), box), xAxis.lo, xAxis.hi, yAxis.hi};
     const QRectF& plot = f.plot;
 
     // Zone to avoid, behind everything.
@@ -170,24 +171,22 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
     }
 
     // Grid and ticks.
-    const double xStep = niceStep(f.x1 - f.x0, 6);
-    const double yStep = niceStep(f.y1, 5);
+    const double xStep = xAxis.step, yStep = yAxis.step;
     p.setPen(QPen(kGrid, u * 0.8));
-    for (double x = std::ceil(f.x0 / xStep) * xStep; x <= f.x1 + 1e-9 * xStep; x += xStep)
-        p.drawLine(QPointF(f.toX(x), plot.top()), QPointF(f.toX(x), plot.bottom()));
-    for (double y = yStep; y <= f.y1 + 1e-9 * yStep; y += yStep)
-        p.drawLine(QPointF(plot.left(), f.toY(y)), QPointF(plot.right(), f.toY(y)));
+    for (double x : xAxis.ticks) p.drawLine(QPointF(f.toX(x), plot.top()), QPointF(f.toX(x), plot.bottom()));
+    for (double y : yAxis.ticks)
+        if (y > 0) p.drawLine(QPointF(plot.left(), f.toY(y)), QPointF(plot.right(), f.toY(y)));
 
     p.setPen(QPen(kInk, u));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (double x = std::ceil(f.x0 / xStep) * xStep; x <= f.x1 + 1e-9 * xStep; x += xStep) {
+    for (double x : xAxis.ticks) {
         const double px = f.toX(x);
         p.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + u * 4));
         p.drawText(QRectF(px - h * 3, plot.bottom() + u * 5, h * 6, h), Qt::AlignHCenter | Qt::AlignTop,
                    tickText(x, xStep));
     }
-    for (double y = 0; y <= f.y1 + 1e-9 * yStep; y += yStep) {
+    for (double y : yAxis.ticks) {
         const double py = f.toY(y);
         p.drawLine(QPointF(plot.left() - u * 4, py), QPointF(plot.left(), py));
         p.drawText(QRectF(box.left(), py - h / 2, plot.left() - box.left() - u * 6, h),
@@ -300,7 +299,8 @@ void ChartView::mouseMoveEvent(QMouseEvent* event)
     if (px < plot.left() || px > plot.right()) {
         hoverX_.reset();
     } else {
-        hoverX_ = model_->xMin + (px - plot.left()) / plot.width() * (model_->xMax - model_->xMin);
+        const AxisScale x = axisScale(model_->xMin, model_->xMax, 6);
+        hoverX_ = x.lo + (px - plot.left()) / plot.width() * (x.hi - x.lo);
     }
     update();
 }

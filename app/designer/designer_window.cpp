@@ -31,6 +31,7 @@
 #include "designer/input.h"
 #include "key_conventions.h"
 #include "qt_text.h"
+#include "safe_save.h"
 #include "sheet/sheet_actions.h"
 
 namespace kestrum::designer_ui {
@@ -569,8 +570,8 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
             chooseFile_ ? chooseFile_(this, suggested)
                         : QFileDialog::getSaveFileName(this, tr("导出载荷曲线图片"), suggested, tr("PNG 图片 (*.png)"));
         if (path.isEmpty()) return;
-        if (!exportChart(path))
-            services_.messages.show(this, tr("无法写入文件 %1").arg(QDir::toNativeSeparators(path)));
+        if (const std::optional<QString> failed = exportChart(path))
+            services_.messages.show(this, tr("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), *failed));
     });
     addAction(picture);
 
@@ -662,11 +663,12 @@ sheet::Page DesignerWindow::currentPage()
     return session_ ? withNotes(std::move(page), session_->design().notes) : page;
 }
 
-bool DesignerWindow::exportChart(const QString& path)
+std::optional<QString> DesignerWindow::exportChart(const QString& path)
 {
     const KindPage* page = currentKindPage();
-    if (!page->outcome()) return false;
-    return chartImage(chartOf(*page->outcome()), QSize(1200, 700)).save(path, "PNG");
+    if (!page->outcome()) return tr("尚未计算，没有载荷曲线可导出。");
+    const QImage image = chartImage(chartOf(*page->outcome()), QSize(1200, 700));
+    return saveWhole(path, [&image](QIODevice& out) { return image.save(&out, "PNG"); });
 }
 
 void DesignerWindow::prefill(const Prefill& prefill)

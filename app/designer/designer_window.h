@@ -157,7 +157,8 @@ public:
     // Where an exported chart picture goes; a file dialog unless replaced.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     void setPictureFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
-    bool exportChart(const QString& path);
+    // Writes the current chart as a PNG; nullopt when written, else why not.
+    std::optional<QString> exportChart(const QString& path);
 
     // The design as a document: its file, its menus, unsaved changes.
     DesignSession& session() const { return *session_; }

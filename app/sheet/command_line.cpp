@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "common/quoted.h"
+#include "common/safe_write.h"
 #include "designer/designer_sheet.h"
 #include "form_window.h"
 #include "qt_text.h"
@@ -14,6 +19,19 @@
 #include "shell.h"
 #include "style.h"
 #include "widget_sheet.h"
+
+#ifdef __linux__
+#include <dirent.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRUM_HAS_ASAN 1
+#endif
+#endif
+#ifndef KESTRUM_HAS_ASAN
+#define KESTRUM_HAS_ASAN 0
+#endif
 
 namespace kestrum::sheet {
 namespace {
@@ -50,6 +68,35 @@ int usage(const std::string& reason)
 {
     std::fprintf(stderr, "kestrum: %s\n", reason.c_str());
     return 2;
+}
+
+// Qt's image work (a window with several pictures) starts pool threads, which
+// end by themselves once the application is gone, detached, a moment after
+// it. LeakSanitizer's check at exit stops every thread to scan its stack, and
+// a thread caught halfway through ending crashes its tracer. So, in a build
+// with it, the command returns only once it is the process's one thread
+// again, waiting for that itself (two seconds at most: a thread still there
+// then is not one of these).
+void awaitOnlyThread()
+{
+#if defined(__linux__) && (defined(__SANITIZE_ADDRESS__) || KESTRUM_HAS_ASAN)
+    const auto threads = [] {
+        int n = 0;
+        if (DIR* tasks = ::opendir("/proc/self/task")) {
+            while (const dirent* entry = ::readdir(tasks)) n += entry->d_name[0] != '.';
+            ::closedir(tasks);
+        }
+        return n;
+    };
+    for (int i = 0; i < 400 && threads() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+#endif
+}
+
+// The status springcalc gives an input or output failure too.
+int cannotWrite(const WriteError& e)
+{
+    std::fprintf(stderr, "kestrum: %s\n", e.line().c_str());
+    return 3;
 }
 
 }  // namespace
@@ -95,27 +142,11 @@ Page calculatorSheet(std::string_view formName, const std::vector<std::string>& 
 
 std::optional<int> runSheetCommand(int argc, char** argv)
 {
-    if (argc < 2 || std::strcmp(argv[1], "--sheet") != 0) return std::nullopt;
-
-    std::string form, output;
-    bool haveForm = false;
-    std::vector<std::string> assignments;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-o" || arg == "--output") {
-            if (i + 1 >= argc) return usage(std::string(arg) + " needs a file name");
-            output = argv[++i];
-        } else if (arg.starts_with("--output=")) {
-            output = arg.substr(std::strlen("--output="));
-        } else if (!haveForm) {
-            form = arg;
-            haveForm = true;
-        } else {
-            assignments.emplace_back(arg);
-        }
-    }
-    if (!haveForm) return usage("--sheet needs a form: kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...");
-    if (output.empty()) return usage("--sheet needs -o FILE.pdf");
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    const auto read = readSheetArguments(args);
+    if (!read) return std::nullopt;
+    if (const auto* refused = std::get_if<SheetUsageError>(&*read)) return usage(refused->reason);
+    const auto& [form, output, assignments] = std::get<SheetArguments>(*read);
 
     const SheetKind* kind = nullptr;
     for (const SheetKind& k : sheetKinds())
@@ -125,8 +156,15 @@ std::optional<int> runSheetCommand(int argc, char** argv)
         }
     if (!kind) return usage("unknown form " + quoted(form) + " (springcalc list shows the calculators)");
 
+    int status = 0;
     try {
         kind->check(form, assignments);
+        // A FIFO or a device is refused before anything is made, and without
+        // opening it, which could wait for a reader for ever.
+        if (const auto refused = refuseTarget(output)) return cannotWrite(*refused);
+        // A size limit (ulimit -f) is then a failed write, told like any other,
+        // rather than the end of the program.
+        std::signal(SIGXFSZ, SIG_IGN);
 
         // No window is shown, so none needs a screen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -136,14 +174,13 @@ std::optional<int> runSheetCommand(int argc, char** argv)
 
         const Page page = kind->make(form, assignments);
         QString reason;
-        if (!writePdf(page, QString::fromLocal8Bit(output), &reason)) {
-            std::fprintf(stderr, "kestrum: cannot write %s: %s\n", quoted(output).c_str(), reason.toUtf8().constData());
-            return 1;
-        }
+        if (!writePdf(page, QString::fromLocal8Bit(output), &reason))
+            status = cannotWrite(WriteError{output, reason.toStdString()});
     } catch (const SheetUsageError& e) {
         return usage(e.reason);
     }
-    return 0;
+    awaitOnlyThread();
+    return status;
 }
 
 }  // namespace kestrum::sheet

@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "sheet/page.h"
+#include "sheet/sheet_arguments.h"
 
 // `kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...`: a window's sheet written
 // without showing the window.
 namespace kestrum::sheet {
-
-// A name or argument the sheet's maker does not know, told in one line.
-struct SheetUsageError {
-    std::string reason;
-};
 
 // One kind of sheet the command line can make. `accepts` tells whether FORM
 // is one of its own; `check` throws SheetUsageError for an assignment it
@@ -40,8 +36,8 @@ void checkCalculatorSheet(std::string_view form, const std::vector<std::string>&
 Page calculatorSheet(std::string_view form, const std::vector<std::string>& assignments);
 
 // Runs `kestrum --sheet ...` when argv asks for it and returns its exit
-// status: 0 written, 1 the file could not be written, 2 a bad command line
-// (one line on standard error). std::nullopt when argv asks for something
+// status: 0 written, 2 a bad command line, 3 the file could not be written
+// (one line on standard error, naming the file and the reason). std::nullopt when argv asks for something
 // else, which the caller then goes on with.
 std::optional<int> runSheetCommand(int argc, char** argv);
 

@@ -1,6 +1,5 @@
 #include "sheet/page.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -9,6 +8,7 @@
 #include <algorithm>
 
 #include "fonts.h"
+#include "safe_save.h"
 #include "sheet/sheet_text.h"
 #include "uiconfig.h"
 
@@ -277,23 +277,15 @@ bool renderOn(const Page& page, QPagedPaintDevice& device)
 
 bool writePdf(const Page& page, const QString& path, QString* reason)
 {
-    // QPdfWriter says nothing of a file it cannot open; try it first.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            if (reason) *reason = probe.errorString();
-            return false;
-        }
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setCreator(programFooter());
-    writer.setTitle(page.heading);
-    if (!renderOn(page, writer)) {
-        if (reason) *reason = QStringLiteral("the PDF could not be written");
-        return false;
-    }
-    return true;
+    const std::optional<QString> failed = saveWhole(path, [&page](QIODevice& out) {
+        QPdfWriter writer(&out);
+        writer.setResolution(600);
+        writer.setCreator(programFooter());
+        writer.setTitle(page.heading);
+        return renderOn(page, writer);
+    });
+    if (failed && reason) *reason = *failed;
+    return !failed;
 }
 
 QImage toImage(const Page& page, int widthPx)

@@ -16,10 +16,15 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "designer/calculator_link.h"
 #include "designer/chart.h"
@@ -509,6 +514,47 @@ private slots:
         closeAllWindows();
     }
 
+    // A sheet or a picture that cannot be written is not written, and the
+    // box says which file and why; an old file of that name stays as it was.
+    void exportsThatCannotBeWrittenSaySo()
+    {
+        RecordingSheetDialogs dialogs;
+        WindowRegistry registry(Services{messages_, shell_, &dialogs});
+        auto* designer = qobject_cast<DesignerWindow*>(registry.show(kDesignerWindowName));
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(DesignKind::Compression);
+        designer->tabs()->setCurrentWidget(page);
+        fill(page, {"d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"});
+        QVERIFY(page->compute());
+
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const struct {
+            QString path;
+            QString reason;
+        } cases[] = {
+            {dir.filePath("missing/x.out"), QString::fromLocal8Bit(std::strerror(ENOENT))},
+            {fifo, QStringLiteral("not a regular file")},
+            {dir.filePath("folder"), QStringLiteral("is a folder")},
+        };
+        for (const auto& c : cases) {
+            dialogs.fileName = c.path;
+            designer->setPictureFileChooser([&](QWidget*, const QString&) { return c.path; });
+            messages_.shown.clear();
+            designer->findChild<QAction*>(QString::fromLatin1(sheet::kPdfActionName))->trigger();
+            designer->findChild<QAction*>(QStringLiteral("exportChartPng"))->trigger();
+            const QString said =
+                QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(c.path), c.reason);
+            QCOMPARE(messages_.texts(), (QStringList{said, said}));
+        }
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{"fifo", "folder"}));
+        closeAllWindows();
+    }
+
     // kestrum --sheet designer-KIND writes the PDF with real text; bad input
     // exits 2 with the engine's message.
     void sheetCommand_data()
@@ -553,7 +599,7 @@ private slots:
         const auto read = designer::readCompression(fieldsOf(args));
         QVERIFY(std::holds_alternative<designer::InputError>(read));
         QVERIFY2(r.err.contains(toQString(std::get<designer::InputError>(read).message)), qPrintable(r.err));
-        QVERIFY(!QFileInfo::exists(pdf) || QFileInfo(pdf).size() == 0);
+        QVERIFY(!QFileInfo::exists(pdf));
         const Run unknown =
             run(QStringLiteral(KESTRUM), QStringList{"--sheet", "designer-compression", "-o", pdf, "colour=red"});
         QCOMPARE(unknown.status, 2);

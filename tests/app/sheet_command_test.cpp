@@ -2,10 +2,12 @@
 // the PDF as text, holds what `springcalc run` prints for the same inputs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -220,9 +222,133 @@ TEST(SheetCommand, RefusesWhatItDoesNotKnow)
     EXPECT_EQ(noFile.err.find("kestrum: --sheet needs -o"), 0u) << noFile.err;
 
     const Outcome unwritable = runProgram(KESTRUM, {"--sheet", "Form2", "-o", "/nonexistent-dir/x.pdf"});
-    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.status, 3);
     EXPECT_NE(unwritable.err.find("kestrum: cannot write '/nonexistent-dir/x.pdf'"), std::string::npos)
         << unwritable.err;
+}
+
+// Where -o may stand, and that it is said once.
+TEST(SheetCommand, TakesOneOutputAnywhere)
+{
+    const std::string pdf = pdfPath("first"), other = pdfPath("second");
+    const Outcome before = runProgram(KESTRUM, {"-o", pdf, "--sheet", "Form7", "Text19(0)=120"});
+    ASSERT_EQ(before.status, 0) << before.err;
+    EXPECT_TRUE(hasLine(sheetLines(pdf), "报价单")) << joined(sheetLines(pdf));
+    std::remove(pdf.c_str());
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--sheet", "Form2", "-o", pdf, "-o", other}, "kestrum: -o given twice"},
+        {{"-o", pdf, "--sheet", "Form2", "--output=" + other}, "kestrum: -o given twice"},
+        {{"--output", pdf, "--sheet", "Form2", "--output", other}, "kestrum: -o given twice"},
+        {{"--sheet", "Form2", "--output="}, "kestrum: -o needs a file name"},
+        {{"--sheet", "Form2", "-o"}, "kestrum: -o needs a file name"},
+        {{"Form2", "--sheet", "-o", pdf}, "kestrum: unexpected Form2 before --sheet"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runProgram(KESTRUM, c.args);
+        EXPECT_EQ(o.status, 2) << c.reason;
+        EXPECT_EQ(o.err.find(c.reason), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << c.reason;
+        EXPECT_FALSE(std::filesystem::exists(other)) << c.reason;
+    }
+}
+
+// A sheet that cannot be written whole is not written at all: exit status
+// 3, one line naming the file and the reason, an old file as it was and no
+// piece of the new one left beside it.
+// The last line of what a run said: Qt, once started, may have had its say
+// before it.
+std::string lastLine(const std::string& text)
+{
+    const std::size_t end = text.ends_with('\n') ? text.size() - 1 : text.size();
+    const std::size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+class SheetWriteFailure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = ::testing::TempDir() + "sheet_failure_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::vector<std::string> namesInDir() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Runs a shell script with $K the program and $D the folder; its standard
+    // error becomes Outcome::err.
+    Outcome script(const std::string& body) const
+    {
+        const std::string err = kestrum::testing::tempFile("sheet_failure_err") + ".txt";
+        return kestrum::testing::runCommand(
+            "K=" + shellQuoted(KESTRUM) + "; D=" + shellQuoted(dir_.string()) + "; { " + body + "; } 2>" + err, err);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(SheetWriteFailure, RefusesFifosDevicesAndPipesWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string command;  // prints the status
+        std::string file;
+    } cases[] = {
+        // timeout only keeps a regression from hanging the suite.
+        {"fifo", "timeout 60 \"$K\" --sheet Form2 -o \"$D/fifo\"; echo $?", (dir_ / "fifo").string()},
+        {"full_device", "\"$K\" --sheet Form2 -o /dev/full; echo $?", "/dev/full"},
+        {"closed_pipe",
+         "{ timeout 60 \"$K\" --sheet Form2 -o /dev/stdout; echo $? >\"$D/status\"; } | true; cat \"$D/status\"; rm "
+         "\"$D/status\"",
+         "/dev/stdout"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = script(c.command);
+        EXPECT_EQ(o.out, "3\n") << c.what << ": " << o.err;
+        EXPECT_EQ(o.err, "kestrum: cannot write '" + c.file + "': not a regular file\n") << c.what;
+    }
+    EXPECT_EQ(namesInDir(), std::vector<std::string>{"fifo"});
+}
+
+TEST_F(SheetWriteFailure, SizeLimitLeavesTheOldSheetWhole)
+{
+    const std::string old(3000, 'o');
+    std::ofstream(dir_ / "sheet.pdf", std::ios::binary) << old;
+    // 16 blocks: far less than a sheet, more than the old file.
+    const Outcome o = script("(ulimit -f 16; exec \"$K\" --sheet Form2 -o \"$D/sheet.pdf\" \"Text1(0)=1.2\"); echo $?");
+    EXPECT_EQ(o.out, "3\n") << o.err;
+    EXPECT_EQ(lastLine(o.err),
+              "kestrum: cannot write '" + (dir_ / "sheet.pdf").string() + "': " + std::strerror(EFBIG) + "\n");
+    std::ifstream in(dir_ / "sheet.pdf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    EXPECT_EQ(namesInDir(), std::vector<std::string>{"sheet.pdf"});
+}
+
+TEST_F(SheetWriteFailure, FullDiskLeavesTheOldSheetWhole)
+{
+    // A 16 KiB disk, less than a sheet, of the command's own, in a mount namespace of its own.
+    const Outcome o = script(
+        "unshare -rm sh -c 'mount -t tmpfs -o size=16k tmpfs \"$1\" || exit 97; printf old >\"$1/sheet.pdf\"; "
+        "\"$2\" --sheet Form2 -o \"$1/sheet.pdf\" \"Text1(0)=1.2\"; echo $?; cat \"$1/sheet.pdf\"; echo; ls -A \"$1\"' "
+        "sh \"$D\" \"$K\"");
+    if (o.status == 97 || o.out.empty()) GTEST_SKIP() << "no mount namespace here to make a small disk in: " << o.err;
+    EXPECT_EQ(o.out.substr(0, 200), "3\nold\nsheet.pdf\n");
+    EXPECT_EQ(lastLine(o.err),
+              "kestrum: cannot write '" + (dir_ / "sheet.pdf").string() + "': " + std::strerror(ENOSPC) + "\n");
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 // records that do not end, line ends, byte-order marks and other encodings,
 // the command line's own rules.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <string>
@@ -81,11 +87,18 @@ TEST(SpringcalcBatch, AnOpenQuoteHoldsABoundedPartOfTheInput)
          kOutHeader + times(kGoodOut, 1502),
          "springcalc: line 3: malformed quoting: a quoted record runs past 1000 lines or 1 MiB; row skipped\n"
          "springcalc: line 1504: malformed quoting; row skipped\n"},
-        {"a quote that closes 2 MiB later",
+        {"a quote that closes 2 MiB later, on the next line",
          kHeader + "\"" + std::string(2 << 20, 'x') + "\n" + "x\",2,20,10,0\n" + kGood,
          kOutHeader + kGoodOut,
-         "springcalc: line 2: malformed quoting: a quoted record runs past 1000 lines or 1 MiB; row skipped\n"
+         "springcalc: line 2: line longer than 1 MiB; row skipped\n"
          "springcalc: line 3: malformed quoting; row skipped\n"},
+        {"a quote that closes 1.2 MB later, two lines on",
+         kHeader + "\"x\n" + std::string(600000, 'x') + "\n" + std::string(600000, 'x') + "\nx\",2,20,10,0\n" + kGood,
+         kOutHeader + kGoodOut,
+         "springcalc: line 2: malformed quoting: a quoted record runs past 1000 lines or 1 MiB; row skipped\n"
+         "springcalc: line 3: expected 5 fields, found 1; row skipped\n"
+         "springcalc: line 4: expected 5 fields, found 1; row skipped\n"
+         "springcalc: line 5: malformed quoting; row skipped\n"},
         {"a quote that closes 999 lines later", kHeader + "\"碳钢" + times("\n", 998) + "线SWC\",2,20,10,0\n" + kGood,
          kOutHeader + "\"碳钢" + times("\n", 998) + "线SWC\",2,20,10,0,0.0000,,\n" + kGoodOut, ""},
     };
@@ -96,6 +109,89 @@ TEST(SpringcalcBatch, AnOpenQuoteHoldsABoundedPartOfTheInput)
         EXPECT_EQ(lines(o.out), lines(c.out)) << c.what;
         EXPECT_TRUE(o.out == c.out) << c.what;
     }
+}
+
+// A single line is held to 1 MiB like a record: a longer one is reported by
+// its number and skipped, and the rows after it are read as ever.
+TEST(SpringcalcBatch, ALineLongerThanARecordIsSkipped)
+{
+    const std::string mib(1 << 20, 'x');
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string out;
+        std::string err;
+        int status;
+    } cases[] = {
+        {"3 MB between good rows", kHeader + kGood + std::string(3000000, 'x') + "\n" + kGood,
+         kOutHeader + kGoodOut + kGoodOut, "springcalc: line 3: line longer than 1 MiB; row skipped\n", 1},
+        {"1 MiB and a byte", kHeader + mib + "x\n" + kGood, kOutHeader + kGoodOut,
+         "springcalc: line 2: line longer than 1 MiB; row skipped\n", 1},
+        {"1 MiB and a byte, CR LF", kHeader + mib + "x\r\n" + kGood, kOutHeader + kGoodOut,
+         "springcalc: line 2: line longer than 1 MiB; row skipped\n", 1},
+        // Up to the cap a line is a row like any other, here one with too few fields.
+        {"exactly 1 MiB", kHeader + mib + "\n" + kGood, kOutHeader + kGoodOut,
+         "springcalc: line 2: expected 5 fields, found 1; row skipped\n", 1},
+        {"exactly 1 MiB, CR LF", kHeader + mib + "\r\n" + kGood, kOutHeader + kGoodOut,
+         "springcalc: line 2: expected 5 fields, found 1; row skipped\n", 1},
+        {"last, with no line end", kHeader + kGood + std::string(3000000, 'x'), kOutHeader + kGoodOut,
+         "springcalc: line 3: line longer than 1 MiB; row skipped\n", 1},
+        {"a long line of NUL bytes", kHeader + std::string(5000000, '\0') + "\n" + kGood, kOutHeader + kGoodOut,
+         "springcalc: line 2: line longer than 1 MiB; row skipped\n", 1},
+        {"the header", std::string(3000000, 'x') + "\n" + kGood, "",
+         "springcalc: line 1: line longer than 1 MiB in the header\n", 2},
+    };
+    for (const Case& c : cases) {
+        const auto o = springcalc("batch Form2", c.input);
+        EXPECT_EQ(o.status, c.status) << c.what;
+        EXPECT_EQ(o.err, c.err) << c.what;
+        EXPECT_TRUE(o.out == c.out) << c.what << ": " << o.out.substr(0, 300);
+    }
+}
+
+// What a line without end costs: springcalc's peak memory while it reads
+// 64 MB of one line from a pipe, then a good row, stays a few MiB.
+TEST(SpringcalcBatch, AnEndlessLineCostsNoMoreThanARecord)
+{
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, 2);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], devNull}) ::close(fd);
+        ::execl(SPRINGCALC, SPRINGCALC, "batch", "Form2", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    // The row comes out only after the long line has been read through, so
+    // the writing is done first and the output read after: the output is small.
+    std::signal(SIGPIPE, SIG_IGN);
+    bool wrote = ::write(toChild[1], kHeader.data(), kHeader.size()) == static_cast<ssize_t>(kHeader.size());
+    const std::string chunk(1 << 20, '7');
+    for (int i = 0; i < 64 && wrote; ++i)
+        wrote = ::write(toChild[1], chunk.data(), chunk.size()) == static_cast<ssize_t>(chunk.size());
+    const std::string tail = "\n" + kGood;
+    wrote = wrote && ::write(toChild[1], tail.data(), tail.size()) == static_cast<ssize_t>(tail.size());
+    ::close(toChild[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fromChild[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(fromChild[0]);
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+    EXPECT_TRUE(wrote);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out, kOutHeader + kGoodOut);
+    // ru_maxrss is in KiB; the program itself takes about 7 MiB.
+    EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "peak KiB";
 }
 
 // One rule for a carriage return whichever road a line takes: only as part of

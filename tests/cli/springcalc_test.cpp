@@ -160,17 +160,19 @@ TEST(SpringcalcBatch, HugeFieldsArePressedLikeAnyOther)
 {
     const std::string header = "Combo1,Text1(0),Text1(1),Text1(2),Text1(3)\n";
     const std::string good = "碳钢线SWC,2,20,10,0\n";
-    const std::string tenMegabytes(10 << 20, 'x');
+    // As large as a line may be (1 MiB; a longer one is skipped), less the rest of the row.
+    constexpr std::size_t kBig = (1 << 20) - 64;
+    const std::string megabyte(kBig, 'x');
     struct Case {
         const char* what;
         std::string row;
         std::string shown;  // Text5, message and fault
     } cases[] = {
-        {"10 MB of junk", "碳钢线SWC,2," + tenMegabytes + ",10,0", "-1.5495,,"},
-        {"10 MB of digits", "碳钢线SWC,1" + std::string(10 << 20, '0') + ",20,10,0", ",,overflow"},
-        {"10 MB of zeros after the point", "碳钢线SWC,0." + std::string(10 << 20, '0') + "1,20,10,0", "0.0000,,"},
-        {"10 MB of blanks inside a number", "碳钢线SWC,2" + std::string(10 << 20, ' ') + ".5,,,100", "3.8534,,"},
-        {"10 MB of material name", "\"" + tenMegabytes + "\",2,20,10,0", "0.0000,,"},
+        {"1 MB of junk", "碳钢线SWC,2," + megabyte + ",10,0", "-1.5495,,"},
+        {"1 MB of digits", "碳钢线SWC,1" + std::string(kBig, '0') + ",20,10,0", ",,overflow"},
+        {"1 MB of zeros after the point", "碳钢线SWC,0." + std::string(kBig, '0') + "1,20,10,0", "0.0000,,"},
+        {"1 MB of blanks inside a number", "碳钢线SWC,2" + std::string(kBig, ' ') + ".5,,,100", "3.8534,,"},
+        {"1 MB of material name", "\"" + megabyte + "\",2,20,10,0", "0.0000,,"},
     };
     for (const Case& c : cases) {
         const auto o = springcalc("batch Form2", header + good + c.row + "\n" + good);
@@ -181,7 +183,7 @@ TEST(SpringcalcBatch, HugeFieldsArePressedLikeAnyOther)
         const std::string bigOut = o.out.substr(0, o.out.size() - goodOut.size());
         EXPECT_NE(bigOut.find("\n" + goodOut), std::string::npos) << c.what;
         EXPECT_EQ(bigOut.substr(bigOut.size() - c.shown.size() - 1), c.shown + "\n") << c.what;
-        EXPECT_GT(bigOut.size(), std::size_t{10} << 20) << c.what;
+        EXPECT_GT(bigOut.size(), kBig) << c.what;
     }
 }
 
@@ -196,7 +198,9 @@ TEST(SpringcalcBatch, BadHeadersAreRefusedInOneLine)
         {"no header, rows at once", "碳钢线SWC,2,20,10,0\n", "line 1: unknown column '碳钢线SWC' for Form2"},
         {"an unknown column", "Combo1,Text1(0),Colour\n碳钢线SWC,2,red\n", "line 1: unknown column 'Colour' for Form2"},
         {"a line end in a column name", "\"Text1(0)\nX\",Combo1\n1,2\n", "line 1: unknown column 'Text1(0)\\nX'"},
-        {"a 10 MB column name", "Combo1," + std::string(10 << 20, 'A') + "\n", "line 1: unknown column 'AAAA"},
+        {"a 1 MB column name", "Combo1," + std::string(1000000, 'A') + "\n", "line 1: unknown column 'AAAA"},
+        {"a 10 MB column name", "Combo1," + std::string(10 << 20, 'A') + "\n",
+         "line 1: line longer than 1 MiB in the header"},
         {"a million columns", std::string(999999, ',') + "\n", "line 1: header has 1000000 columns"},
         {"a header that is no UTF-8", "Combo1,Text1(\xff)\n", "line 1: header is not valid UTF-8"},
         {"blank lines before the header", "\n\nNope\n", "line 3: unknown column 'Nope'"},

@@ -57,6 +57,13 @@ QString startedMark(const QString& name)
     return kFakes + QLatin1Char('/') + name + QStringLiteral(".started");
 }
 
+// What the fake wrote in its mark, blanks trimmed; empty while there is none.
+QByteArray markText(const QString& name)
+{
+    QFile mark(startedMark(name));
+    return mark.open(QIODevice::ReadOnly) ? mark.readAll().trimmed() : QByteArray();
+}
+
 struct Run {
     int status = -1;
     QString out;
@@ -158,10 +165,8 @@ private slots:
             QCOMPARE(messages_.shown.front().parent.data(), main.data());
         } else {
             QCOMPARE(messages_.texts(), QStringList{});
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(startedMark(started)), 10000);
-            QFile mark(startedMark(started));
-            QVERIFY(mark.open(QIODevice::ReadOnly));
-            QCOMPARE(mark.readAll().trimmed(), QByteArray("0"));  // no arguments
+            // The mark is there before its text is: wait for the text itself.
+            QTRY_COMPARE_WITH_TIMEOUT(markText(started), QByteArray("0"), 10000);  // no arguments
         }
         QTest::qWait(100);
         for (const QString& name : kFakeNames)

@@ -156,8 +156,8 @@ int main(int argc, char* argv[])
             }
         }
     }
-    QTest::qWait(250);
-    const bool ticked = mainWindow->bannerLeft() != bannerAtStart;
+    // The banner's timer moves it; on a loaded machine that may take a while.
+    const bool ticked = QTest::qWaitFor([&] { return mainWindow->bannerLeft() != bannerAtStart; }, 10000);
     mainWindow->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
