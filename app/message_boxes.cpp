@@ -76,8 +76,9 @@ int titleBarWidth(const QString& title)
 {
     // The desktop draws the title in its own face, which may be wider than
     // the program's.
-    const int text = std::max(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title),
-                              QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title));
+    const int text =
+        std::max(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title),
+                 QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title));
     return text + kTitleBarFurniture;
 }
 
@@ -98,8 +99,8 @@ int QtMessageBoxes::ask(QWidget* parent, const QString& text, const QStringList&
     for (int i = 0; i < answers.size(); ++i) {
         // The last answer is the box's Esc; the first, its Enter.
         const auto role = i + 1 == answers.size() ? QMessageBox::RejectRole
-                          : i == 0               ? QMessageBox::AcceptRole
-                                                 : QMessageBox::DestructiveRole;
+                          : i == 0                ? QMessageBox::AcceptRole
+                                                  : QMessageBox::DestructiveRole;
         buttons << box.addButton(answers[i], role);
     }
     if (!buttons.isEmpty()) {

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include "designer/design_guide.h"
-#include "designer/design_io.h"
 #include "designer/designer_window.h"
 #include "qt_text.h"
 #include "sheet/sheet_actions.h"
@@ -53,14 +52,30 @@ QAction* relay(QMenu& menu, QWidget& window, const char* targetName, const QStri
     return action;
 }
 
+// The one reader and writer of design files, in the window's words.
+std::variant<Design, QString> readDesign(const QString& path)
+{
+    designer::DesignRead read = designer::readDesignFile(path.toStdString());
+    if (auto* error = std::get_if<designer::DesignFileError>(&read)) return toQString(error->chinese());
+    return std::get<Design>(std::move(read));
+}
+
+std::optional<QString> writeDesign(const QString& path, const Design& design)
+{
+    if (auto error = designer::writeDesignFile(path.toStdString(), design))
+        return tr("无法保存 %1：%2").arg(QDir::toNativeSeparators(path), toQString(error->reason));
+    return std::nullopt;
+}
+
 }  // namespace
 
-sheet::Page withNotes(sheet::Page page, const std::array<QString, 3>& notes)
+sheet::Page withNotes(sheet::Page page, const Notes& notes)
 {
-    static const char* const labels[] = {"客户", "图号/品名", "备注"};
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"客户", &notes.customer}, {"图号/品名", &notes.part}, {"备注", &notes.remark}};
     sheet::Rows rows;
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        if (!notes[i].trimmed().isEmpty()) rows.rows.push_back({tr(labels[i]), notes[i].trimmed(), {}, {}});
+    for (const auto& [label, text] : texts)
+        if (const QString t = toQString(*text).trimmed(); !t.isEmpty()) rows.rows.push_back({tr(label), t, {}, {}});
     if (!rows.rows.empty()) page.blocks.insert(page.blocks.begin(), std::move(rows));
     return page;
 }
@@ -71,7 +86,8 @@ QString resultsText(const Evaluation& o)
     const auto line = [&lines](const QStringList& cells) {
         QStringList clean;
         // A tab or a line break inside a cell would split it.
-        for (QString c : cells) clean << c.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        for (QString c : cells)
+            clean << c.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << clean.join(QLatin1Char('\t'));
     };
     line({tr(o.kind->name), summary(o)});
@@ -140,8 +156,7 @@ void DesignSession::buildMenus()
 
     QMenu* file = menuBar_->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    const auto command = [this](QMenu* menu, const QString& text, const QString& name, QKeySequence key,
-                                auto&& run) {
+    const auto command = [this](QMenu* menu, const QString& text, const QString& name, QKeySequence key, auto&& run) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         if (!key.isEmpty()) a->setShortcut(key);
@@ -198,13 +213,10 @@ void DesignSession::watch(QWidget& page)
 
 Design DesignSession::design() const
 {
-    Design d;
     KindPage* page = window_.currentKindPage();
-    d.kind = std::string(page->kind().id);
-    for (auto& [key, text] : page->form().fields())
-        if (!QString::fromStdString(text).trimmed().isEmpty()) d.inputs.emplace_back(key, text);
-    for (std::size_t i = 0; i < notes_.size(); ++i) d.notes[i] = notes_[i]->text();
-    return d;
+    const Notes notes{notes_[0]->text().toStdString(), notes_[1]->text().toStdString(),
+                      notes_[2]->text().toStdString()};
+    return designer::designOf(page->kind(), page->form().fields(), notes);
 }
 
 void DesignSession::changed()
@@ -251,8 +263,7 @@ void DesignSession::show(const Design& design)
 {
     ++quiet_;
     window_.resetPages();
-    const Kind* kind = designer::findKind(design.kind);
-    if (!kind) kind = &designer::compressionKind;
+    const Kind* kind = design.kind ? design.kind : &designer::compressionKind;
     KindPage* page = window_.page(*kind);
     window_.tabs()->setCurrentWidget(page);
     if (!design.inputs.empty()) {
@@ -261,14 +272,16 @@ void DesignSession::show(const Design& design)
         for (const auto& [key, text] : design.inputs) pre.fields.emplace_back(key, toQString(text));
         page->apply(pre);
     }
-    for (std::size_t i = 0; i < notes_.size(); ++i) notes_[i]->setText(design.notes[i]);
+    notes_[0]->setText(toQString(design.notes.customer));
+    notes_[1]->setText(toQString(design.notes.part));
+    notes_[2]->setText(toQString(design.notes.remark));
     --quiet_;
 }
 
 bool DesignSession::newDesign()
 {
     if (!mayDiscard()) return false;
-    show(Design{std::string(designer::compressionKind.id), {}, {}});
+    show(Design{&designer::compressionKind, {}, {}});
     setClean({});
     return true;
 }
@@ -329,9 +342,9 @@ bool DesignSession::saveAs()
         suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                         .filePath(name + QStringLiteral(".kestrum"));
     }
-    QString path = choose_ ? choose_(&window_, true, suggested)
-                           : QFileDialog::getSaveFileName(&window_, tr("保存设计"), suggested,
-                                                          tr("弹簧设计 (*.kestrum)"));
+    QString path = choose_
+                       ? choose_(&window_, true, suggested)
+                       : QFileDialog::getSaveFileName(&window_, tr("保存设计"), suggested, tr("弹簧设计 (*.kestrum)"));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".kestrum");
     return writeTo(path);
@@ -411,8 +424,9 @@ void DesignSession::restore()
         // Offered once: whatever the answer, the copy goes.
         QFile::remove(kept);
         if (auto* design = std::get_if<Design>(&read)) {
-            const int answer = services_.messages.ask(
-                &window_, tr("上次弹簧设计校核未正常关闭，留有一份未保存的设计。是否恢复？"), {tr("恢复"), tr("不恢复")});
+            const int answer =
+                services_.messages.ask(&window_, tr("上次弹簧设计校核未正常关闭，留有一份未保存的设计。是否恢复？"),
+                                       {tr("恢复"), tr("不恢复")});
             if (answer == 0) {
                 show(*design);
                 path_ = origin;

@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "designer/design_file.h"
 #include "designer/model.h"
 #include "services.h"
 #include "sheet/page.h"
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QTimer;
 class QWidget;
@@ -25,17 +27,11 @@ class DesignerWindow;
 class KindPage;
 struct Prefill;
 
-// What a design file holds: the kind, its inputs as typed (blank ones left
-// out) and the free texts the sheet prints.
-struct Design {
-    std::string kind;
-    Fields inputs;
-    std::array<QString, 3> notes;  // 客户, 图号/品名, 备注
-    bool operator==(const Design&) const = default;
-};
+using designer::Design;
+using designer::Notes;
 
 // The design's texts on the sheet, under its heading; nothing for none.
-sheet::Page withNotes(sheet::Page page, const std::array<QString, 3>& notes);
+sheet::Page withNotes(sheet::Page page, const Notes& notes);
 
 // The figures and checks of a worked-out design as tab-separated lines, one
 // row each, ready to paste into a spreadsheet.
@@ -111,7 +107,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* notesBar_ = nullptr;
     std::array<QLineEdit*, 3> notes_{};
-    class QMenu* recentMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QTimer* autosave_ = nullptr;
     QPointer<QWidget> guide_;
     FileChooser choose_;

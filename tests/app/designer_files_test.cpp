@@ -21,6 +21,7 @@
 #include "designer/design_guide.h"
 #include "designer/design_session.h"
 #include "designer/designer_window.h"
+#include "designer/kinds/torsion.h"
 #include "style.h"
 #include "test_support.h"
 
@@ -48,6 +49,14 @@ QString fileText(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// A new design: the compression tab with nothing typed, its drop-downs as
+// they first are, no notes.
+bool isBlank(const Design& d)
+{
+    return d == designer::designOf(designer::compressionKind,
+                                   {{"grade", "SWP-A"}, {"ends", "closed-ground"}, {"nu", "0.5"}});
+}
+
 }  // namespace
 
 class DesignerFilesTest : public QObject, private WindowCases {
@@ -59,10 +68,11 @@ class DesignerFilesTest : public QObject, private WindowCases {
     DesignerWindow* openDesigner()
     {
         auto* d = qobject_cast<DesignerWindow*>(windows_->show(kDesignerWindowName));
-        if (d)
-            d->session().setFileChooser([this](QWidget*, bool, const QString&) {
-                return chosen_.isEmpty() ? QString() : chosen_.takeFirst();
-            });
+        if (!d) return nullptr;
+        d->session().setFileChooser(
+            [this](QWidget*, bool, const QString&) { return chosen_.isEmpty() ? QString() : chosen_.takeFirst(); });
+        // Keys go to the active window, as a person's do.
+        if (!QTest::qWaitForWindowActive(d)) return nullptr;
         return d;
     }
 
@@ -123,6 +133,7 @@ private slots:
     void menusAndShortcuts()
     {
         DesignerWindow* d = openDesigner();
+        QVERIFY(d);
         QMenuBar* bar = d->session().menuBar();
         QVERIFY(bar->isVisible());
         QStringList titles;
@@ -136,9 +147,9 @@ private slots:
                                          : a->text() + QLatin1Char('|') + a->shortcut().toString());
             return out;
         };
-        QCOMPARE(entries("fileMenu"), (QStringList{"新建|Ctrl+N", "打开…|Ctrl+O", "保存|Ctrl+S", "另存为…|Ctrl+Shift+S",
-                                                   "最近打开的文件|", "-", "打印预览…|Ctrl+P", "导出PDF…|",
-                                                   "导出载荷曲线图片…|", "-", "关闭|Ctrl+W"}));
+        QCOMPARE(entries("fileMenu"),
+                 (QStringList{"新建|Ctrl+N", "打开…|Ctrl+O", "保存|Ctrl+S", "另存为…|Ctrl+Shift+S", "最近打开的文件|",
+                              "-", "打印预览…|Ctrl+P", "导出PDF…|", "导出载荷曲线图片…|", "-", "关闭|Ctrl+W"}));
         QCOMPARE(entries("editMenu"), (QStringList{"复制结果|"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"设计校核说明|F1"}));
         auto* close = d->findChild<QAction*>(QStringLiteral("closeDesigner"));
@@ -161,6 +172,7 @@ private slots:
         RecordingSheetDialogs dialogs;
         windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_, &dialogs});
         DesignerWindow* d = openDesigner();
+        QVERIFY(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
         QTest::keyClick(d, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialogs.previewed.size(), std::size_t(1));
@@ -194,6 +206,8 @@ private slots:
         QFile::remove(file);
 
         DesignerWindow* d = openDesigner();
+
+        QVERIFY(d);
         fill(d, e, notes);
         QVERIFY(d->session().isModified());
         QVERIFY(d->windowTitle().contains(QLatin1Char('*')));
@@ -215,13 +229,15 @@ private slots:
         // A fresh window shows a blank design after New, then the file.
         QTest::keyClick(d, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(d->windowTitle(), QStringLiteral("弹簧设计校核"));
-        QVERIFY(d->session().design().inputs.empty());
+        QVERIFY(isBlank(d->session().design()));
         closeDesigner();
         QFile::remove(file + QStringLiteral(".other"));
         QSettings(QStringLiteral("Kestrum"), QStringLiteral("designer")).clear();
 
         d = openDesigner();
-        QVERIFY(d->session().design().inputs.empty());
+
+        QVERIFY(d);
+        QVERIFY(isBlank(d->session().design()));
         chosen_ << file;
         QTest::keyClick(d, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(d->session().design(), typed);
@@ -255,6 +271,7 @@ private slots:
         {
             // Another design on disk, for Open.
             DesignerWindow* d = openDesigner();
+            QVERIFY(d);
             fill(d, kExamples[2], {});
             chosen_ << other;
             QVERIFY(d->session().saveAs());
@@ -263,6 +280,8 @@ private slots:
         QSettings(QStringLiteral("Kestrum"), QStringLiteral("designer")).clear();
 
         DesignerWindow* d = editedDesigner();
+
+        QVERIFY(d);
         QPointer<DesignerWindow> alive = d;
         const Design before = d->session().design();
         messages_.answers << answer;
@@ -275,14 +294,14 @@ private slots:
             QTest::keyClick(d, Qt::Key_N, Qt::ControlModifier);
         } else if (command == "open") {
             // The file is chosen after the question: asked first, so that 取消 asks for no file.
-            chosen_ = QStringList{saved, other};
+            chosen_ = answer == QStringLiteral("保存") ? QStringList{saved, other} : QStringList{other};
             QTest::keyClick(d, Qt::Key_O, Qt::ControlModifier);
         } else {
             QWidget* calculator = windows_->show("Form9");
+            QVERIFY(QTest::qWaitForWindowActive(calculator));
             for (int i = 0; i < 4; ++i)
                 typeInto(child<QLineEdit>(calculator, QStringLiteral("Text1(%1)").arg(i).toStdString()),
                          QStringList{"2", "22", "10", "90"}[i]);
-            calculator->activateWindow();
             QTest::keyClick(calculator, Qt::Key_K, Qt::ControlModifier);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -304,15 +323,15 @@ private slots:
         }
         QVERIFY(alive);
         const Design now = d->session().design();
-        if (command == "new") QVERIFY(now.inputs.empty() && now.notes[0].isEmpty());
+        if (command == "new") QVERIFY(isBlank(now));
         if (command == "open") {
-            QCOMPARE(now.kind, std::string("torsion"));
+            QCOMPARE(now.kind, &designer::torsionKind);
             QCOMPARE(d->session().filePath(), QFileInfo(other).absoluteFilePath());
         }
         if (command == "handover") {
-            QCOMPARE(now.kind, std::string("torsion"));
+            QCOMPARE(now.kind, &designer::torsionKind);
             QCOMPARE(designer::fieldText(now.inputs, "De"), std::string("22"));
-            QVERIFY(now.notes[0].isEmpty());
+            QVERIFY(now.notes.empty());
             QVERIFY(d->session().isModified());  // a new design, in no file yet
             QVERIFY(d->session().filePath().isEmpty());
         }
@@ -323,13 +342,14 @@ private slots:
     void savedDesignGoesWithoutAQuestion()
     {
         DesignerWindow* d = editedDesigner();
+        QVERIFY(d);
         const QString file = path(QStringLiteral("quiet.kestrum"));
         chosen_ << file;
         QVERIFY(d->session().save());
         QPointer<DesignerWindow> alive = d;
         QTest::keyClick(d, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(messages_.asked.isEmpty());
-        QVERIFY(d->session().design().inputs.empty());
+        QVERIFY(isBlank(d->session().design()));
         closeDesigner();
         QVERIFY(!alive);
         QVERIFY(messages_.asked.isEmpty());
@@ -340,6 +360,7 @@ private slots:
     void recentFiles()
     {
         DesignerWindow* d = openDesigner();
+        QVERIFY(d);
         fill(d, kExamples[0], {});
         QStringList written;
         for (int i = 0; i < 10; ++i) {
@@ -349,7 +370,8 @@ private slots:
         }
         chosen_ << written[5];
         QVERIFY(d->session().saveAs());  // again: moves to the top
-        QStringList expected = {written[5], written[9], written[8], written[7], written[6], written[4], written[3], written[2]};
+        QStringList expected = {written[5], written[9], written[8], written[7],
+                                written[6], written[4], written[3], written[2]};
         QCOMPARE(d->session().recentFiles(), expected);
 
         auto* menu = d->findChild<QMenu*>(QStringLiteral("recentMenu"));
@@ -377,6 +399,7 @@ private slots:
     void remembersTheLastDesignAndSize()
     {
         DesignerWindow* d = editedDesigner();
+        QVERIFY(d);
         const QString file = QFileInfo(path(QStringLiteral("kept.kestrum"))).absoluteFilePath();
         chosen_ << file;
         QVERIFY(d->session().save());
@@ -385,6 +408,8 @@ private slots:
         closeDesigner();
 
         d = openDesigner();
+
+        QVERIFY(d);
         QCOMPARE(d->session().filePath(), file);
         QCOMPARE(d->session().design(), kept);
         QVERIFY(!d->session().isModified());
@@ -404,6 +429,7 @@ private slots:
     {
         QFETCH(QString, answer);
         DesignerWindow* d = editedDesigner();
+        QVERIFY(d);
         const QString file = QFileInfo(path(QStringLiteral("crash.kestrum"))).absoluteFilePath();
         chosen_ << file;
         QVERIFY(d->session().save());
@@ -423,6 +449,7 @@ private slots:
 
         messages_.answers << answer;
         d = openDesigner();
+        QVERIFY(d);
         QCOMPARE(messages_.asked.size(), 1);
         QCOMPARE(messages_.offers.front(), (QStringList{"恢复", "不恢复"}));
         if (answer == QStringLiteral("恢复")) {
@@ -432,7 +459,7 @@ private slots:
             QCOMPARE(d->windowTitle(), QStringLiteral("crash.kestrum* - 弹簧设计校核"));
         } else {
             QVERIFY(!d->session().isModified());
-            QVERIFY(d->session().design() != unsaved);
+            QVERIFY(!(d->session().design() == unsaved));
         }
         QCOMPARE(fileText(file), onDisk);
 
@@ -441,6 +468,7 @@ private slots:
         delete d;
         windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
         d = openDesigner();
+        QVERIFY(d);
         QCOMPARE(messages_.asked.size(), 1);
     }
 
@@ -451,19 +479,21 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::newRow("read-only folder") << QStringLiteral("locked/design.kestrum");
         QTest::newRow("vanished folder") << QStringLiteral("gone/design.kestrum");
-        QTest::newRow("a folder's name") << QStringLiteral("folder");
+        QTest::newRow("a folder's name") << QStringLiteral("sub/folder.kestrum");
     }
     void saveFailureLeavesTheDesignUnsaved()
     {
         QFETCH(QString, where);
         QDir(dir_.path()).mkpath(QStringLiteral("locked"));
         QFile::setPermissions(path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
-        QDir(dir_.path()).mkpath(QStringLiteral("folder"));
+        QDir(dir_.path()).mkpath(QStringLiteral("sub/folder.kestrum"));
         QDir(path(QStringLiteral("gone"))).removeRecursively();
         if (QFileInfo(path(QStringLiteral("locked"))).isWritable() && where.startsWith(QStringLiteral("locked")))
             QSKIP("running with rights that write into a read-only folder");
 
         DesignerWindow* d = editedDesigner();
+
+        QVERIFY(d);
         const Design before = d->session().design();
         chosen_ << path(where);
         QVERIFY(!d->session().saveAs());
@@ -476,6 +506,7 @@ private slots:
         QCOMPARE(d->session().design(), before);
         QVERIFY(d->windowTitle().contains(QLatin1Char('*')));
         QVERIFY(!QFileInfo(path(where)).isFile());
+        QVERIFY(QDir(QFileInfo(path(where)).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QFile::setPermissions(path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -484,6 +515,7 @@ private slots:
     void copiesResultsAsTabSeparatedRows()
     {
         DesignerWindow* d = openDesigner();
+        QVERIFY(d);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QVERIFY(!d->session().copyResults());
         QCOMPARE(messages_.shown.size(), 1);
@@ -499,9 +531,9 @@ private slots:
                                              QString::fromStdString(designer::quantityText(q)), unitText(q.unit()))),
                      q.entry->key.data());
         for (const designer::Check& c : o.checks)
-            QVERIFY(lines.contains(QStringLiteral("%1\t%2\t%3")
-                                       .arg(checkLabel(*o.kind, c.id), verdictText(c.verdict),
-                                            QString::fromStdString(c.sentence))));
+            QVERIFY(lines.contains(
+                QStringLiteral("%1\t%2\t%3")
+                    .arg(checkLabel(*o.kind, c.id), verdictText(c.verdict), QString::fromStdString(c.sentence))));
         QVERIFY(lines.contains(QStringLiteral("线径 d\t2\tmm")));
         for (const QString& line : lines) QVERIFY2(line.count(QLatin1Char('\t')) <= 2, qPrintable(line));
     }
@@ -533,6 +565,7 @@ private slots:
         RecordingSheetDialogs dialogs;
         windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_, &dialogs});
         DesignerWindow* d = openDesigner();
+        QVERIFY(d);
         fill(d, kExamples[1], {QStringLiteral("乙公司"), QStringLiteral("LS-3"), QString()});
         d->findChild<QAction*>(QStringLiteral("menuPrintPreview"))->trigger();
         QCOMPARE(dialogs.previewed.size(), std::size_t(1));
