@@ -119,15 +119,8 @@ private slots:
     {
         startCase();
         chosen_.clear();
-        QSettings(QStringLiteral("Kestrum"), QStringLiteral("designer")).clear();
-        QFile::remove(DesignSession::autosavePath());
     }
-    void cleanup()
-    {
-        // A case that left changes behind is not asked about them on its way out.
-        messages_.answers = QStringList(8, QStringLiteral("不保存"));
-        finishCase();
-    }
+    void cleanup() { finishCase(); }
 
     // Each menu's entries, in order, with their shortcuts.
     void menusAndShortcuts()

@@ -522,7 +522,7 @@ private slots:
         WindowRegistry registry(Services{messages_, shell_, &dialogs});
         auto* designer = qobject_cast<DesignerWindow*>(registry.show(kDesignerWindowName));
         QVERIFY(QTest::qWaitForWindowActive(designer));
-        KindPage* page = designer->page(DesignKind::Compression);
+        KindPage* page = designer->page(designer::compressionKind);
         designer->tabs()->setCurrentWidget(page);
         fill(page, {"d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"});
         QVERIFY(page->compute());

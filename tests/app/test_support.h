@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -11,10 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/design_session.h"
 #include "message_boxes.h"
 #include "qt_text.h"
-#include "shell.h"
 #include "sheet/sheet_actions.h"
+#include "shell.h"
 #include "window_registry.h"
 
 namespace kestrum::testing {
@@ -128,6 +131,9 @@ class WindowCases {
 protected:
     void startCase()
     {
+        // Every case starts as a first run: nothing remembered from the last.
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("designer")).clear();
+        QFile::remove(designer_ui::DesignSession::autosavePath());
         messages_.shown.clear();
         messages_.asked.clear();
         messages_.offers.clear();
@@ -142,6 +148,8 @@ protected:
 
     void finishCase()
     {
+        // A case that left changes in a design lets them go on its way out.
+        messages_.answers = QStringList(8, QStringLiteral("不保存"));
         closeAllWindows();
         QVERIFY2(!modalWatch_->seen, "a real modal box opened");
     }
