@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
 
@@ -75,8 +76,9 @@ int titleBarWidth(const QString& title)
 {
     // The desktop draws the title in its own face, which may be wider than
     // the program's.
-    const int text = std::max(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title),
-                              QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title));
+    const int text =
+        std::max(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title),
+                 QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title));
     return text + kTitleBarFurniture;
 }
 
@@ -86,6 +88,28 @@ void QtMessageBoxes::show(QWidget* parent, const QString& text)
     TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+int QtMessageBoxes::ask(QWidget* parent, const QString& text, const QStringList& answers)
+{
+    loadChineseButtonTexts();
+    TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::NoButton, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < answers.size(); ++i) {
+        // The last answer is the box's Esc; the first, its Enter.
+        const auto role = i + 1 == answers.size() ? QMessageBox::RejectRole
+                          : i == 0                ? QMessageBox::AcceptRole
+                                                  : QMessageBox::DestructiveRole;
+        buttons << box.addButton(answers[i], role);
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box.setEscapeButton(buttons.back());
+    }
+    box.exec();
+    const int chosen = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return chosen < 0 ? static_cast<int>(answers.size()) - 1 : chosen;
 }
 
 }  // namespace kestrum

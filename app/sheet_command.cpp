@@ -50,6 +50,12 @@ public:
     {
         std::fprintf(stderr, "kestrum: message: %s\n", text.toUtf8().constData());
     }
+    // Nobody is there to answer: the answer that changes nothing.
+    int ask(QWidget* parent, const QString& text, const QStringList& answers) override
+    {
+        show(parent, text);
+        return static_cast<int>(answers.size()) - 1;
+    }
 };
 
 // A sheet never opens a page or a mail, nor starts a program.

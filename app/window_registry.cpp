@@ -42,7 +42,7 @@ QWidget* WindowRegistry::show(std::string_view formName)
         if (designer_ui::handsOver(formName))
             designer_ui::addCheckAction(*window, formName, [this](const designer_ui::Prefill& prefill) {
                 if (auto* d = qobject_cast<designer_ui::DesignerWindow*>(show(designer_ui::kDesignerWindowName)))
-                    d->prefill(prefill);
+                    d->handOver(prefill);
             });
     }
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -25,6 +25,10 @@ using namespace kestrum;
 class NoMessages final : public MessageBoxes {
 public:
     void show(QWidget*, const QString&) override {}
+    int ask(QWidget*, const QString&, const QStringList& answers) override
+    {
+        return static_cast<int>(answers.size()) - 1;
+    }
 };
 class NoShell final : public Shell {
 public:

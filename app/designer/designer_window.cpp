@@ -1,9 +1,15 @@
 #include "designer/designer_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -12,6 +18,11 @@
 
 #include "designer/chart.h"
 #include "designer/goodman.h"
+#include "designer/design_session.h"
+#include "designer/designer_sheet.h"
+#include "designer/grades.h"
+#include "designer/input.h"
+#include "key_conventions.h"
 #include "qt_text.h"
 #include "safe_save.h"
 #include "sheet/sheet_actions.h"
@@ -86,7 +97,42 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     });
     addAction(goodman);
 
+    session_ = new DesignSession(*this, services_);
+    layout->setMenuBar(session_->menuBar());
+    layout->insertWidget(0, session_->notesBar());
+    session_->start();
+
     if (QWidget* first = page(designer::compressionKind)->form().box("d")) first->setFocus();
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* event)
+{
+    if (session_->close())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool DesignerWindow::handOver(const Prefill& prefill)
+{
+    return session_->handOver(prefill);
+}
+
+void DesignerWindow::resetPages()
+{
+    const QSignalBlocker quiet(tabs_);
+    const int current = tabs_->currentIndex();
+    for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
+        if (!pages_[tab]) continue;
+        const int at = static_cast<int>(tab);
+        QWidget* old = pages_[tab];
+        pages_[tab] = nullptr;
+        tabs_->removeTab(at);
+        tabs_->insertTab(at, new QWidget(tabs_), tabTitle(tab));
+        delete old;
+    }
+    tabs_->setCurrentIndex(current);
+    built(current);
 }
 
 QWidget* DesignerWindow::built(int tab)
@@ -103,6 +149,7 @@ QWidget* DesignerWindow::built(int tab)
         made = search;
     }
     pages_[tab] = made;
+    if (session_) session_->watch(*made);
     // The page takes its placeholder's place, and its place as the current tab.
     const QSignalBlocker quiet(tabs_);
     const int current = tabs_->currentIndex();
@@ -134,7 +181,8 @@ KindPage* DesignerWindow::currentKindPage()
 
 sheet::Page DesignerWindow::currentPage()
 {
-    return currentKindPage()->page();
+    sheet::Page page = currentKindPage()->page();
+    return session_ ? withNotes(std::move(page), session_->design().notes) : page;
 }
 
 std::optional<QString> DesignerWindow::exportChart(const QString& path)

@@ -29,6 +29,7 @@ class QGridLayout;
 namespace kestrum::designer_ui {
 
 class ChartView;
+class DesignSession;
 
 // The registry's name for the designer window.
 inline constexpr char kDesignerWindowName[] = "Designer";
@@ -167,6 +168,17 @@ public:
     // The Goodman diagram of the current tab's design under cyclic load as a PNG; nullopt when written, else why not.
     std::optional<QString> exportGoodman(const QString& path);
 
+    // The design as a document: its file, its menus, unsaved changes.
+    DesignSession& session() const { return *session_; }
+    // A calculator's spring, once unsaved changes have been seen to; false
+    // when the user kept the design.
+    bool handOver(const Prefill& prefill);
+    // Every tab as it first is: pages built again when next shown.
+    void resetPages();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void loadFromSearch(const Fields& fields);
     QWidget* built(int tab);
@@ -175,6 +187,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::vector<QWidget*> pages_;  // the kinds' in their order, then the search; null until built
     FileChooser chooseFile_;
+    DesignSession* session_ = nullptr;
 };
 
 }  // namespace kestrum::designer_ui

@@ -24,6 +24,11 @@ namespace {
 class NoMessages final : public kestrum::MessageBoxes {
 public:
     void show(QWidget*, const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    int ask(QWidget* parent, const QString& text, const QStringList& answers) override
+    {
+        show(parent, text);
+        return static_cast<int>(answers.size()) - 1;
+    }
 };
 
 class NoShell final : public kestrum::Shell {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -11,10 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/design_session.h"
 #include "message_boxes.h"
 #include "qt_text.h"
-#include "shell.h"
 #include "sheet/sheet_actions.h"
+#include "shell.h"
 #include "window_registry.h"
 
 namespace kestrum::testing {
@@ -27,6 +30,16 @@ public:
         QString text;
     };
     void show(QWidget* parent, const QString& text) override { shown.append({parent, text}); }
+    // Answers from `answers` in turn, each by its text; with none left, the
+    // last answer offered (closing the box). Every question is remembered.
+    int ask(QWidget* parent, const QString& text, const QStringList& offered) override
+    {
+        asked.append({parent, text});
+        offers << offered;
+        const QString answer = answers.isEmpty() ? offered.back() : answers.takeFirst();
+        const int index = static_cast<int>(offered.indexOf(answer));
+        return index < 0 ? static_cast<int>(offered.size()) - 1 : index;
+    }
 
     QStringList texts() const
     {
@@ -36,6 +49,9 @@ public:
     }
 
     QList<Shown> shown;
+    QList<Shown> asked;
+    QList<QStringList> offers;
+    QStringList answers;  // what the next questions are answered
 };
 
 // A desktop that only counts what it was handed.
@@ -115,7 +131,13 @@ class WindowCases {
 protected:
     void startCase()
     {
+        // Every case starts as a first run: nothing remembered from the last.
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("designer")).clear();
+        QFile::remove(designer_ui::DesignSession::autosavePath());
         messages_.shown.clear();
+        messages_.asked.clear();
+        messages_.offers.clear();
+        messages_.answers.clear();
         shell_ = RecordingShell{};
         windows_ = std::make_unique<WindowRegistry>(Services{messages_, shell_});
         modalWatch_ = std::make_unique<ModalWatch>();
@@ -126,6 +148,8 @@ protected:
 
     void finishCase()
     {
+        // A case that left changes in a design lets them go on its way out.
+        messages_.answers = QStringList(8, QStringLiteral("不保存"));
         closeAllWindows();
         QVERIFY2(!modalWatch_->seen, "a real modal box opened");
     }

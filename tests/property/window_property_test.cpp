@@ -27,6 +27,11 @@ namespace {
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget*, const QString& text) override { shown << text; }
+    int ask(QWidget*, const QString& text, const QStringList& answers) override
+    {
+        shown << text;
+        return static_cast<int>(answers.size()) - 1;
+    }
     QStringList shown;
 };
 

@@ -34,6 +34,11 @@ namespace {
 class CountingMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget*, const QString&) override { ++shown; }
+    int ask(QWidget*, const QString&, const QStringList& answers) override
+    {
+        ++shown;
+        return static_cast<int>(answers.size()) - 1;
+    }
     long shown = 0;
 };
 
