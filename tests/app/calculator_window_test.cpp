@@ -12,12 +12,12 @@
 
 #include "common/sheet.h"
 #include "fonts.h"
-#include "style.h"
 #include "form_widgets.h"
 #include "form_window.h"
 #include "material_box.h"
 #include "pictures.h"
 #include "registry.h"
+#include "style.h"
 #include "test_support.h"
 #include "uiconfig.h"
 #include "window_registry.h"
@@ -53,7 +53,6 @@ QString shownFor(const Effect& effect)
 
 class CalculatorWindowTest : public QObject, private WindowCases {
     Q_OBJECT
-
 
     QWidget* open(const QString& name)
     {
@@ -580,8 +579,8 @@ private slots:
         bool modal = false;
         QWidget* window = open(QStringLiteral("Form2"));
         QVERIFY(window);
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        modalWatch_->expect([&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
             if (!box) return;
             title = box->windowTitle();
             text = box->text();

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include "fonts.h"
 #include "form_widgets.h"
@@ -122,7 +121,8 @@ private slots:
         const QRect viewport = list->viewport()->rect();
         for (int row = 0; row < list->count(); ++row) {
             const QString name = list->item(row)->text();
-            QVERIFY2(viewport.contains(list->visualItemRect(list->item(row))), qPrintable(name + " is not all in view"));
+            QVERIFY2(viewport.contains(list->visualItemRect(list->item(row))),
+                     qPrintable(name + " is not all in view"));
             QVERIFY2(list->sizeHintForColumn(0) <= viewport.width(), qPrintable(name + " is shortened"));
         }
         box->hidePopup();
@@ -152,14 +152,15 @@ private slots:
         QTest::addColumn<bool>("wordWrap");
         QTest::addColumn<int>("widthInEms");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("one word, wider than the label") << QStringLiteral("kgf/mm2") << false << 2 << QStringList{"kgf/mm2"};
+        QTest::newRow("one word, wider than the label")
+            << QStringLiteral("kgf/mm2") << false << 2 << QStringList{"kgf/mm2"};
         QTest::newRow("one word, word wrap on") << QStringLiteral("Kg/mm2") << true << 2 << QStringList{"Kg/mm2"};
-        QTest::newRow("Chinese, word wrap on") << QStringLiteral("精心设计用心制造") << true << 5
-                                              << QStringList{"精心设计用", "心制造"};
-        QTest::newRow("Chinese, no word wrap") << QStringLiteral("精心设计用心制造") << false << 5
-                                              << QStringList{"精心设计用心制造"};
-        QTest::newRow("blanks push text on") << QStringLiteral("说明：      下一行") << true << 5
-                                            << QStringList{"说明：      ", "下一行"};
+        QTest::newRow("Chinese, word wrap on")
+            << QStringLiteral("精心设计用心制造") << true << 5 << QStringList{"精心设计用", "心制造"};
+        QTest::newRow("Chinese, no word wrap")
+            << QStringLiteral("精心设计用心制造") << false << 5 << QStringList{"精心设计用心制造"};
+        QTest::newRow("blanks push text on")
+            << QStringLiteral("说明：      下一行") << true << 5 << QStringList{"说明：      ", "下一行"};
     }
     void labelLines()
     {
@@ -186,8 +187,9 @@ private slots:
                 auto* label = child<TextLabel>(window, c.name);
                 QVERIFY(label);
                 const QString text = toQString(c.text);
-                const bool oneWord = !text.contains(QLatin1Char(' ')) &&
-                                     std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+                const bool oneWord =
+                    !text.contains(QLatin1Char(' ')) &&
+                    std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
                 if (oneWord || !c.wordWrap)
                     QVERIFY2(label->lines().size() <= 1, qPrintable(form->name.data() + QStringLiteral(" ") + text));
             }
@@ -266,23 +268,25 @@ private slots:
         QString button;
         int width = 0;
         QString title;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        modalWatch_->expect([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box) return;
-            QTest::qWait(50);  // whatever Qt does once the box is up (it sizes it again)
+            // Qt sizes the box again once it is up, by the events its showing
+            // queued: the width is read after all of them.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
             title = box->windowTitle();
             width = box->width();
             if (auto* ok = box->button(QMessageBox::Ok)) button = ok->text();
             box->accept();
         });
-        modalWatch_ = std::make_unique<ModalWatch>();  // its first look comes after the wait above
         boxes.show(nullptr, QStringLiteral("请输入线径！"));
         QCOMPARE(button, QStringLiteral("确定"));
         QCOMPARE(title, QString::fromUtf8(ui::kAppTitle));
         const int titleText = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
-        QVERIFY2(width >= titleText + 80, qPrintable(QStringLiteral("%1 wide for a title of %2").arg(width).arg(titleText)));
+        QVERIFY2(width >= titleText + 80,
+                 qPrintable(QStringLiteral("%1 wide for a title of %2").arg(width).arg(titleText)));
         QVERIFY(width >= titleBarWidth(title));
-
     }
 };
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 #include "sheet/sheet_actions.h"
 #include "style.h"
@@ -20,7 +19,7 @@ class SheetPreviewTest : public QObject, private WindowCases {
 private slots:
     void initTestCase() { installLook(); }
     void init() { startCase(); }
-    void cleanup() { closeAllWindows(); }
+    void cleanup() { finishCase(); }
 
     void ctrlPOpensThePreviewFromTheModule()
     {
@@ -30,22 +29,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
 
         QString shownClass, shownTitle;
-        // The preview is modal: it is read and closed from inside its own loop.
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shownClass = QString::fromLatin1(modal->metaObject()->className());
-                shownTitle = modal->windowTitle();
-                modal->close();
-            }
-        });
-        poll.start();
-        QTimer::singleShot(10000, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        // The preview is modal: it is read, and closed, from inside its own loop.
+        modalWatch_->expect([&](QWidget* modal) {
+            shownClass = QString::fromLatin1(modal->metaObject()->className());
+            shownTitle = modal->windowTitle();
         });
         pressKey(Qt::Key_P, Qt::ControlModifier);
-        poll.stop();
 
         QCOMPARE(shownClass, QStringLiteral("QPrintPreviewDialog"));
         QCOMPARE(shownTitle, QStringLiteral("一般弹簧重量计算"));

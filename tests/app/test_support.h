@@ -7,10 +7,12 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "designer/design_session.h"
@@ -94,24 +96,42 @@ public:
 };
 
 // A real modal box would stop a test run for good; this closes any that
-// opens and remembers it, so the test fails instead.
+// opens and remembers it, so the test fails instead. A case that opens a
+// real modal on purpose says so with expect(): the next modal seen is handed
+// to it instead. The case must not look for the modal by a timer of its own,
+// which would race this one for it: on a loaded machine both are overdue by
+// the time the modal's loop runs, and whichever is due first takes it.
 class ModalWatch final : public QObject {
 public:
     ModalWatch()
     {
-        timer_.setInterval(200);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen = true;
-                modal->close();
-            }
-        });
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { look(); });
         timer_.start();
     }
+
+    // `read` is given the next modal to open, and reads it; the watch then
+    // closes it, if `read` has not.
+    void expect(std::function<void(QWidget* modal)> read) { expected_ = std::move(read); }
+    bool expecting() const { return bool(expected_); }
+
     bool seen = false;
 
 private:
+    void look()
+    {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (expected_) {
+            std::exchange(expected_, {})(modal);
+        } else {
+            seen = true;
+        }
+        if (modal && modal->isVisible()) modal->close();
+    }
+
     QTimer timer_;
+    std::function<void(QWidget*)> expected_;
 };
 
 // Closes every window and lets the closed ones be discarded.
@@ -152,6 +172,7 @@ protected:
         messages_.answers = QStringList(8, QStringLiteral("不保存"));
         closeAllWindows();
         QVERIFY2(!modalWatch_->seen, "a real modal box opened");
+        QVERIFY2(!modalWatch_->expecting(), "the modal the case waited for never opened");
     }
 
     RecordingMessageBoxes messages_;

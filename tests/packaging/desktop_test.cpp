@@ -57,7 +57,7 @@ QString startedMark(const QString& name)
     return kFakes + QLatin1Char('/') + name + QStringLiteral(".started");
 }
 
-// What the fake wrote in its mark, blanks trimmed; empty while there is none.
+// What a fake wrote in its mark, or nothing while there is none.
 QByteArray markText(const QString& name)
 {
     QFile mark(startedMark(name));
@@ -165,8 +165,9 @@ private slots:
             QCOMPARE(messages_.shown.front().parent.data(), main.data());
         } else {
             QCOMPARE(messages_.texts(), QStringList{});
-            // The mark is there before its text is: wait for the text itself.
-            QTRY_COMPARE_WITH_TIMEOUT(markText(started), QByteArray("0"), 10000);  // no arguments
+            // The fake's shell makes the file before it writes the line: the
+            // line is what is waited for.
+            QTRY_COMPARE_WITH_TIMEOUT(markText(started), QByteArray("0"), 30000);  // no arguments
         }
         QTest::qWait(100);
         for (const QString& name : kFakeNames)
@@ -183,8 +184,9 @@ private slots:
     // arguments nor a search path can make it start anything else.
     void shippedLauncherKeepsToItsList()
     {
-        for (const char* path : {"/usr/bin/gnome-calculator", "/usr/bin/kcalc", "/usr/bin/galculator", "/usr/bin/mate-calc",
-                                 "/usr/bin/qalculate-gtk", "/usr/bin/speedcrunch", "/usr/bin/xcalc"})
+        for (const char* path :
+             {"/usr/bin/gnome-calculator", "/usr/bin/kcalc", "/usr/bin/galculator", "/usr/bin/mate-calc",
+              "/usr/bin/qalculate-gtk", "/usr/bin/speedcrunch", "/usr/bin/xcalc"})
             if (QFileInfo::exists(QString::fromLatin1(path))) QSKIP("a desktop calculator is installed here");
         putFake(QStringLiteral("gnome-calculator"), true);
         putFake(QStringLiteral("xcalc"), true);
@@ -224,8 +226,7 @@ private slots:
         const QIcon painted = art::applicationIcon();
         for (int size : {32, 64, 256}) {
             const QImage fromSvg = draw([&](QPainter& p, const QRect& r) { svg.render(&p, r); }, size);
-            const QImage fromProgram =
-                draw([&](QPainter& p, const QRect& r) { painted.paint(&p, r); }, size);
+            const QImage fromProgram = draw([&](QPainter& p, const QRect& r) { painted.paint(&p, r); }, size);
             const double same = difference(fromSvg, fromProgram);
             QVERIFY2(same < 2.0, qPrintable(QStringLiteral("%1 px: %2").arg(size).arg(same)));
             // The measure tells pictures apart: the mark upside down is far off.
@@ -245,8 +246,9 @@ private slots:
         const QString kestrum = QStringLiteral(KESTRUM_PROGRAM), springcalc = QStringLiteral(SPRINGCALC_PROGRAM);
         const QString version = QStringLiteral(KESTRUM_VERSION);
         const QStringList noEnv;
-        QTest::newRow("kestrum --version") << kestrum << QStringList{"--version"} << noEnv << 0
-                                           << "kestrum " + version + "\n" << QString();
+        QTest::newRow("kestrum --version")
+            << kestrum << QStringList{"--version"} << noEnv << 0 << "kestrum " + version + "\n"
+            << QString();
         QTest::newRow("kestrum -v") << kestrum << QStringList{"-v"} << noEnv << 0 << "kestrum " + version + "\n"
                                     << QString();
         QTest::newRow("kestrum --help") << kestrum << QStringList{"--help"} << noEnv << 0 << "Usage: kestrum"
@@ -261,8 +263,9 @@ private slots:
         QTest::newRow("kestrum with a platform that does not exist")
             << kestrum << QStringList{} << QStringList{"QT_QPA_PLATFORM=no-such-platform"} << 1 << QString()
             << "kestrum: cannot open a display: ";
-        QTest::newRow("springcalc --version") << springcalc << QStringList{"--version"} << noEnv << 0
-                                              << "springcalc " + version + "\n" << QString();
+        QTest::newRow("springcalc --version")
+            << springcalc << QStringList{"--version"} << noEnv << 0 << "springcalc " + version + "\n"
+            << QString();
     }
     void commandLine()
     {
