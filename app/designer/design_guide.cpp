@@ -64,6 +64,31 @@ constexpr std::array kExplanations = {
     Explanation{"torsion", "arbor",
                 "扭转弹簧沿卷绕方向扭转时圈径变小：D2 = D·n/(n + θ2/360)，内径 Di2 = D2 − d。只在输入芯轴直径时校核："
                 "Di2 ≥ 1.1 倍芯轴直径通过，Di2 ≥ 芯轴直径注意，否则不合格：弹簧会抱死在芯轴上。"},
+    Explanation{"conical", "solid",
+                "按等节距模型计算：大圈先并紧，随后刚度逐渐增大。压并长度 Lc 可按图纸输入，否则由圈径差算出。"
+                "自由长度不大于 Lc 或工作长度 L2 小于 Lc 为不合格（压不到），否则通过。"},
+    Explanation{"conical", "stress",
+                "受载时应力最大的是尚未并紧的最大一圈：τ = 8·F·min(D1, Dx)/(π·d³)（未修正），Dx 为载荷 F 下正在并紧的圈径。"
+                "τ2 与许用切应力（钢 0.50、不锈钢 0.45、铜合金 0.40 倍 Rm）比较：u ≤ 0.9 通过，0.9 < u ≤ 1.0 注意，"
+                "u > 1.0 不合格。"},
+    Explanation{"conical", "stress_solid",
+                "压并时最后并紧的是最小一圈：τc = 8·Fc·D2/(π·d³)，与压并许用应力比较；超过时判为注意（会产生永久变形），"
+                "从不判不合格。"},
+    Explanation{"", "fatigue",
+                "循环载荷（约 10⁷ 次）下按修正 Goodman 线和 Zimmerli 疲劳数据校核：应力幅 τa 与平均应力 τm 由两个工作长度"
+                "下的修正应力求得，Ssu = 0.67·Rm，Sse = Ssa/(1 − Ssm/Ssu)（未喷丸 Ssa 241、Ssm 379 MPa，喷丸 398、534 MPa），"
+                "安全系数 n = 1/(τa/Sse + τm/Ssu)。n ≥ 1.2 通过，1.0 ≤ n < 1.2 注意，否则不合格。铜合金或 Ssu ≤ Ssm 时"
+                "没有疲劳数据，判为注意。"},
+    Explanation{"extension", "fatigue",
+                "按修正 Goodman 线校核弹簧体（方法同压缩弹簧，不计喷丸）：n ≥ 1.2 通过，1.0 ≤ n < 1.2 注意，否则不合格。"
+                "拉伸弹簧最常断在钩环处，本项不包括钩环。"},
+    Explanation{"torsion", "fatigue",
+                "扭转弹簧没有同等可靠的公开疲劳数据，循环载荷下本项总判为注意。"},
+    Explanation{"", "peening",
+                "喷丸要求弹丸能打到簧圈内侧：线径 d > 1 mm、旋绕比 C < 15 且自由状态下圈间间隙 m − d 大于 d 时通过，"
+                "否则注意：喷丸效果难以保证。"},
+    Explanation{"", "resonance",
+                "输入激振频率时，弹簧固有频率 fe 宜不小于激振频率的 13 倍：fe/f ≥ 13 通过，否则注意：簧圈可能共振（颤振）。"},
 };
 
 QString escaped(const QString& text)
@@ -90,7 +115,7 @@ QString guideHtml()
                 .arg(escaped(
                     tr("每项校核给出三种结论之一：通过（绿）、注意（黄）、不合格（红），并用一句话写出所依据的数值。"
                        "应力类校核取利用率 u = 应力/许用应力：u ≤ 0.9 通过，0.9 < u ≤ 1.0 注意，u > 1.0 不合格。"
-                       "所有数值按名义尺寸、静载荷计算，单位为 mm、N、MPa。")));
+                       "所有数值按名义尺寸计算，单位为 mm、N、MPa；选择循环载荷时另作疲劳校核。")));
     for (const Kind* kind : designer::kinds()) {
         html += QStringLiteral("<h3>%1</h3><dl>").arg(escaped(tr(kind->name)));
         for (const designer::CheckEntry& check : kind->checks) {
@@ -106,8 +131,8 @@ QString guideHtml()
                  escaped(tr("给出两个载荷 F1、F2 及其工作长度 L1、L2，逐一试算标准线径和以 0.1 mm 递增的外径"
                             "（旋绕比 4～15，并受最大外径、最小内径限制）。每种组合按所需刚度 (F2 − F1)/(L1 − L2) "
                             "求有效圈数，取到 1/4 圈，再由 L0 = L1 + F1/R 得自由长度；自由长度超限、F2 偏差超过容差 "
-                            "（默认 5%）或任何一项校核不合格的设计都被舍去。列表先列全部通过的设计，再列有注意项的，"
-                            "每组中最轻的在前。双击一行即载入压缩页校核。")));
+                            "（默认 5%）或任何一项校核不合格的设计都被舍去。列表中最轻的在前。"
+                            "双击一行即载入压缩页校核。")));
     return html;
 }
 
