@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "designer/design_file.h"
+#include "designer/design_session.h"
 #include "designer/designer_window.h"
 #include "message_boxes.h"
 #include "window_registry.h"
@@ -17,13 +18,11 @@ QWidget* openSavedDesign(const QString& path, WindowRegistry& windows, MessageBo
         messages.show(parent, QString::fromStdString(refused->chinese()));
         return nullptr;
     }
-    const auto& design = std::get<designer::Design>(read);
     auto* window = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName));
     if (!window) return nullptr;
-    Prefill typed;
-    typed.kind = design.kind;
-    for (const auto& [key, text] : design.inputs) typed.fields.emplace_back(key, QString::fromStdString(text));
-    window->prefill(typed);
+    // The window's own opening: its file, title, notes and recent list, and
+    // the question over unsaved changes.
+    if (!window->session().openFile(path)) return nullptr;
     return window;
 }
 

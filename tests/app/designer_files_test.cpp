@@ -54,7 +54,7 @@ QString fileText(const QString& path)
 bool isBlank(const Design& d)
 {
     return d == designer::designOf(designer::compressionKind,
-                                   {{"grade", "SWP-A"}, {"ends", "closed-ground"}, {"nu", "0.5"}});
+                                   {{"grade", "SWP-A"}, {"ends", "closed-ground"}, {"nu", "0.5"}, {"dynamic", "0"}, {"peened", "0"}});
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ const std::map<std::string, Fields> kSamples = {
     {"extension",
      {{"grade", "SWP-B"}, {"d", "1.6"}, {"De", "12"}, {"n", "20"}, {"L0", "50"}, {"L1", "60"}, {"L2", "70"}}},
     {"torsion", {{"grade", "SUS304-WPB"}, {"d", "2"}, {"De", "20"}, {"n", "6"}, {"theta1", "30"}, {"theta2", "60"}}},
+    {"conical",
+     {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "32"}, {"De2", "16"}, {"n", "6"}, {"L0", "40"}, {"L1", "30"}, {"L2", "20"}}},
 };
 
 std::string shellArgs(const Fields& fields)
@@ -279,7 +281,7 @@ TEST(CheckBatch, HeaderAndRowFaults)
     const std::string head = "grade,d,De,n,L0,L1,L2\n";
     const Case cases[] = {
         {"check compression --batch", "grade,d,De,n,L0,Lx\n" + ok, 2,
-         "springcalc: line 1: unknown column 'Lx' for compression (grade, d, De, n, ends, L0, L1, L2, nu)\n", 0},
+         "springcalc: line 1: unknown column 'Lx' for compression (grade, d, De, n, ends, L0, L1, L2, nu, dynamic, peened, f_drive)\n", 0},
         {"check compression --batch", "grade,d,De,n,d\n", 2, "springcalc: line 1: column 'd' appears twice\n", 0},
         {"check compression --batch", "grade,De,n,L0,L1\n" + ok, 2,
          "springcalc: line 1: no column for the required input 'd'\n", 0},
