@@ -190,8 +190,12 @@ TEST(SpringcalcBatch, AnEndlessLineCostsNoMoreThanARecord)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(out, kOutHeader + kGoodOut);
-    // ru_maxrss is in KiB; the program itself takes about 7 MiB.
+    // ru_maxrss is in KiB; the program itself takes about 7 MiB. Under
+    // AddressSanitizer the shadow memory and the quarantine alone exceed any
+    // such bound, so the peak is held to it in the ordinary build only.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "peak KiB";
+#endif
 }
 
 // One rule for a carriage return whichever road a line takes: only as part of

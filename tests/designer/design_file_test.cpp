@@ -138,7 +138,8 @@ TEST_F(DesignFiles, ReadsWhatItKnowsAndPassesOverTheRest)
     EXPECT_EQ(d.inputs, (Fields{{"d", "2.5"}, {"De", "18"}, {"n", "8"}, {"L0", "100"}}));
     EXPECT_EQ(d.notes, (Notes{"", "P-1", ""}));
 
-    const Design& bare = read(parseDesign(R"({"format":"kestrum-design","version":1,"kind":"torsion"})", "y"));
+    const DesignRead bareRead = parseDesign(R"({"format":"kestrum-design","version":1,"kind":"torsion"})", "y");
+    const Design& bare = read(bareRead);
     EXPECT_EQ(bare.kind, findKind("torsion"));
     EXPECT_TRUE(bare.inputs.empty());
 }
