@@ -219,6 +219,10 @@ DesignRead parseDesign(std::string_view bytes, const std::string& path)
         return e;
     } catch (const Refused& r) {
         return refusal(path, r.problem, r.detail);
+    } catch (const Json::exception& error) {
+        // A number too large for any double ("1e99999") is well-formed JSON
+        // that the parser still cannot hold: malformed for us, not a crash.
+        return refusal(path, Problem::Malformed, parserWords(error.what()));
     }
 }
 

@@ -321,3 +321,16 @@ TEST_F(DesignFiles, FailedSaveKeepsThePreviousDesign)
 }
 
 }  // namespace
+
+// A number no double can hold is refused like malformed JSON, naming the
+// file, instead of ending the program with the parser's exception.
+TEST_F(DesignFiles, ANumberBeyondEveryDoubleIsRefused)
+{
+    const DesignRead r = parseDesign(
+        R"({"format":"kestrum-design","version":1,"kind":"compression","inputs":{"d":1e99999}})", "huge.kestrum");
+    const auto* refused = std::get_if<DesignFileError>(&r);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_NE(refused->chinese().find("huge.kestrum"), std::string::npos) << refused->chinese();
+    EXPECT_NE(refused->chinese().find("number overflow"), std::string::npos) << refused->chinese();
+}
+
