@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Text1(0)=1", "Text1(1)=10", "Text1(2)=5", "Text1(3)=30", "Text1(4)=60", "Text1(5)=10",
                                "Text1(6)=10", "Text1(7)=10", "Combo1=SUS302、304、316"}},
                       Example{"units", {"Text1(0)=1000"}},
+                      // Its window carries four pictures: the sheet path that paints
+                      // scaled images runs here, under the sanitizers too.
+                      Example{"die-spring", {"Text1(0)=10", "Text1(1)=30", "Text1(2)=2", "Text1(3)=8"}},
                       Example{"quotation",
                               {"Text19(0)=120", "Text19(1)=15", "Text19(2)=8", "Text19(3)=30", "Text19(4)=2.5",
                                "Text19(5)=13"}}),
