@@ -177,7 +177,7 @@ Box extents(const Drawing& drawing, Layer layer)
             // The ends, and every quadrant point the arc passes.
             box.add(polar(a.centre, a.radius, a.start));
             box.add(polar(a.centre, a.radius, a.end));
-            const double sweep = normalised(a.end - a.start);
+            const double sweep = a.end - a.start >= 360 ? 360 : normalised(a.end - a.start);
             for (int q = 0; q < 4; ++q)
                 if (normalised(q * 90.0 - a.start) <= sweep) box.add(polar(a.centre, a.radius, q * 90.0));
         }

@@ -96,7 +96,7 @@ Paper landscape(const char* name, double w, double h)
 
 Paper portrait(const char* name, double w, double h)
 {
-    const double requireTop = kMargin + kTitleHeight + 78;
+    const double requireTop = kMargin + kTitleHeight + 92;
     return {name, w, h, {kMargin, requireTop, w - kMargin, h - kMargin},
             {w - kMargin - kTitleWidth, kMargin + kTitleHeight, w - kMargin, requireTop}};
 }
@@ -165,8 +165,8 @@ void drawCoils(Sketch& s, const Coil& coil, double d, double activeFrom, double 
     const bool thin = d * scale <= 2;
     const double active = activeTo - activeFrom;
     const bool shorten = active > 4;
-    // Two active coils at each end stay; the rest is left out.
-    const double keepTo = activeFrom + 2, keepFrom = activeTo - 2;
+    // A coil and a half at each end stay besides the supporting ones; the rest is left out.
+    const double keepTo = activeFrom + 1.5, keepFrom = activeTo - 1.5;
     if (shorten) s.omitted = keepFrom - keepTo;
 
     const int halves = static_cast<int>(std::floor(coil.nt * 2 + 1e-9));
@@ -378,7 +378,7 @@ Built torsionView(const Evaluation& e, double scale)
     // End view beside it: the coil, the first leg to the left, the second
     // where the body's part turn brings it, and that leg turned θ2 in the
     // winding direction (centre line).
-    const Point c{Lbody + De / 2 + leg + 25 / scale, 0};
+    const Point c{Lbody + De + leg, 0};
     s.arcs.push_back({c, De / 2, 0, 360, Layer::Outline});
     s.arcs.push_back({c, De / 2 - d, 0, 360, Layer::Outline});
     s.lines.push_back({{c.x - leg - r, c.y}, {c.x + leg + r, c.y}, Layer::Centre});
@@ -475,8 +475,12 @@ void requirementsBlock(Page& p, const std::vector<Requirement>& rows)
     y -= 9;
     int i = 1;
     for (const Requirement& req : rows) {
-        p.text(r.left + 4, y, 3.5, std::to_string(i++) + ". " + req.label + "：" + req.text);
-        y -= 6.5;
+        // A line without a label goes on with the one above it.
+        if (req.label.empty())
+            p.text(r.left + 9, y, 3, req.text);
+        else
+            p.text(r.left + 4, y, 3, std::to_string(i++) + ". " + req.label + "：" + req.text);
+        y -= 5.5;
     }
 }
 
@@ -567,14 +571,16 @@ std::vector<Requirement> requirements(const Evaluation& e, bool left, double& un
         if (id == "compression") {
             const double D = need(e, "D");
             unfolded = kPi * D * nt;
-            rows.push_back({"展开长度", "L = π·D·nt = " + num(unfolded) + " mm（D = " + num(D) + " mm）"});
+            rows.push_back({"展开长度", "L = π·D·nt = " + num(unfolded) + " mm"});
+            rows.push_back({"", "（中径 D = " + num(D) + " mm，不计端圈磨削）"});
             const auto ends = designer::findEnds(designer::fieldText(e.inputs, "ends"));
             const auto choice = designer::endsChoices()[static_cast<std::size_t>(ends.value_or(designer::Ends::ClosedGround))];
             rows.push_back({"端部", std::string(choice.name)});
         } else {
             const double D1 = need(e, "D1"), D2 = need(e, "D2");
             unfolded = kPi * (D1 + D2) / 2 * nt;
-            rows.push_back({"展开长度", "L = π·(D1 + D2)/2·nt = " + num(unfolded) + " mm"});
+            rows.push_back({"展开长度", "L = π·(D1 + D2)/2·nt"});
+            rows.push_back({"", "= " + num(unfolded) + " mm"});
             rows.push_back({"端部", "并紧磨平"});
         }
     } else if (id == "extension") {
@@ -589,14 +595,20 @@ std::vector<Requirement> requirements(const Evaluation& e, bool left, double& un
         unfolded = kPi * D * n;
         rows.push_back({"圈数", "n = " + num(n)});
         rows.push_back({"展开长度", "L = π·D·n = " + num(unfolded) + " mm"});
-        rows.push_back({"", "（只含弹簧体；两腿未给出，另加腿长）"});
+        rows.push_back({"", "（只含弹簧体，两腿长度另加）"});
         rows.push_back({"自由角", num(360 * (n - std::floor(n)), 1) + "°（由圈数小数部分）"});
     }
     const auto AL0 = quantity(e, "AL0");
     if (AL0)
-        rows.push_back({"精度等级", "EN 15800 2级（±AL0 = " + num(*AL0) + "，±AD = " + num(need(e, "AD")) + " mm）"});
+    {
+        rows.push_back({"精度等级", "EN 15800 2级"});
+        rows.push_back({"", "（±AL0 = " + num(*AL0) + " mm，±AD = " + num(need(e, "AD")) + " mm）"});
+    }
     else
-        rows.push_back({"精度等级", "EN 15800 2级" + std::string(id == "compression" ? "（超出其适用范围，公差另定）" : "")});
+    {
+        rows.push_back({"精度等级", "EN 15800 2级"});
+        if (id == "compression") rows.push_back({"", "（超出其适用范围，公差另定）"});
+    }
     rows.push_back({"热处理", "________________"});
     rows.push_back({"表面处理", "________________"});
     rows.push_back({"硬度", "________________"});
