@@ -532,6 +532,9 @@ void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, dou
         {torsion ? "theta2" : "L2", torsion ? "M2" : "F2", "AF2", torsion ? "φ2" : "L2", torsion ? "T2" : "F2"},
     };
     double lastX = std::numeric_limits<double>::quiet_NaN();
+    // Of two points, the left one's labels go left of its line, the right one's right of it.
+    const auto x1 = input(e, marks[0].x), x2 = input(e, marks[1].x);
+    const bool firstLeft = !x2 || !x1 || *x1 <= *x2;
     int i = 0;
     for (const Mark& m : marks) {
         ++i;
@@ -546,11 +549,14 @@ void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, dou
         out.lines.push_back({{left, py}, {px, py}, Layer::Centre});
         const std::string unit = torsion ? " N·mm" : " N";
         const std::string xUnit = torsion ? "°" : "";
-        out.texts.push_back({{px + 1 / s, py + 1.2 / s}, 2.5 / s,
+        const bool onLeft = (i == 1) == firstLeft && *xv != input(e, marks[1].x).value_or(*xv + 1);
+        const Align side = onLeft ? Align::Right : Align::Left;
+        const double nudge = (onLeft ? -1 : 1) / s;
+        out.texts.push_back({{px + nudge, py + 1.2 / s}, 2.5 / s,
                              std::string(m.fLabel) + "=" + num(*f) + plusMinus(quantity(e, m.tol)) + unit,
-                             Layer::Diagram});
-        out.texts.push_back({{px, y0 - 4 / s}, 2.5 / s, std::string(m.xLabel) + "=" + num(*xv) + xUnit,
-                             Layer::Diagram, i == 1 ? Align::Left : Align::Right});
+                             Layer::Diagram, side});
+        out.texts.push_back({{px + nudge, y0 - 4 / s}, 2.5 / s, std::string(m.xLabel) + "=" + num(*xv) + xUnit,
+                             Layer::Diagram, side});
     }
 }
 
@@ -730,7 +736,9 @@ PartDrawing partDrawing(const Evaluation& e, const designer::Notes& notes, const
     placed.left += dx;
     placed.right += dx;
     diagram(page, e, built.lengthAxis, placed, dx, region.top - kDiagramHeight);
-    if (result.leftHand) page.text(region.left + 4, viewTop + 2, 5, "左旋");
+    // Drawn right-hand as every spring is; a left-hand one says so beside its view.
+    if (result.leftHand)
+        out.texts.push_back({{box.left + dx, box.bottom + dy - 24 / s}, 5 / s, "左旋", Layer::Text, Align::Left, 0});
     return result;
 }
 
