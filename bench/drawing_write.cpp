@@ -24,9 +24,12 @@ struct Sample {
 const Sample& sample(const char* kind)
 {
     static const Sample samples[] = {
-        {"compression", {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "8"}, {"L0", "50"}, {"L1", "40"}, {"L2", "30"}}},
-        {"conical", {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "30"}, {"De2", "14"}, {"n", "6"}, {"L0", "40"}, {"L1", "30"}}},
-        {"extension", {{"grade", "SWP-A"}, {"d", "1.6"}, {"De", "14"}, {"n", "12"}, {"L0", "50"}, {"L1", "60"}, {"L2", "70"}}},
+        {"compression",
+         {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "8"}, {"L0", "50"}, {"L1", "40"}, {"L2", "30"}}},
+        {"conical",
+         {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "30"}, {"De2", "14"}, {"n", "6"}, {"L0", "40"}, {"L1", "30"}}},
+        {"extension",
+         {{"grade", "SWP-A"}, {"d", "1.6"}, {"De", "14"}, {"n", "12"}, {"L0", "50"}, {"L1", "60"}, {"L2", "70"}}},
         {"torsion", {{"grade", "SWP-A"}, {"d", "2"}, {"De", "20"}, {"n", "5.25"}, {"theta1", "30"}, {"theta2", "60"}}},
     };
     for (const Sample& s : samples)

@@ -75,7 +75,8 @@ void PartDrawingActions::exportChosen()
     }
     if (path.isEmpty()) return;
     if (!drawing_ui::formatOf(path)) {
-        services_.messages.show(&window_, tr("零件图只能导出为 PDF、DXF 或 SVG 文件：%1").arg(QDir::toNativeSeparators(path)));
+        services_.messages.show(&window_,
+                                tr("零件图只能导出为 PDF、DXF 或 SVG 文件：%1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (const auto failed = exportTo(path))

@@ -30,9 +30,12 @@ double penWidth(Layer layer)
     switch (layer) {
         case Layer::Outline:
         case Layer::Section:
-        case Layer::Diagram: return 0.5;
-        case Layer::Frame: return 0.35;
-        default: return 0.25;
+        case Layer::Diagram:
+            return 0.5;
+        case Layer::Frame:
+            return 0.35;
+        default:
+            return 0.25;
     }
 }
 

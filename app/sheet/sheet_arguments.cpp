@@ -8,7 +8,8 @@ namespace kestrum::sheet {
 
 std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args)
 {
-    return readSheetArguments(args, {"--sheet", "kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...", "FILE.pdf", "sheet"});
+    return readSheetArguments(args,
+                              {"--sheet", "kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...", "FILE.pdf", "sheet"});
 }
 
 std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args,

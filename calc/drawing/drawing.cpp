@@ -43,13 +43,20 @@ std::array<Point, 3> arrowhead(Point tip, double degrees, double length)
 std::string_view layerName(Layer layer)
 {
     switch (layer) {
-        case Layer::Outline: return "OUTLINE";
-        case Layer::Section: return "SECTION";
-        case Layer::Centre: return "CENTER";
-        case Layer::Dimension: return "DIMENSIONS";
-        case Layer::Text: return "TEXT";
-        case Layer::Diagram: return "DIAGRAM";
-        case Layer::Frame: return "FRAME";
+        case Layer::Outline:
+            return "OUTLINE";
+        case Layer::Section:
+            return "SECTION";
+        case Layer::Centre:
+            return "CENTER";
+        case Layer::Dimension:
+            return "DIMENSIONS";
+        case Layer::Text:
+            return "TEXT";
+        case Layer::Diagram:
+            return "DIAGRAM";
+        case Layer::Frame:
+            return "FRAME";
     }
     return "0";
 }
@@ -70,9 +77,12 @@ std::string number(double value, int decimals)
 double Dimension::measurement() const
 {
     switch (type) {
-        case Type::Horizontal: return std::abs(p2.x - p1.x);
-        case Type::Vertical: return std::abs(p2.y - p1.y);
-        case Type::Angular: return normalised(degreesOf(centre, p2) - degreesOf(centre, p1));
+        case Type::Horizontal:
+            return std::abs(p2.x - p1.x);
+        case Type::Vertical:
+            return std::abs(p2.y - p1.y);
+        case Type::Angular:
+            return normalised(degreesOf(centre, p2) - degreesOf(centre, p1));
     }
     return 0;
 }
@@ -98,8 +108,9 @@ DimensionGraphics graphics(const Dimension& d, double scale)
         const double a2 = a1 + d.measurement();
         for (const auto& [leg, angle] : {std::pair{d.p1, a1}, std::pair{d.p2, a2}}) {
             const double reach = std::hypot(leg.x - d.centre.x, leg.y - d.centre.y);
-            if (reach < radius) g.lines.push_back({polar(d.centre, reach + gap, angle),
-                                                   polar(d.centre, radius + over, angle), Layer::Dimension});
+            if (reach < radius)
+                g.lines.push_back(
+                    {polar(d.centre, reach + gap, angle), polar(d.centre, radius + over, angle), Layer::Dimension});
         }
         g.arcs.push_back({d.centre, radius, normalised(a1), normalised(a2), Layer::Dimension});
         g.arrows.push_back(arrowhead(polar(d.centre, radius, a1), a1 - 90, arrow));

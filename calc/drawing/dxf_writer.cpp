@@ -78,13 +78,20 @@ std::string dxfText(std::string_view utf8)
 int colour(Layer layer)
 {
     switch (layer) {
-        case Layer::Outline: return 7;
-        case Layer::Section: return 7;
-        case Layer::Centre: return 1;
-        case Layer::Dimension: return 3;
-        case Layer::Text: return 7;
-        case Layer::Diagram: return 5;
-        case Layer::Frame: return 8;
+        case Layer::Outline:
+            return 7;
+        case Layer::Section:
+            return 7;
+        case Layer::Centre:
+            return 1;
+        case Layer::Dimension:
+            return 3;
+        case Layer::Text:
+            return 7;
+        case Layer::Diagram:
+            return 5;
+        case Layer::Frame:
+            return 8;
     }
     return 7;
 }

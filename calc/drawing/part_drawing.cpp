@@ -56,9 +56,9 @@ std::string gradeStandard(std::string_view id)
         std::string_view id, standard;
     };
     static constexpr Entry kStandards[] = {
-        {"SW-B", "JIS G 3521"},       {"SW-C", "JIS G 3521"},  {"SWP-A", "JIS G 3522"},     {"SWP-B", "JIS G 3522"},
-        {"DH", "GB/T 4357"},          {"SM", "GB/T 4357"},     {"SUS304-WPB", "JIS G 4314"}, {"1.4310", "EN 10270-3"},
-        {"PB", "JIS H 3270"},         {"BECU", "JIS H 3270"},
+        {"SW-B", "JIS G 3521"}, {"SW-C", "JIS G 3521"}, {"SWP-A", "JIS G 3522"},      {"SWP-B", "JIS G 3522"},
+        {"DH", "GB/T 4357"},    {"SM", "GB/T 4357"},    {"SUS304-WPB", "JIS G 4314"}, {"1.4310", "EN 10270-3"},
+        {"PB", "JIS H 3270"},   {"BECU", "JIS H 3270"},
     };
     for (const Entry& s : kStandards)
         if (s.id == id) return std::string(s.standard);
@@ -90,14 +90,20 @@ constexpr double kDimensionRoom = 20;                   // beside the view, for 
 Paper landscape(const char* name, double w, double h)
 {
     const double column = w - kMargin - kRequireWidth;
-    return {name, w, h, {kMargin, kMargin + kTitleHeight, column, h - kMargin},
+    return {name,
+            w,
+            h,
+            {kMargin, kMargin + kTitleHeight, column, h - kMargin},
             {column, kMargin + kTitleHeight, w - kMargin, h - kMargin}};
 }
 
 Paper portrait(const char* name, double w, double h)
 {
     const double requireTop = kMargin + kTitleHeight + 92;
-    return {name, w, h, {kMargin, requireTop, w - kMargin, h - kMargin},
+    return {name,
+            w,
+            h,
+            {kMargin, requireTop, w - kMargin, h - kMargin},
             {w - kMargin - kTitleWidth, kMargin + kTitleHeight, w - kMargin, requireTop}};
 }
 
@@ -191,8 +197,8 @@ void drawCoils(Sketch& s, const Coil& coil, double d, double activeFrom, double 
                 const double half = std::sqrt(rho * rho - t * t);
                 const double c = std::sqrt(0.5);
                 const Point mid{sec.c.x + t * c, sec.c.y - t * c};
-                s.lines.push_back({{mid.x - half * c, mid.y - half * c}, {mid.x + half * c, mid.y + half * c},
-                                   Layer::Section});
+                s.lines.push_back(
+                    {{mid.x - half * c, mid.y - half * c}, {mid.x + half * c, mid.y + half * c}, Layer::Section});
             }
         }
     }
@@ -259,8 +265,8 @@ std::string plusMinus(std::optional<double> tolerance)
 // The wire diameter, across the first section on top.
 void wireDimension(Sketch& s, double xCentre, double yCentre, double d, double scale)
 {
-    s.dimensions.push_back(horizontal({xCentre - d / 2, yCentre}, {xCentre + d / 2, yCentre},
-                                      yCentre + d / 2 + 7 / scale, "⌀"));
+    s.dimensions.push_back(
+        horizontal({xCentre - d / 2, yCentre}, {xCentre + d / 2, yCentre}, yCentre + d / 2 + 7 / scale, "⌀"));
 }
 
 struct Built {
@@ -289,7 +295,8 @@ Built compressionView(const Evaluation& e, double scale)
         s.lines.push_back({{L0, -De / 2}, {L0, De / 2}, Layer::Outline});
     }
     axis(s, 0, L0, 4 / scale);
-    s.dimensions.push_back(horizontal({0, -De / 2}, {L0, -De / 2}, -De / 2 - 10 / scale, "", plusMinus(quantity(e, "AL0"))));
+    s.dimensions.push_back(
+        horizontal({0, -De / 2}, {L0, -De / 2}, -De / 2 - 10 / scale, "", plusMinus(quantity(e, "AL0"))));
     s.dimensions.push_back(vertical({0, De / 2}, {0, -De / 2}, -10 / scale, "⌀", plusMinus(quantity(e, "AD"))));
     s.dimensions.push_back(vertical({L0, D / 2 - d / 2}, {L0, -(D / 2 - d / 2)}, L0 + 10 / scale, "⌀"));
     wireDimension(s, coil.x(0), D / 2, d, scale);
@@ -392,7 +399,8 @@ Built torsionView(const Evaluation& e, double scale)
         const Point n1{std::cos(a) * d / 2, std::sin(a) * d / 2};
         for (double side : {1.0, -1.0})
             s.lines.push_back({{p.x + side * n1.x, p.y + side * n1.y},
-                               {p.x + side * n1.x + dir.x * leg, p.y + side * n1.y + dir.y * leg}, layer});
+                               {p.x + side * n1.x + dir.x * leg, p.y + side * n1.y + dir.y * leg},
+                               layer});
         return p;
     };
     legAt(90 + 180, Layer::Outline);
@@ -514,9 +522,11 @@ void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, dou
     out.lines.push_back({{left, y0}, {left, y0 + height + 4 / s}, Layer::Diagram});
     const std::string xName = std::string(plot.xName), yName = std::string(plot.yName);
     out.texts.push_back({{right + 5 / s, y0 - 1 / s}, 3 / s, std::string(lengthAxis ? "L" : "φ"), Layer::Diagram});
-    out.texts.push_back({{left + 1.5 / s, y0 + height + 2 / s}, 3 / s, std::string(lengthAxis ? "F" : "T"), Layer::Diagram});
+    out.texts.push_back(
+        {{left + 1.5 / s, y0 + height + 2 / s}, 3 / s, std::string(lengthAxis ? "F" : "T"), Layer::Diagram});
     for (std::size_t i = 1; i < rows.size(); ++i)
-        out.lines.push_back({{X(rows[i - 1][xc]), Y(rows[i - 1][yc])}, {X(rows[i][xc]), Y(rows[i][yc])}, Layer::Diagram});
+        out.lines.push_back(
+            {{X(rows[i - 1][xc]), Y(rows[i - 1][yc])}, {X(rows[i][xc]), Y(rows[i][yc])}, Layer::Diagram});
 
     // Working points: length (or angle) and load, with tolerances where given.
     struct Mark {
@@ -552,11 +562,13 @@ void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, dou
         const bool onLeft = (i == 1) == firstLeft && *xv != input(e, marks[1].x).value_or(*xv + 1);
         const Align side = onLeft ? Align::Right : Align::Left;
         const double nudge = (onLeft ? -1 : 1) / s;
-        out.texts.push_back({{px + nudge, py + 1.2 / s}, 2.5 / s,
+        out.texts.push_back({{px + nudge, py + 1.2 / s},
+                             2.5 / s,
                              std::string(m.fLabel) + "=" + num(*f) + plusMinus(quantity(e, m.tol)) + unit,
-                             Layer::Diagram, side});
-        out.texts.push_back({{px + nudge, y0 - 4 / s}, 2.5 / s, std::string(m.xLabel) + "=" + num(*xv) + xUnit,
-                             Layer::Diagram, side});
+                             Layer::Diagram,
+                             side});
+        out.texts.push_back(
+            {{px + nudge, y0 - 4 / s}, 2.5 / s, std::string(m.xLabel) + "=" + num(*xv) + xUnit, Layer::Diagram, side});
     }
 }
 
@@ -580,7 +592,8 @@ std::vector<Requirement> requirements(const Evaluation& e, bool left, double& un
             rows.push_back({"展开长度", "L = π·D·nt = " + num(unfolded) + " mm"});
             rows.push_back({"", "（中径 D = " + num(D) + " mm，不计端圈磨削）"});
             const auto ends = designer::findEnds(designer::fieldText(e.inputs, "ends"));
-            const auto choice = designer::endsChoices()[static_cast<std::size_t>(ends.value_or(designer::Ends::ClosedGround))];
+            const auto choice =
+                designer::endsChoices()[static_cast<std::size_t>(ends.value_or(designer::Ends::ClosedGround))];
             rows.push_back({"端部", std::string(choice.name)});
         } else {
             const double D1 = need(e, "D1"), D2 = need(e, "D2");
@@ -605,13 +618,10 @@ std::vector<Requirement> requirements(const Evaluation& e, bool left, double& un
         rows.push_back({"自由角", num(360 * (n - std::floor(n)), 1) + "°（由圈数小数部分）"});
     }
     const auto AL0 = quantity(e, "AL0");
-    if (AL0)
-    {
+    if (AL0) {
         rows.push_back({"精度等级", "EN 15800 2级"});
         rows.push_back({"", "（±AL0 = " + num(*AL0) + " mm，±AD = " + num(need(e, "AD")) + " mm）"});
-    }
-    else
-    {
+    } else {
         rows.push_back({"精度等级", "EN 15800 2级"});
         if (id == "compression") rows.push_back({"", "（超出其适用范围，公差另定）"});
     }
@@ -635,8 +645,9 @@ Built buildView(const Evaluation& e, double scale)
 
 std::vector<Scale> standardScales()
 {
-    std::vector<Scale> out = {{100, "100:1"}, {50, "50:1"}, {20, "20:1"}, {10, "10:1"}, {5, "5:1"}, {2, "2:1"}, {1, "1:1"}};
-    static const char* const kDown[] = {"1:2",   "1:5",   "1:10",   "1:20",   "1:50",   "1:100",  "1:200",
+    std::vector<Scale> out = {{100, "100:1"}, {50, "50:1"}, {20, "20:1"}, {10, "10:1"},
+                              {5, "5:1"},     {2, "2:1"},   {1, "1:1"}};
+    static const char* const kDown[] = {"1:2",   "1:5",    "1:10",   "1:20",   "1:50",    "1:100",   "1:200",
                                         "1:500", "1:1000", "1:2000", "1:5000", "1:10000", "1:20000", "1:50000"};
     const double kDownFactor[] = {2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
     for (std::size_t i = 0; i < std::size(kDown); ++i) out.push_back({1 / kDownFactor[i], kDown[i]});

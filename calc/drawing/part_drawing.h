@@ -36,8 +36,7 @@ bool drawable(const designer::Kind& kind);
 
 // The drawing of an evaluated design. `date` goes into the title block as
 // given ("2026-12-13"); the notes fill 客户, 图号/品名 and 备注.
-PartDrawing partDrawing(const designer::Evaluation& evaluation, const designer::Notes& notes,
-                        const std::string& date);
+PartDrawing partDrawing(const designer::Evaluation& evaluation, const designer::Notes& notes, const std::string& date);
 
 // The standard scales, largest first, as paper mm for one model mm.
 struct Scale {

@@ -21,8 +21,8 @@
 #include "designer/design_guide.h"
 #include "designer/design_session.h"
 #include "designer/designer_window.h"
-#include "designer/part_drawing_actions.h"
 #include "designer/kinds/torsion.h"
+#include "designer/part_drawing_actions.h"
 #include "style.h"
 #include "test_support.h"
 
@@ -133,7 +133,8 @@ private slots:
         auto* actions = d->findChild<PartDrawingActions*>();
         QVERIFY(actions);
         QStringList answers;
-        actions->setFileChooser([&](QWidget*, const QString&) { return answers.isEmpty() ? QString() : answers.takeFirst(); });
+        actions->setFileChooser(
+            [&](QWidget*, const QString&) { return answers.isEmpty() ? QString() : answers.takeFirst(); });
         QMenu* file = d->session().menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
         QAction* entry = file->findChild<QAction*>(QStringLiteral("menuPartDrawing"));
         if (!entry)
@@ -152,7 +153,8 @@ private slots:
         answers.clear();
 
         fill(d, kExamples[0], {QStringLiteral("东方机电"), QStringLiteral("ZH-7"), {}});
-        answers << path(QStringLiteral("part.dxf")) << path(QStringLiteral("part.pdf")) << path(QStringLiteral("part.png"));
+        answers << path(QStringLiteral("part.dxf")) << path(QStringLiteral("part.pdf"))
+                << path(QStringLiteral("part.png"));
         entry->trigger();
         entry->trigger();
         QVERIFY(messages_.shown.isEmpty());
@@ -191,7 +193,8 @@ private slots:
         };
         QCOMPARE(entries("fileMenu"),
                  (QStringList{"新建|Ctrl+N", "打开…|Ctrl+O", "保存|Ctrl+S", "另存为…|Ctrl+Shift+S", "最近打开的文件|",
-                              "-", "打印预览…|Ctrl+P", "导出PDF…|", "导出载荷曲线图片…|", "导出零件图…|", "零件图打印预览…|", "-", "关闭|Ctrl+W"}));
+                              "-", "打印预览…|Ctrl+P", "导出PDF…|", "导出载荷曲线图片…|", "导出零件图…|",
+                              "零件图打印预览…|", "-", "关闭|Ctrl+W"}));
         QCOMPARE(entries("editMenu"), (QStringList{"复制结果|"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"设计校核说明|F1"}));
         auto* close = d->findChild<QAction*>(QStringLiteral("closeDesigner"));

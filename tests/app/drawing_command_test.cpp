@@ -30,8 +30,9 @@ class DrawingCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::path(::testing::TempDir()) / ("drawing_" + std::to_string(getpid()) + "_" +
-                                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("drawing_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -121,8 +122,9 @@ TEST_F(DrawingCommand, RefusesEachBadInputNamingIt)
         {"calculator form", {"--drawing", "Form8", "-o", "x.pdf"}, "Form8"},
         {"unknown type", with({"--drawing", "designer-compression", "-o", "x.png"}, kWorked), "x.png"},
         {"unknown key", with({"--drawing", "designer-compression", "-o", "x.pdf", "colour=red"}, kWorked), "colour"},
-        {"malformed number", {"--drawing", "designer-compression", "-o", "x.pdf", "grade=SWP-A", "d=2mm", "De=18",
-                              "n=8", "L0=50", "L1=40"}, "线径（d）"},
+        {"malformed number",
+         {"--drawing", "designer-compression", "-o", "x.pdf", "grade=SWP-A", "d=2mm", "De=18", "n=8", "L0=50", "L1=40"},
+         "线径（d）"},
         {"missing input", {"--drawing", "designer-compression", "-o", "x.pdf", "grade=SWP-A", "d=2"}, "外径（De）"},
         {"bad hand", with({"--drawing", "designer-compression", "-o", "x.pdf", "hand=up"}, kWorked), "旋向（hand）"},
         {"not an assignment", with({"--drawing", "designer-compression", "-o", "x.pdf", "d"}, kWorked), "KEY=VALUE"},

@@ -2,6 +2,8 @@
 // 技术要求, and the DXF written from it, checked against the designer's own
 // figures for the same inputs.
 
+#include "drawing/part_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "designer/kind.h"
 #include "designer/kinds/compression.h"
 #include "drawing/dxf_writer.h"
-#include "drawing/part_drawing.h"
 
 namespace {
 
@@ -107,7 +108,13 @@ TEST(PartDrawing, CompressionViewSpansFreeLengthAndOuterDiameterAtAStandardScale
         {"long and slender", {{"grade", "SWP-A"}, {"d", "3"}, {"De", "30"}, {"n", "40"}, {"L0", "900"}, {"L1", "800"}}},
         {"tiny", {{"grade", "SWP-A"}, {"d", "0.2"}, {"De", "1.6"}, {"n", "6"}, {"L0", "4"}, {"L1", "3.5"}}},
         {"open ends, few coils",
-         {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", "3"}, {"L0", "30"}, {"L1", "25"}, {"ends", "open-ground"}}},
+         {{"grade", "SWP-A"},
+          {"d", "2"},
+          {"De", "18"},
+          {"n", "3"},
+          {"L0", "30"},
+          {"L1", "25"},
+          {"ends", "open-ground"}}},
     };
     const auto scales = standardScales();
     for (const Case& c : cases) {
@@ -135,8 +142,8 @@ TEST(PartDrawing, CompressionViewSpansFreeLengthAndOuterDiameterAtAStandardScale
 TEST(PartDrawing, ScaleFollowsTheSpringsSize)
 {
     const PartDrawing small = drawn("compression", worked());
-    const PartDrawing large = drawn(
-        "compression", {{"grade", "SWP-A"}, {"d", "8"}, {"De", "80"}, {"n", "10"}, {"L0", "600"}, {"L1", "500"}});
+    const PartDrawing large =
+        drawn("compression", {{"grade", "SWP-A"}, {"d", "8"}, {"De", "80"}, {"n", "10"}, {"L0", "600"}, {"L1", "500"}});
     EXPECT_GT(small.drawing.scale, 1) << small.drawing.scaleText;
     EXPECT_LT(large.drawing.scale, 1) << large.drawing.scaleText;
 }
@@ -149,8 +156,12 @@ TEST(PartDrawing, MiddleCoilsAreLeftOutAsCentreLinesOnlyPastFourActiveCoils)
     } cases[] = {{"3", false}, {"4", false}, {"4.5", true}, {"8", true}, {"200", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("n = ") + c.n);
-        const Evaluation e = evaluated("compression", {{"grade", "SWP-A"}, {"d", "2"}, {"De", "18"}, {"n", c.n},
-                                                       {"L0", std::to_string(8 * std::stod(c.n) + 10)}, {"L1", "9"}});
+        const Evaluation e = evaluated("compression", {{"grade", "SWP-A"},
+                                                       {"d", "2"},
+                                                       {"De", "18"},
+                                                       {"n", c.n},
+                                                       {"L0", std::to_string(8 * std::stod(c.n) + 10)},
+                                                       {"L1", "9"}});
         const PartDrawing p = partDrawing(e, {}, "2026-01-02");
         const double nt = figure(e, "nt"), D = figure(e, "D");
         const auto cut = sections(p.drawing);
@@ -225,14 +236,16 @@ TEST(PartDrawing, RequirementsSayTheDesignersFigures)
     EXPECT_EQ(requirement(p, "端部"), "并紧磨平");
     const std::string grade = requirement(p, "精度等级");
     EXPECT_NE(grade.find("±AL0 = 1.41"), std::string::npos) << grade;
-    for (const char* blank : {"热处理", "表面处理", "硬度"}) EXPECT_EQ(requirement(p, blank).find_first_not_of('_'), std::string::npos) << blank;
+    for (const char* blank : {"热处理", "表面处理", "硬度"})
+        EXPECT_EQ(requirement(p, blank).find_first_not_of('_'), std::string::npos) << blank;
 
     // The conical spring's developed length by its two mean diameters.
-    const Evaluation cone = evaluated("conical", {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "30"}, {"De2", "14"},
-                                                  {"n", "6"}, {"L0", "40"}, {"L1", "30"}});
+    const Evaluation cone = evaluated(
+        "conical",
+        {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "30"}, {"De2", "14"}, {"n", "6"}, {"L0", "40"}, {"L1", "30"}});
     const PartDrawing pc = partDrawing(cone, {}, "2026-01-02");
-    EXPECT_NEAR(pc.unfoldedLength, std::numbers::pi * (figure(cone, "D1") + figure(cone, "D2")) / 2 * figure(cone, "nt"),
-                1e-9);
+    EXPECT_NEAR(pc.unfoldedLength,
+                std::numbers::pi * (figure(cone, "D1") + figure(cone, "D2")) / 2 * figure(cone, "nt"), 1e-9);
 }
 
 TEST(PartDrawing, DimensionsMeasureTheSpringWithTheDesignersTolerances)
@@ -258,22 +271,24 @@ TEST(PartDrawing, DimensionsMeasureTheSpringWithTheDesignersTolerances)
 
 TEST(PartDrawing, EveryKindIsDrawnWithItsOwnDimensions)
 {
-    const PartDrawing cone = drawn("conical", {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "30"}, {"De2", "14"},
-                                               {"n", "6"}, {"L0", "40"}, {"L1", "30"}});
+    const PartDrawing cone =
+        drawn("conical",
+              {{"grade", "SWP-A"}, {"d", "2"}, {"De1", "30"}, {"De2", "14"}, {"n", "6"}, {"L0", "40"}, {"L1", "30"}});
     EXPECT_NE(dimensionMeasuring(cone.drawing, Dimension::Type::Horizontal, 40), nullptr);
     EXPECT_NE(dimensionMeasuring(cone.drawing, Dimension::Type::Vertical, 30), nullptr);
     EXPECT_NE(dimensionMeasuring(cone.drawing, Dimension::Type::Vertical, 14), nullptr);
     EXPECT_NEAR(springBox(cone.drawing).width(), 40, 1e-9);
 
-    const PartDrawing ext = drawn("extension", {{"grade", "SWP-A"}, {"d", "1.6"}, {"De", "14"}, {"n", "12"},
-                                                {"L0", "50"}, {"L1", "60"}, {"L2", "70"}});
+    const PartDrawing ext =
+        drawn("extension",
+              {{"grade", "SWP-A"}, {"d", "1.6"}, {"De", "14"}, {"n", "12"}, {"L0", "50"}, {"L1", "60"}, {"L2", "70"}});
     // L0 is inside the hooks; the loops' wire lies outside it.
     EXPECT_NE(dimensionMeasuring(ext.drawing, Dimension::Type::Horizontal, 50), nullptr);
     EXPECT_NEAR(springBox(ext.drawing).width(), 50 + 2 * 1.6, 1e-9);
     EXPECT_NE(requirement(ext, "初拉力"), "(none)");
 
-    const PartDrawing tor = drawn("torsion", {{"grade", "SWP-A"}, {"d", "2"}, {"De", "20"}, {"n", "5.25"},
-                                              {"theta1", "30"}, {"theta2", "60"}});
+    const PartDrawing tor = drawn(
+        "torsion", {{"grade", "SWP-A"}, {"d", "2"}, {"De", "20"}, {"n", "5.25"}, {"theta1", "30"}, {"theta2", "60"}});
     const Dimension* angle = dimensionMeasuring(tor.drawing, Dimension::Type::Angular, 60);
     ASSERT_NE(angle, nullptr);
     EXPECT_EQ(angle->text(), "60°");
@@ -291,13 +306,14 @@ TEST(PartDrawing, HandIsOptionalChangesNoFigureAndIsMarkedWhenLeft)
     const PartDrawing p = partDrawing(left, {}, "2026-01-02");
     EXPECT_TRUE(p.leftHand);
     EXPECT_EQ(requirement(p, "旋向"), "左旋");
-    EXPECT_TRUE(std::any_of(p.drawing.texts.begin(), p.drawing.texts.end(),
-                            [](const Text& t) { return t.text == "左旋"; }));
+    EXPECT_TRUE(
+        std::any_of(p.drawing.texts.begin(), p.drawing.texts.end(), [](const Text& t) { return t.text == "左旋"; }));
     EXPECT_FALSE(partDrawing(evaluated("compression", worked({{"hand", "right"}})), {}, "x").leftHand);
 
     for (const char* kind : {"compression", "conical", "extension", "torsion"}) {
         SCOPED_TRACE(kind);
-        const auto refused = kestrum::designer::evaluate(*kestrum::designer::findKind(kind), {{"hand", "up"}, {"grade", "SWP-A"}});
+        const auto refused =
+            kestrum::designer::evaluate(*kestrum::designer::findKind(kind), {{"hand", "up"}, {"grade", "SWP-A"}});
         // Whatever else is wrong first, a bad hand is refused by its name once the rest is fine.
         ASSERT_TRUE(std::holds_alternative<kestrum::designer::InputError>(refused));
     }
@@ -355,7 +371,8 @@ TEST(DxfWriter, WritesEveryEntityOnItsLayerAndEachDimensionWithItsBlock)
     EXPECT_GE(lines, d.lines.size());
     EXPECT_EQ(referenced.size(), dims);
     for (const std::string& name : referenced) {
-        const bool defined = std::any_of(g.begin(), g.end() - 1, [&](const auto& p) { return p.first == 2 && p.second == name; });
+        const bool defined =
+            std::any_of(g.begin(), g.end() - 1, [&](const auto& p) { return p.first == 2 && p.second == name; });
         EXPECT_TRUE(defined) << name;
     }
     // Chinese in an 8-bit file: as \U+XXXX, never raw UTF-8.
