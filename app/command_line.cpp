@@ -14,6 +14,7 @@ namespace {
 constexpr char kHelp[] =
     "Usage: kestrum [--help | --version | FILE.kestrum]\n"
     "       kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
+    "       kestrum --drawing designer-KIND|FILE.kestrum -o FILE.pdf|.dxf|.svg [KEY=VALUE]...\n"
     "Kestrum 弹簧设计计算: the spring makers' calculators, each in its own window.\n"
     "With no arguments it opens the main window; with a saved design\n"
     "FILE.kestrum, the designer with that design in front of it.\n"
@@ -31,8 +32,13 @@ constexpr char kHelp[] =
     "  --sheet FILE.kestrum -o FILE.pdf\n"
     "                 write the designer's sheet of a saved design, with its\n"
     "                 notes, to FILE.pdf\n"
+    "  --drawing designer-KIND -o FILE [KEY=VALUE]...\n"
+    "  --drawing FILE.kestrum -o FILE\n"
+    "                 write the spring's part drawing (KIND compression,\n"
+    "                 conical, extension or torsion) to FILE, a PDF, DXF or\n"
+    "                 SVG file by its suffix\n"
     "  -o, --output FILE.pdf\n"
-    "                 the file the sheet is written to\n"
+    "                 the file the sheet or drawing is written to\n"
     "\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "springcalc(1) runs the same calculators without a desktop.\n";

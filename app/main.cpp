@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 #include "designer/open_design.h"
+#include "drawing_command.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "main_window_art.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     if (const auto status = kestrum::sheet::runSheetCommand(argc, argv)) return *status;
+    if (const auto status = kestrum::drawing_ui::runDrawingCommand(argc, argv)) return *status;
     if (const std::optional<int> status = kestrum::commandLineExit(argc, argv)) return *status;
     auto platformFailure = std::make_optional<kestrum::PlatformFailureExit>();
     QApplication app(argc, argv);

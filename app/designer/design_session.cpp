@@ -20,6 +20,7 @@
 
 #include "designer/design_guide.h"
 #include "designer/designer_window.h"
+#include "designer/part_drawing_actions.h"
 #include "qt_text.h"
 #include "sheet/sheet_actions.h"
 
@@ -189,6 +190,10 @@ void DesignSession::buildMenus()
     relay(*file, window_, sheet::kPdfActionName, tr("导出PDF…"), this)->setObjectName(QStringLiteral("menuPdf"));
     relay(*file, window_, "exportChartPng", tr("导出载荷曲线图片…"), this)
         ->setObjectName(QStringLiteral("menuChartPng"));
+    relay(*file, window_, kExportDrawingActionName, tr("导出零件图…"), this)
+        ->setObjectName(QStringLiteral("menuPartDrawing"));
+    relay(*file, window_, kPreviewDrawingActionName, tr("零件图打印预览…"), this)
+        ->setObjectName(QStringLiteral("menuPartDrawingPreview"));
     file->addSeparator();
     QAction* close = command(file, tr("关闭"), QStringLiteral("closeDesigner"), {}, [this] { window_.close(); });
     close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});

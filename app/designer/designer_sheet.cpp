@@ -251,6 +251,16 @@ Evaluation evaluated(std::string_view form, const std::vector<std::string>& assi
 
 }  // namespace
 
+const Kind* designerFormKind(std::string_view form)
+{
+    return sheetKind(form);
+}
+
+Evaluation designerEvaluation(std::string_view form, const std::vector<std::string>& assignments)
+{
+    return evaluated(form, assignments);
+}
+
 bool isDesignerSheet(std::string_view form)
 {
     return sheetKind(form) != nullptr;
@@ -266,13 +276,6 @@ sheet::Page designerSheet(std::string_view form, const std::vector<std::string>&
     return designerPage(evaluated(form, assignments), QDateTime::currentDateTime());
 }
 
-namespace {
-
-struct SavedDesign {
-    designer::Notes notes;
-    Evaluation evaluation;
-};
-
 SavedDesign savedDesign(std::string_view form, const std::vector<std::string>& assignments)
 {
     const std::string path(form);
@@ -286,8 +289,6 @@ SavedDesign savedDesign(std::string_view form, const std::vector<std::string>& a
         throw sheet::SheetUsageError{kestrum::quoted(path) + ": " + error->message};
     return {design.notes, std::get<Evaluation>(std::move(result))};
 }
-
-}  // namespace
 
 bool isDesignFileSheet(std::string_view form)
 {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/design_file.h"
 #include "designer/model.h"
 #include "sheet/page.h"
 
@@ -30,6 +31,19 @@ sheet::Page designerSheet(std::string_view form, const std::vector<std::string>&
 // 图号/品名, 备注) above the inputs. The file is read and checked before Qt
 // starts; a file that is no design, or one the engine refuses, is one line.
 bool isDesignFileSheet(std::string_view form);
+
+// What the sheets above are made from, for other commands of the same
+// shape (kestrum --drawing): a designer-KIND form's kind (null for none),
+// the evaluation of its assignments, and a saved design read, checked and
+// evaluated. Each refusal is a sheet::SheetUsageError; no Qt is needed.
+const Kind* designerFormKind(std::string_view form);
+Evaluation designerEvaluation(std::string_view form, const std::vector<std::string>& assignments);
+struct SavedDesign {
+    designer::Notes notes;
+    Evaluation evaluation;
+};
+SavedDesign savedDesign(std::string_view form, const std::vector<std::string>& assignments);
+
 void checkDesignFileSheet(std::string_view form, const std::vector<std::string>& assignments);
 sheet::Page designFileSheet(std::string_view form, const std::vector<std::string>& assignments);
 

@@ -22,6 +22,7 @@
 #include "designer/designer_sheet.h"
 #include "designer/grades.h"
 #include "designer/input.h"
+#include "designer/part_drawing_actions.h"
 #include "key_conventions.h"
 #include "qt_text.h"
 #include "safe_save.h"
@@ -96,6 +97,7 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
             services_.messages.show(this, tr("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), *failed));
     });
     addAction(goodman);
+    new PartDrawingActions(*this, services_);
 
     session_ = new DesignSession(*this, services_);
     layout->setMenuBar(session_->menuBar());

@@ -47,7 +47,8 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
                 break;
             }
             case designer::ValueKind::Load:
-            case designer::ValueKind::YesNo: {
+            case designer::ValueKind::YesNo:
+            case designer::ValueKind::Hand: {
                 auto* combo = new QComboBox(&owner);
                 for (const designer::SwitchChoice& c : designer::switchChoices(def.value))
                     combo->addItem(tr(c.name), toQString(c.value));

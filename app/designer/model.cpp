@@ -114,12 +114,14 @@ QString shownField(const InputEntry& input, const Fields& fields)
             break;
         }
         case designer::ValueKind::Load:
-        case designer::ValueKind::YesNo: {
+        case designer::ValueKind::YesNo:
+        case designer::ValueKind::Hand: {
             const auto choices = designer::switchChoices(input.value);
             if (text.isEmpty()) return tr(choices.front().name);
             const auto value = designer::readDecimal(raw);
             for (const designer::SwitchChoice& c : choices)
-                if (value && *value == *designer::readDecimal(c.value)) return tr(c.name);
+                if (text == toQString(c.value) || (value && *value == designer::readDecimal(c.value)))
+                    return tr(c.name);
             break;
         }
         case designer::ValueKind::Number:

@@ -8,7 +8,16 @@ namespace kestrum::sheet {
 
 std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args)
 {
-    if (std::find(args.begin(), args.end(), "--sheet") == args.end()) return std::nullopt;
+    return readSheetArguments(args,
+                              {"--sheet", "kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...", "FILE.pdf", "sheet"});
+}
+
+std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args,
+                                                                                const CommandWords& words)
+{
+    const std::string_view flag = words.flag;
+    if (std::find(args.begin(), args.end(), flag) == args.end()) return std::nullopt;
+    const std::string flagText(flag), usage(words.synopsis);
     const auto refuse = [](std::string reason) { return SheetUsageError{std::move(reason)}; };
 
     SheetArguments a;
@@ -21,10 +30,10 @@ std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(
             output = args[++i];
         } else if (arg.starts_with("--output=")) {
             output = arg.substr(std::string_view("--output=").size());
-        } else if (arg == "--sheet" && !sheet) {
+        } else if (arg == flag && !sheet) {
             sheet = true;
         } else if (!sheet) {
-            return refuse("unexpected " + quoted(arg) + " before --sheet: kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...");
+            return refuse("unexpected " + quoted(arg) + " before " + flagText + ": " + usage);
         } else if (!haveForm) {
             a.form = arg;
             haveForm = true;
@@ -32,15 +41,15 @@ std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(
             a.assignments.push_back(arg);
         }
         if (output) {
-            // Two files named for one sheet: which one was meant is not for us to guess.
-            if (haveOutput) return refuse("-o given twice: one sheet goes to one file");
+            // Two files named for one output: which one was meant is not for us to guess.
+            if (haveOutput) return refuse("-o given twice: one " + std::string(words.thing) + " goes to one file");
             if (output->empty()) return refuse("-o needs a file name");
             a.output = std::move(*output);
             haveOutput = true;
         }
     }
-    if (!haveForm) return refuse("--sheet needs a form: kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...");
-    if (!haveOutput) return refuse("--sheet needs -o FILE.pdf");
+    if (!haveForm) return refuse(flagText + " needs a form: " + usage);
+    if (!haveOutput) return refuse(flagText + " needs -o " + std::string(words.output));
     return a;
 }
 

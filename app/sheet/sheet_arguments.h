@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,5 +23,15 @@ struct SheetArguments {
 // (no --sheet among them); otherwise what they ask for, or why they cannot
 // be taken. -o (--output FILE, --output=FILE) may come anywhere, once.
 std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args);
+
+// Another command of the same shape, told by its own words.
+struct CommandWords {
+    std::string_view flag;      // "--sheet"
+    std::string_view synopsis;  // "kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]..."
+    std::string_view output;    // "FILE.pdf"
+    std::string_view thing;     // "sheet": what goes to one file
+};
+std::optional<std::variant<SheetArguments, SheetUsageError>> readSheetArguments(std::span<const std::string> args,
+                                                                                const CommandWords& words);
 
 }  // namespace kestrum::sheet

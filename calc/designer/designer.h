@@ -67,7 +67,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // What kind of value an input takes, so that a form knows which box to give it.
 // Load and YesNo take 0 or 1: static or cyclic load, and a plain no or yes.
-enum class ValueKind { Number, Grade, Ends, Nu, Load, YesNo };
+// Hand takes "right" or "left", the spring's winding, which only its drawing shows.
+enum class ValueKind { Number, Grade, Ends, Nu, Load, YesNo, Hand };
 
 // One input of a kind: its key, its Chinese name in messages ("线径" →
 // "线径（d）"), its caption on a form and a sheet ("线径 d"), its unit ("" for

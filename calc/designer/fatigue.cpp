@@ -103,6 +103,9 @@ std::span<const SwitchChoice> switchChoices(ValueKind kind)
     static constexpr SwitchChoice kYesNo[] = {{"0", "否"}, {"1", "是"}};
     if (kind == ValueKind::Load) return kLoad;
     if (kind == ValueKind::YesNo) return kYesNo;
+    // Right-hand is the default and stays blank, so that a right-hand design reads and saves as before.
+    static constexpr SwitchChoice kHand[] = {{"", "右旋"}, {"left", "左旋"}};
+    if (kind == ValueKind::Hand) return kHand;
     return {};
 }
 

@@ -87,7 +87,7 @@ struct SwitchChoice {
     std::string_view value;  // "0", "1"
     std::string_view name;
 };
-std::span<const SwitchChoice> switchChoices(ValueKind kind);  // ValueKind::Load or ValueKind::YesNo
+std::span<const SwitchChoice> switchChoices(ValueKind kind);  // ValueKind::Load, YesNo or Hand
 
 // Which spring the fatigue sentence speaks of.
 enum class FatigueBody { Compression, Extension };

@@ -246,6 +246,14 @@ Ends readEnds(const FieldReader& r)
     return *ends;
 }
 
+bool readHand(const FieldReader& r)
+{
+    const auto id = r.text("hand");
+    if (!id || *id == "right") return false;
+    if (*id == "left") return true;
+    r.refuse("hand", "未知的" + r.name("hand") + " " + quotedText(*id) + "，可用：right、left");
+}
+
 void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;

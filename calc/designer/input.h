@@ -66,6 +66,9 @@ private:
 // The "ends" field of a compression spring: closed-ground when blank or absent.
 Ends readEnds(const FieldReader& r);
 
+// The "hand" field: right, left, or blank for right. True for left.
+bool readHand(const FieldReader& r);
+
 // What the user typed, fit for a one-line message: in quotes, control
 // characters escaped, cut short when long.
 std::string quotedText(std::string_view text);

@@ -22,6 +22,7 @@
 #include "designer/design_session.h"
 #include "designer/designer_window.h"
 #include "designer/kinds/torsion.h"
+#include "designer/part_drawing_actions.h"
 #include "style.h"
 #include "test_support.h"
 
@@ -123,6 +124,56 @@ private slots:
     void cleanup() { finishCase(); }
 
     // Each menu's entries, in order, with their shortcuts.
+    // 文件 → 导出零件图…: the tab's design drawn, as the file type chosen says,
+    // with the notes typed above it; nothing drawn before it is worked out.
+    void exportsThePartDrawing()
+    {
+        DesignerWindow* d = openDesigner();
+        QVERIFY(d);
+        auto* actions = d->findChild<PartDrawingActions*>();
+        QVERIFY(actions);
+        QStringList answers;
+        actions->setFileChooser(
+            [&](QWidget*, const QString&) { return answers.isEmpty() ? QString() : answers.takeFirst(); });
+        QMenu* file = d->session().menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
+        QAction* entry = file->findChild<QAction*>(QStringLiteral("menuPartDrawing"));
+        if (!entry)
+            for (QAction* a : file->actions())
+                if (a->objectName() == QLatin1String("menuPartDrawing")) entry = a;
+        QVERIFY(entry);
+
+        // The torsion tab, not yet worked out: told so, asked for no file.
+        d->tabs()->setCurrentWidget(d->page(designer::torsionKind));
+        answers << path(QStringLiteral("early.dxf"));
+        entry->trigger();
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(messages_.shown.front().text.contains(QStringLiteral("尚未计算")));
+        QVERIFY(!QFile::exists(path(QStringLiteral("early.dxf"))));
+        messages_.shown.clear();
+        answers.clear();
+
+        fill(d, kExamples[0], {QStringLiteral("东方机电"), QStringLiteral("ZH-7"), {}});
+        answers << path(QStringLiteral("part.dxf")) << path(QStringLiteral("part.pdf"))
+                << path(QStringLiteral("part.png"));
+        entry->trigger();
+        entry->trigger();
+        QVERIFY(messages_.shown.isEmpty());
+        const QString dxf = fileText(path(QStringLiteral("part.dxf")));
+        QVERIFY(dxf.contains(QStringLiteral("AC1009")));
+        QVERIFY(dxf.contains(QStringLiteral("DIMENSION")));
+        // 东 as an R12 file writes it.
+        QVERIFY2(dxf.contains(QStringLiteral("\\U+4E1C")), qPrintable(dxf.left(200)));
+        QFile pdf(path(QStringLiteral("part.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        // A picture type the drawing has not: told, nothing written.
+        entry->trigger();
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(messages_.shown.front().text.contains(QStringLiteral("PDF、DXF 或 SVG")));
+        QVERIFY(!QFile::exists(path(QStringLiteral("part.png"))));
+        messages_.shown.clear();
+    }
+
     void menusAndShortcuts()
     {
         DesignerWindow* d = openDesigner();
@@ -142,7 +193,8 @@ private slots:
         };
         QCOMPARE(entries("fileMenu"),
                  (QStringList{"新建|Ctrl+N", "打开…|Ctrl+O", "保存|Ctrl+S", "另存为…|Ctrl+Shift+S", "最近打开的文件|",
-                              "-", "打印预览…|Ctrl+P", "导出PDF…|", "导出载荷曲线图片…|", "-", "关闭|Ctrl+W"}));
+                              "-", "打印预览…|Ctrl+P", "导出PDF…|", "导出载荷曲线图片…|", "导出零件图…|",
+                              "零件图打印预览…|", "-", "关闭|Ctrl+W"}));
         QCOMPARE(entries("editMenu"), (QStringList{"复制结果|"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"设计校核说明|F1"}));
         auto* close = d->findChild<QAction*>(QStringLiteral("closeDesigner"));
@@ -397,7 +449,7 @@ private slots:
         chosen_ << file;
         QVERIFY(d->session().save());
         const Design kept = d->session().design();
-        d->resize(900, 640);
+        d->resize(900, 700);
         closeDesigner();
 
         d = openDesigner();
@@ -406,7 +458,7 @@ private slots:
         QCOMPARE(d->session().filePath(), file);
         QCOMPARE(d->session().design(), kept);
         QVERIFY(!d->session().isModified());
-        QCOMPARE(d->size(), QSize(900, 640));
+        QCOMPARE(d->size(), QSize(900, 700));
         QCOMPARE(d->windowTitle(), QStringLiteral("kept.kestrum - 弹簧设计校核"));
     }
 

@@ -281,7 +281,7 @@ TEST(CheckBatch, HeaderAndRowFaults)
     const std::string head = "grade,d,De,n,L0,L1,L2\n";
     const Case cases[] = {
         {"check compression --batch", "grade,d,De,n,L0,Lx\n" + ok, 2,
-         "springcalc: line 1: unknown column 'Lx' for compression (grade, d, De, n, ends, L0, L1, L2, nu, dynamic, peened, f_drive)\n", 0},
+         "springcalc: line 1: unknown column 'Lx' for compression (grade, d, De, n, ends, L0, L1, L2, nu, dynamic, peened, f_drive, hand)\n", 0},
         {"check compression --batch", "grade,d,De,n,d\n", 2, "springcalc: line 1: column 'd' appears twice\n", 0},
         {"check compression --batch", "grade,De,n,L0,L1\n" + ok, 2,
          "springcalc: line 1: no column for the required input 'd'\n", 0},

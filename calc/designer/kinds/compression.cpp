@@ -42,6 +42,7 @@ constexpr InputEntry kInputs[] = {
     {"dynamic", "工况", "工况", "", false, ValueKind::Load},
     {"peened", "喷丸处理", "喷丸处理", "", false, ValueKind::YesNo},
     {"f_drive", "激振频率", "激振频率 f", "Hz", false, ValueKind::Number, "不填不校核共振", -kNoLimit, kFrequencyMax},
+    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
 };
 
 constexpr QuantityEntry kStaticQuantities[] = {
@@ -462,6 +463,7 @@ std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
         detail::requireIndex(r, in.d, in.De);
         if (!(in.L0 > in.L1)) r.refuse("L1", r.subject("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
         if (!(in.L1 >= in.L2)) r.refuse("L2", r.subject("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
+        detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

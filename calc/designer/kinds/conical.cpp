@@ -26,6 +26,7 @@ constexpr InputEntry kInputs[] = {
     {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
     {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
     {"Lc", "并紧长度", "并紧长度 Lc", "mm", false, ValueKind::Number, "不填按圈径计算", -kNoLimit, kLengthMax},
+    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
 };
 
 constexpr QuantityEntry kQuantities[] = {
@@ -354,6 +355,7 @@ std::variant<ConicalInput, InputError> readConical(const Fields& fields)
         if (!(in.L0 > Lc))
             r.refuse("L0", r.name("L0") + "须大于并紧长度 Lc = " + text(detail::mm(Lc)) +
                                (in.Lc ? "（图纸给定）" : "") + "：弹簧未受载即已并紧");
+        detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

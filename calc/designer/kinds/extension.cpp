@@ -25,6 +25,7 @@ constexpr InputEntry kInputs[] = {
     {"L1", "拉伸长度 L1", "拉伸长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
     {"L2", "拉伸长度 L2", "拉伸长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
     {"dynamic", "工况", "工况", "", false, ValueKind::Load},
+    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
 };
 
 constexpr QuantityEntry kStaticQuantities[] = {
@@ -246,6 +247,7 @@ std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
         detail::requireIndex(r, in.d, in.De);
         if (!(in.L0 <= in.L1)) r.refuse("L1", r.subject("L1") + "须不小于自由长度 L0（L0 ≤ L1 ≤ L2）");
         if (!(in.L1 <= in.L2)) r.refuse("L2", r.subject("L2") + "须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）");
+        detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

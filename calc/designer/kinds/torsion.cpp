@@ -25,6 +25,7 @@ constexpr InputEntry kInputs[] = {
     {"theta2", "扭转角 θ2", "扭转角 θ2", "°", false, ValueKind::Number, "不填同 θ1", -kNoLimit, kAngleMax},
     {"arbor", "芯轴直径", "芯轴直径", "mm", false, ValueKind::Number, "无芯轴可不填", -kNoLimit, kLengthMax},
     {"dynamic", "工况", "工况", "", false, ValueKind::Load},
+    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
 };
 
 constexpr QuantityEntry kQuantities[] = {
@@ -163,6 +164,7 @@ std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
         in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
         if (!(in.theta1 <= in.theta2)) r.refuse("theta2", r.subject("theta2") + "须不小于扭转角 θ1（0 < θ1 ≤ θ2）");
+        detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

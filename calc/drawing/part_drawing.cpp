@@ -1,0 +1,756 @@
+#include "drawing/part_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+
+#include "designer/grades.h"
+#include "designer/input.h"
+#include "designer/kinds/compression.h"
+
+namespace kestrum::drawing {
+namespace {
+
+using designer::Evaluation;
+constexpr double kPi = std::numbers::pi;
+
+// ---------------------------------------------------------------- figures
+
+// A quantity of the evaluation; absent ones are not given for this design.
+std::optional<double> quantity(const Evaluation& e, std::string_view key)
+{
+    for (const designer::Quantity& q : e.quantities)
+        if (q.name() == key) return q.value;
+    return std::nullopt;
+}
+
+double need(const Evaluation& e, std::string_view key)
+{
+    if (const auto v = quantity(e, key)) return *v;
+    throw std::logic_error("the design has no " + std::string(key));
+}
+
+std::optional<double> input(const Evaluation& e, std::string_view key)
+{
+    return designer::readDecimal(designer::fieldText(e.inputs, key));
+}
+
+double needInput(const Evaluation& e, std::string_view key)
+{
+    if (const auto v = input(e, key)) return *v;
+    throw std::logic_error("the design has no input " + std::string(key));
+}
+
+std::string num(double v, int decimals = 2)
+{
+    return number(v, decimals);
+}
+
+// The wire standards the grades are drawn to, by grade id.
+std::string gradeStandard(std::string_view id)
+{
+    struct Entry {
+        std::string_view id, standard;
+    };
+    static constexpr Entry kStandards[] = {
+        {"SW-B", "JIS G 3521"}, {"SW-C", "JIS G 3521"}, {"SWP-A", "JIS G 3522"},      {"SWP-B", "JIS G 3522"},
+        {"DH", "GB/T 4357"},    {"SM", "GB/T 4357"},    {"SUS304-WPB", "JIS G 4314"}, {"1.4310", "EN 10270-3"},
+        {"PB", "JIS H 3270"},   {"BECU", "JIS H 3270"},
+    };
+    for (const Entry& s : kStandards)
+        if (s.id == id) return std::string(s.standard);
+    return {};
+}
+
+// ---------------------------------------------------------------- layout
+
+struct Region {
+    double left, bottom, right, top;  // paper mm
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+};
+
+struct Paper {
+    const char* name;
+    double width, height;
+    Region view;     // the spring, its dimensions and its diagram
+    Region require;  // 技术要求
+};
+
+constexpr double kMargin = 10;                          // page edge to frame
+constexpr double kTitleWidth = 140, kTitleHeight = 32;  // the title block, bottom right
+constexpr double kRequireWidth = 100;                   // the 技术要求 column of a landscape page
+constexpr double kDiagramHeight = 38;                   // the load diagram above the view
+constexpr double kDiagramGap = 14;                      // between the diagram and the view
+constexpr double kDimensionRoom = 20;                   // beside the view, for its dimensions
+
+Paper landscape(const char* name, double w, double h)
+{
+    const double column = w - kMargin - kRequireWidth;
+    return {name,
+            w,
+            h,
+            {kMargin, kMargin + kTitleHeight, column, h - kMargin},
+            {column, kMargin + kTitleHeight, w - kMargin, h - kMargin}};
+}
+
+Paper portrait(const char* name, double w, double h)
+{
+    const double requireTop = kMargin + kTitleHeight + 92;
+    return {name,
+            w,
+            h,
+            {kMargin, requireTop, w - kMargin, h - kMargin},
+            {w - kMargin - kTitleWidth, kMargin + kTitleHeight, w - kMargin, requireTop}};
+}
+
+// ---------------------------------------------------------------- the view
+
+// The side view and anything beside it, in model mm, origin where the kind
+// puts it; moved onto the page once the scale is known.
+struct Sketch {
+    std::vector<Line> lines;
+    std::vector<Circle> circles;
+    std::vector<Arc> arcs;
+    std::vector<Dimension> dimensions;
+    std::vector<Text> texts;
+    double omitted = 0;
+
+    Box box() const
+    {
+        Drawing d;
+        d.lines = lines;
+        d.circles = circles;
+        d.arcs = arcs;
+        Box b = extents(d, Layer::Outline);
+        const Box s = extents(d, Layer::Section);
+        if (!s.empty) {
+            b.add({s.left, s.bottom});
+            b.add({s.right, s.top});
+        }
+        return b;
+    }
+};
+
+// Where the wire's centre is along the axis after u turns, and the coil's
+// mean radius there.
+struct Coil {
+    double nt;                                  // total turns
+    std::vector<std::pair<double, double>> at;  // (u, x) knots, x rising with u
+    double r1, r2;                              // mean radius at u = 0 and u = nt
+    double rampStart = 0, rampEnd = 0;          // the turns over which the radius changes
+
+    double x(double u) const
+    {
+        for (std::size_t i = 1; i < at.size(); ++i)
+            if (u <= at[i].first || i + 1 == at.size()) {
+                const auto [u0, x0] = at[i - 1];
+                const auto [u1, x1] = at[i];
+                return u1 == u0 ? x1 : x0 + (x1 - x0) * (u - u0) / (u1 - u0);
+            }
+        return at.front().second;
+    }
+    double r(double u) const
+    {
+        if (u <= rampStart) return r1;
+        if (u >= rampEnd) return r2;
+        return r1 + (r2 - r1) * (u - rampStart) / (rampEnd - rampStart);
+    }
+};
+
+// Sections of the wire where the axial plane cuts it, every half turn,
+// joined by the straight strands of the coils behind; with more than four
+// active coils the middle ones are left out and their wire centres shown by
+// centre lines. A wire of 2 mm or less on paper is a single line.
+void drawCoils(Sketch& s, const Coil& coil, double d, double activeFrom, double activeTo, double scale)
+{
+    const double rho = d / 2;
+    const bool thin = d * scale <= 2;
+    const double active = activeTo - activeFrom;
+    const bool shorten = active > 4;
+    // A coil and a half at each end stay besides the supporting ones; the rest is left out.
+    const double keepTo = activeFrom + 1.5, keepFrom = activeTo - 1.5;
+    if (shorten) s.omitted = keepFrom - keepTo;
+
+    const int halves = static_cast<int>(std::floor(coil.nt * 2 + 1e-9));
+    struct Section {
+        Point c;
+        int k;
+        bool kept;
+    };
+    std::vector<Section> sections;
+    for (int k = 0; k <= halves; ++k) {
+        const double u = k / 2.0;
+        const bool kept = !shorten || u <= keepTo + 1e-9 || u >= keepFrom - 1e-9;
+        sections.push_back({{coil.x(u), (k % 2 == 0 ? 1 : -1) * coil.r(u)}, k, kept});
+    }
+    for (const Section& sec : sections) {
+        if (!sec.kept) continue;
+        s.circles.push_back({sec.c, rho, Layer::Section, thin});
+        if (!thin) {
+            // Hatching at 45°, about 1.5 mm apart on paper.
+            const double step = 1.5 / scale;
+            for (double t = -rho + step / 2; t < rho; t += step) {
+                const double half = std::sqrt(rho * rho - t * t);
+                const double c = std::sqrt(0.5);
+                const Point mid{sec.c.x + t * c, sec.c.y - t * c};
+                s.lines.push_back(
+                    {{mid.x - half * c, mid.y - half * c}, {mid.x + half * c, mid.y + half * c}, Layer::Section});
+            }
+        }
+    }
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        const Section& a = sections[i - 1];
+        const Section& b = sections[i];
+        if (!a.kept || !b.kept) continue;
+        if (thin) {
+            s.lines.push_back({a.c, b.c, Layer::Outline});
+            continue;
+        }
+        const double len = std::hypot(b.c.x - a.c.x, b.c.y - a.c.y);
+        const double nx = -(b.c.y - a.c.y) / len * rho, ny = (b.c.x - a.c.x) / len * rho;
+        s.lines.push_back({{a.c.x + nx, a.c.y + ny}, {b.c.x + nx, b.c.y + ny}, Layer::Outline});
+        s.lines.push_back({{a.c.x - nx, a.c.y - ny}, {b.c.x - nx, b.c.y - ny}, Layer::Outline});
+    }
+    if (shorten) {
+        // The left-out middle: a centre line through the wire centres of each row.
+        for (int row = 0; row < 2; ++row) {
+            // The last kept section before the gap and the first kept after it.
+            const Section* before = nullptr;
+            const Section* after = nullptr;
+            for (const Section& sec : sections) {
+                if (sec.k % 2 != row) continue;
+                if (sec.kept && sec.k / 2.0 <= keepTo + 1e-9) before = &sec;
+                if (sec.kept && sec.k / 2.0 >= keepFrom - 1e-9 && !after) after = &sec;
+            }
+            if (before && after) s.lines.push_back({before->c, after->c, Layer::Centre});
+        }
+    }
+}
+
+// The axis of a view, a little past both ends.
+void axis(Sketch& s, double from, double to, double over)
+{
+    s.lines.push_back({{from - over, 0}, {to + over, 0}, Layer::Centre});
+}
+
+Dimension horizontal(Point p1, Point p2, double y, std::string prefix = {}, std::string suffix = {})
+{
+    Dimension d;
+    d.type = Dimension::Type::Horizontal;
+    d.p1 = p1;
+    d.p2 = p2;
+    d.place = {0, y};
+    d.prefix = std::move(prefix);
+    d.suffix = std::move(suffix);
+    return d;
+}
+
+Dimension vertical(Point p1, Point p2, double x, std::string prefix = {}, std::string suffix = {})
+{
+    Dimension d = horizontal(p1, p2, 0, std::move(prefix), std::move(suffix));
+    d.type = Dimension::Type::Vertical;
+    d.place = {x, 0};
+    return d;
+}
+
+std::string plusMinus(std::optional<double> tolerance)
+{
+    return tolerance ? "±" + num(*tolerance) : std::string();
+}
+
+// The wire diameter, across the first section on top.
+void wireDimension(Sketch& s, double xCentre, double yCentre, double d, double scale)
+{
+    s.dimensions.push_back(
+        horizontal({xCentre - d / 2, yCentre}, {xCentre + d / 2, yCentre}, yCentre + d / 2 + 7 / scale, "⌀"));
+}
+
+struct Built {
+    Sketch sketch;
+    // The load diagram's x: a length at its own place in the view, or a
+    // turned angle spread over the view's width.
+    bool lengthAxis = true;
+};
+
+Built compressionView(const Evaluation& e, double scale)
+{
+    Built b;
+    Sketch& s = b.sketch;
+    const double d = needInput(e, "d"), De = needInput(e, "De"), L0 = needInput(e, "L0");
+    const double n = needInput(e, "n"), D = need(e, "D"), nt = need(e, "nt");
+    const designer::Ends ends =
+        designer::findEnds(designer::fieldText(e.inputs, "ends")).value_or(designer::Ends::ClosedGround);
+    const double dead = (nt - n) / 2;  // supporting turns at each end
+    Coil coil{nt, {}, D / 2, D / 2};
+    // Supporting coils lie closed (a pitch of one wire); the active ones share what is left of L0.
+    coil.at = {{0, d / 2}, {dead, d / 2 + dead * d}, {nt - dead, L0 - d / 2 - dead * d}, {nt, L0 - d / 2}};
+    drawCoils(s, coil, d, dead, nt - dead, scale);
+    const bool ground = ends == designer::Ends::ClosedGround || ends == designer::Ends::OpenGround;
+    if (ground) {
+        s.lines.push_back({{0, -De / 2}, {0, De / 2}, Layer::Outline});
+        s.lines.push_back({{L0, -De / 2}, {L0, De / 2}, Layer::Outline});
+    }
+    axis(s, 0, L0, 4 / scale);
+    s.dimensions.push_back(
+        horizontal({0, -De / 2}, {L0, -De / 2}, -De / 2 - 10 / scale, "", plusMinus(quantity(e, "AL0"))));
+    s.dimensions.push_back(vertical({0, De / 2}, {0, -De / 2}, -10 / scale, "⌀", plusMinus(quantity(e, "AD"))));
+    s.dimensions.push_back(vertical({L0, D / 2 - d / 2}, {L0, -(D / 2 - d / 2)}, L0 + 10 / scale, "⌀"));
+    wireDimension(s, coil.x(0), D / 2, d, scale);
+    return b;
+}
+
+Built conicalView(const Evaluation& e, double scale)
+{
+    Built b;
+    Sketch& s = b.sketch;
+    const double d = needInput(e, "d"), De1 = needInput(e, "De1"), De2 = needInput(e, "De2");
+    const double L0 = needInput(e, "L0"), n = needInput(e, "n");
+    const double D1 = need(e, "D1"), D2 = need(e, "D2"), nt = need(e, "nt");
+    const double dead = (nt - n) / 2;
+    Coil coil{nt, {}, D1 / 2, D2 / 2, dead, nt - dead};
+    coil.at = {{0, d / 2}, {dead, d / 2 + dead * d}, {nt - dead, L0 - d / 2 - dead * d}, {nt, L0 - d / 2}};
+    drawCoils(s, coil, d, dead, nt - dead, scale);
+    s.lines.push_back({{0, -De1 / 2}, {0, De1 / 2}, Layer::Outline});
+    s.lines.push_back({{L0, -De2 / 2}, {L0, De2 / 2}, Layer::Outline});
+    axis(s, 0, L0, 4 / scale);
+    s.dimensions.push_back(horizontal({0, -De1 / 2}, {L0, -De2 / 2}, -De1 / 2 - 10 / scale));
+    s.dimensions.push_back(vertical({0, De1 / 2}, {0, -De1 / 2}, -10 / scale, "⌀"));
+    s.dimensions.push_back(vertical({L0, De2 / 2}, {L0, -De2 / 2}, L0 + 10 / scale, "⌀"));
+    wireDimension(s, coil.x(0), D1 / 2, d, scale);
+    return b;
+}
+
+Built extensionView(const Evaluation& e, double scale)
+{
+    Built b;
+    Sketch& s = b.sketch;
+    const double d = needInput(e, "d"), De = needInput(e, "De"), L0 = needInput(e, "L0");
+    const double n = needInput(e, "n"), D = need(e, "D"), Lbody = need(e, "Lbody");
+    const double r = D / 2;
+    // The body close wound in the middle, a full loop at each end whose inside is L0 apart.
+    const double start = (L0 - Lbody) / 2;
+    Coil coil{n, {}, r, r};
+    coil.at = {{0, start + d / 2}, {n, start + Lbody - d / 2}};
+    drawCoils(s, coil, d, 0, n, scale);
+    const double centres[2] = {r - d / 2, L0 - (r - d / 2)};
+    for (int side = 0; side < 2; ++side) {
+        const Point c{centres[side], 0};
+        s.arcs.push_back({c, r + d / 2, 0, 360, Layer::Outline});
+        s.arcs.push_back({c, r - d / 2, 0, 360, Layer::Outline});
+        // The wire rises from the body's last coil to the top of the loop.
+        const double u = side == 0 ? 0 : std::floor(n * 2) / 2;
+        const Point from{coil.x(u), (static_cast<int>(u * 2) % 2 == 0 ? 1 : -1) * r};
+        s.lines.push_back({from, {c.x, r}, Layer::Outline});
+    }
+    axis(s, -d, L0 + d, 4 / scale);
+    s.dimensions.push_back(horizontal({0, 0}, {L0, 0}, -De / 2 - 10 / scale));
+    s.dimensions.push_back(vertical({start, De / 2}, {start, -De / 2}, -d - 10 / scale, "⌀"));
+    wireDimension(s, coil.x(0), r, d, scale);
+    return b;
+}
+
+// Legs are not part of the design; the drawing shows them at this length.
+double legLength(double De)
+{
+    return De;
+}
+
+Built torsionView(const Evaluation& e, double scale)
+{
+    Built b;
+    b.lengthAxis = false;
+    Sketch& s = b.sketch;
+    const double d = needInput(e, "d"), De = needInput(e, "De"), n = needInput(e, "n");
+    const double D = need(e, "D"), r = D / 2;
+    const double theta2 = input(e, "theta2").value_or(needInput(e, "theta1"));
+    const double Lbody = d * (n + 1), leg = legLength(De);
+    Coil coil{n, {}, r, r};
+    coil.at = {{0, d / 2}, {n, Lbody - d / 2}};
+    drawCoils(s, coil, d, 0, n, scale);
+    // Side view: the legs leave the body's ends straight off the coil.
+    for (double x : {0.0, Lbody - d}) {
+        const double sign = x == 0 ? 1 : -1;
+        s.lines.push_back({{x, sign * r}, {x, sign * (r + leg)}, Layer::Outline});
+        s.lines.push_back({{x + d, sign * r}, {x + d, sign * (r + leg)}, Layer::Outline});
+    }
+    axis(s, 0, Lbody, 4 / scale);
+    s.dimensions.push_back(horizontal({0, -De / 2}, {Lbody, -De / 2}, -De / 2 - leg - 8 / scale));
+    s.dimensions.push_back(vertical({0, De / 2}, {0, -De / 2}, -10 / scale, "⌀"));
+    wireDimension(s, coil.x(0) + d, r + leg, d, scale);
+
+    // End view beside it: the coil, the first leg to the left, the second
+    // where the body's part turn brings it, and that leg turned θ2 in the
+    // winding direction (centre line).
+    const Point c{Lbody + De + leg, 0};
+    s.arcs.push_back({c, De / 2, 0, 360, Layer::Outline});
+    s.arcs.push_back({c, De / 2 - d, 0, 360, Layer::Outline});
+    s.lines.push_back({{c.x - leg - r, c.y}, {c.x + leg + r, c.y}, Layer::Centre});
+    s.lines.push_back({{c.x, c.y - leg - r}, {c.x, c.y + leg + r}, Layer::Centre});
+    const double free = 360 * (n - std::floor(n));
+    const auto legAt = [&](double attach, Layer layer) {
+        // Tangent at the attachment, leaving the coil against the winding.
+        const double a = attach * kPi / 180;
+        const Point p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
+        const Point dir{-std::sin(a), std::cos(a)};
+        const Point n1{std::cos(a) * d / 2, std::sin(a) * d / 2};
+        for (double side : {1.0, -1.0})
+            s.lines.push_back({{p.x + side * n1.x, p.y + side * n1.y},
+                               {p.x + side * n1.x + dir.x * leg, p.y + side * n1.y + dir.y * leg},
+                               layer});
+        return p;
+    };
+    legAt(90 + 180, Layer::Outline);
+    const Point freeLeg = legAt(90 + free, Layer::Outline);
+    if (theta2 < 359.5) {
+        const Point turned = legAt(90 + free - theta2, Layer::Centre);
+        Dimension a;
+        a.type = Dimension::Type::Angular;
+        a.centre = c;
+        a.p1 = turned;
+        a.p2 = freeLeg;
+        const double mid = (90 + free - theta2 / 2) * kPi / 180;
+        const double radius = De / 2 + 8 / scale;
+        a.place = {c.x + radius * std::cos(mid), c.y + radius * std::sin(mid)};
+        a.decimals = 1;
+        s.dimensions.push_back(a);
+    }
+    return b;
+}
+
+// ---------------------------------------------------------------- the rest of the page
+
+struct Page {
+    const Paper* paper;
+    double scale;
+    Drawing& out;
+
+    Point at(double x, double y) const { return {x / scale, y / scale}; }  // paper mm to model
+    void line(double x1, double y1, double x2, double y2, Layer layer = Layer::Frame)
+    {
+        out.lines.push_back({at(x1, y1), at(x2, y2), layer});
+    }
+    void text(double x, double y, double height, std::string t, Align align = Align::Left, Layer layer = Layer::Text)
+    {
+        out.texts.push_back({at(x, y), height / scale, std::move(t), layer, align, 0});
+    }
+};
+
+void frame(Page& p, const designer::Notes& notes, const std::string& grade, const std::string& kindName,
+           const std::string& date)
+{
+    const double W = p.paper->width, H = p.paper->height;
+    p.line(kMargin, kMargin, W - kMargin, kMargin);
+    p.line(W - kMargin, kMargin, W - kMargin, H - kMargin);
+    p.line(W - kMargin, H - kMargin, kMargin, H - kMargin);
+    p.line(kMargin, H - kMargin, kMargin, kMargin);
+
+    // Title block: four rows of 8 mm.
+    const double x0 = W - kMargin - kTitleWidth, x1 = x0 + 22, x2 = x0 + 90, x3 = x2 + 18, right = W - kMargin;
+    const double y0 = kMargin, top = y0 + kTitleHeight;
+    p.line(x0, y0, x0, top);
+    p.line(x0, top, right, top);
+    for (int i = 1; i < 4; ++i) p.line(x0, y0 + 8 * i, right, y0 + 8 * i);
+    p.line(x1, y0, x1, top);
+    p.line(x2, y0 + 8, x2, top);
+    p.line(x3, y0 + 8, x3, top);
+    const double h = 3.5, dy = 2.6;
+    const auto row = [&](int fromTop) { return top - 8 * fromTop + dy; };
+    p.text(x0 + 2, row(1), h, "图号/品名");
+    p.text(x1 + 2, row(1), h, notes.part.empty() ? kindName : notes.part);
+    p.text(x2 + 2, row(1), h, "比例");
+    p.text(x3 + 2, row(1), h, p.out.scaleText);
+    p.text(x0 + 2, row(2), h, "客户");
+    p.text(x1 + 2, row(2), h, notes.customer);
+    p.text(x2 + 2, row(2), h, "材料");
+    p.text(x3 + 2, row(2), h, grade);
+    p.text(x0 + 2, row(3), h, "备注");
+    p.text(x1 + 2, row(3), h, notes.remark);
+    p.text(x2 + 2, row(3), h, "日期");
+    p.text(x3 + 2, row(3), h, date);
+    p.text(x0 + 2, row(4), h, "制图");
+    p.text(x1 + 2, row(4), h, "Kestrum 弹簧设计校核");
+}
+
+void requirementsBlock(Page& p, const std::vector<Requirement>& rows)
+{
+    const Region& r = p.paper->require;
+    double y = r.top - 10;
+    p.text(r.left + 4, y, 5, "技术要求");
+    y -= 9;
+    int i = 1;
+    for (const Requirement& req : rows) {
+        // A line without a label goes on with the one above it.
+        if (req.label.empty())
+            p.text(r.left + 9, y, 3, req.text);
+        else
+            p.text(r.left + 4, y, 3, std::to_string(i++) + ". " + req.label + "：" + req.text);
+        y -= 5.5;
+    }
+}
+
+// The load diagram: the curve the designer worked out, its working points
+// marked with their loads (and tolerances where given).
+void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, double dx, double baseY /* paper */)
+{
+    const designer::Plot& plot = e.plot;
+    const auto& rows = e.curve.rows;
+    if (rows.empty()) return;
+    const int xc = plot.xColumn, yc = plot.yColumn;
+    double xmin = rows.front()[xc], xmax = xmin, ymax = 0;
+    for (const auto& row : rows) {
+        xmin = std::min(xmin, row[xc]);
+        xmax = std::max(xmax, row[xc]);
+        ymax = std::max(ymax, row[yc]);
+    }
+    if (!(ymax > 0)) ymax = 1;
+    // x in model units: a length where it lies in the view; an angle spread over the view.
+    const double vx0 = view.left, vx1 = view.right;
+    const auto X = [&](double v) {
+        if (lengthAxis) return v + dx;
+        return vx0 + (xmax > 0 ? v / xmax : 0) * (vx1 - vx0);
+    };
+    const double s = p.scale;
+    const double y0 = baseY / s, height = (kDiagramHeight - 8) / s;
+    const auto Y = [&](double f) { return y0 + f / ymax * height; };
+    const double left = std::min(X(lengthAxis ? xmin : 0), vx0), right = std::max(X(xmax), vx1);
+    Drawing& out = p.out;
+    out.lines.push_back({{left, y0}, {right + 4 / s, y0}, Layer::Diagram});
+    out.lines.push_back({{left, y0}, {left, y0 + height + 4 / s}, Layer::Diagram});
+    const std::string xName = std::string(plot.xName), yName = std::string(plot.yName);
+    out.texts.push_back({{right + 5 / s, y0 - 1 / s}, 3 / s, std::string(lengthAxis ? "L" : "φ"), Layer::Diagram});
+    out.texts.push_back(
+        {{left + 1.5 / s, y0 + height + 2 / s}, 3 / s, std::string(lengthAxis ? "F" : "T"), Layer::Diagram});
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        out.lines.push_back(
+            {{X(rows[i - 1][xc]), Y(rows[i - 1][yc])}, {X(rows[i][xc]), Y(rows[i][yc])}, Layer::Diagram});
+
+    // Working points: length (or angle) and load, with tolerances where given.
+    struct Mark {
+        const char* x;
+        const char* f;
+        const char* tol;
+        const char* xLabel;
+        const char* fLabel;
+    };
+    const bool torsion = !lengthAxis;
+    const Mark marks[] = {
+        {torsion ? "theta1" : "L1", torsion ? "M1" : "F1", "AF1", torsion ? "φ1" : "L1", torsion ? "T1" : "F1"},
+        {torsion ? "theta2" : "L2", torsion ? "M2" : "F2", "AF2", torsion ? "φ2" : "L2", torsion ? "T2" : "F2"},
+    };
+    double lastX = std::numeric_limits<double>::quiet_NaN();
+    // Of two points, the left one's labels go left of its line, the right one's right of it.
+    const auto x1 = input(e, marks[0].x), x2 = input(e, marks[1].x);
+    const bool firstLeft = !x2 || !x1 || *x1 <= *x2;
+    int i = 0;
+    for (const Mark& m : marks) {
+        ++i;
+        auto xv = input(e, m.x);
+        if (!xv && i == 2) xv = input(e, marks[0].x);
+        const auto f = quantity(e, m.f);
+        if (!xv || !f) continue;
+        if (*xv == lastX) continue;  // L2 not given: one point
+        lastX = *xv;
+        const double px = X(*xv), py = Y(*f);
+        out.lines.push_back({{px, y0}, {px, py}, Layer::Centre});
+        out.lines.push_back({{left, py}, {px, py}, Layer::Centre});
+        const std::string unit = torsion ? " N·mm" : " N";
+        const std::string xUnit = torsion ? "°" : "";
+        const bool onLeft = (i == 1) == firstLeft && *xv != input(e, marks[1].x).value_or(*xv + 1);
+        const Align side = onLeft ? Align::Right : Align::Left;
+        const double nudge = (onLeft ? -1 : 1) / s;
+        out.texts.push_back({{px + nudge, py + 1.2 / s},
+                             2.5 / s,
+                             std::string(m.fLabel) + "=" + num(*f) + plusMinus(quantity(e, m.tol)) + unit,
+                             Layer::Diagram,
+                             side});
+        out.texts.push_back(
+            {{px + nudge, y0 - 4 / s}, 2.5 / s, std::string(m.xLabel) + "=" + num(*xv) + xUnit, Layer::Diagram, side});
+    }
+}
+
+std::vector<Requirement> requirements(const Evaluation& e, bool left, double& unfolded)
+{
+    std::vector<Requirement> rows;
+    const std::string gradeId = designer::fieldText(e.inputs, "grade");
+    const designer::Grade* grade = designer::findGrade(gradeId);
+    const std::string standard = gradeStandard(gradeId);
+    rows.push_back({"材料", std::string(grade ? grade->name : gradeId) + (standard.empty() ? "" : " " + standard)});
+    rows.push_back({"旋向", left ? "左旋" : "右旋"});
+    const std::string id(e.kind->id);
+    const double n = needInput(e, "n");
+    if (id == "compression" || id == "conical") {
+        const double nt = need(e, "nt");
+        rows.push_back({"有效圈数", "n = " + num(n)});
+        rows.push_back({"总圈数", "nt = " + num(nt)});
+        if (id == "compression") {
+            const double D = need(e, "D");
+            unfolded = kPi * D * nt;
+            rows.push_back({"展开长度", "L = π·D·nt = " + num(unfolded) + " mm"});
+            rows.push_back({"", "（中径 D = " + num(D) + " mm，不计端圈磨削）"});
+            const auto ends = designer::findEnds(designer::fieldText(e.inputs, "ends"));
+            const auto choice =
+                designer::endsChoices()[static_cast<std::size_t>(ends.value_or(designer::Ends::ClosedGround))];
+            rows.push_back({"端部", std::string(choice.name)});
+        } else {
+            const double D1 = need(e, "D1"), D2 = need(e, "D2");
+            unfolded = kPi * (D1 + D2) / 2 * nt;
+            rows.push_back({"展开长度", "L = π·(D1 + D2)/2·nt"});
+            rows.push_back({"", "= " + num(unfolded) + " mm"});
+            rows.push_back({"端部", "并紧磨平"});
+        }
+    } else if (id == "extension") {
+        const double D = need(e, "D");
+        unfolded = kPi * D * (n + 2);
+        rows.push_back({"圈数", "n = " + num(n)});
+        rows.push_back({"展开长度", "L = π·D·(n + 2) = " + num(unfolded) + " mm"});
+        rows.push_back({"", "（两端各按一整圈圆钩计）"});
+        rows.push_back({"初拉力", "Fi = " + num(need(e, "Fi")) + " N"});
+    } else {
+        const double D = need(e, "D");
+        unfolded = kPi * D * n;
+        rows.push_back({"圈数", "n = " + num(n)});
+        rows.push_back({"展开长度", "L = π·D·n = " + num(unfolded) + " mm"});
+        rows.push_back({"", "（只含弹簧体，两腿长度另加）"});
+        rows.push_back({"自由角", num(360 * (n - std::floor(n)), 1) + "°（由圈数小数部分）"});
+    }
+    const auto AL0 = quantity(e, "AL0");
+    if (AL0) {
+        rows.push_back({"精度等级", "EN 15800 2级"});
+        rows.push_back({"", "（±AL0 = " + num(*AL0) + " mm，±AD = " + num(need(e, "AD")) + " mm）"});
+    } else {
+        rows.push_back({"精度等级", "EN 15800 2级"});
+        if (id == "compression") rows.push_back({"", "（超出其适用范围，公差另定）"});
+    }
+    rows.push_back({"热处理", "________________"});
+    rows.push_back({"表面处理", "________________"});
+    rows.push_back({"硬度", "________________"});
+    return rows;
+}
+
+Built buildView(const Evaluation& e, double scale)
+{
+    const std::string_view id = e.kind->id;
+    if (id == "compression") return compressionView(e, scale);
+    if (id == "conical") return conicalView(e, scale);
+    if (id == "extension") return extensionView(e, scale);
+    if (id == "torsion") return torsionView(e, scale);
+    throw std::logic_error("no drawing for " + std::string(id));
+}
+
+}  // namespace
+
+std::vector<Scale> standardScales()
+{
+    std::vector<Scale> out = {{100, "100:1"}, {50, "50:1"}, {20, "20:1"}, {10, "10:1"},
+                              {5, "5:1"},     {2, "2:1"},   {1, "1:1"}};
+    static const char* const kDown[] = {"1:2",   "1:5",    "1:10",   "1:20",   "1:50",    "1:100",   "1:200",
+                                        "1:500", "1:1000", "1:2000", "1:5000", "1:10000", "1:20000", "1:50000"};
+    const double kDownFactor[] = {2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
+    for (std::size_t i = 0; i < std::size(kDown); ++i) out.push_back({1 / kDownFactor[i], kDown[i]});
+    return out;
+}
+
+bool drawable(const designer::Kind& kind)
+{
+    return kind.id == "compression" || kind.id == "conical" || kind.id == "extension" || kind.id == "torsion";
+}
+
+PartDrawing partDrawing(const Evaluation& e, const designer::Notes& notes, const std::string& date)
+{
+    if (!e.kind || !drawable(*e.kind)) throw std::logic_error("the design's kind is not drawn");
+    // The extent of the view is the same at every scale; only what sits
+    // around it (dimension offsets, hatching) follows the scale.
+    const Built unscaled = buildView(e, 1);
+    Box size = unscaled.sketch.box();
+    if (unscaled.lengthAxis)
+        for (const auto& row : e.curve.rows) size.add({row[e.plot.xColumn], size.bottom});
+    const double needW = size.width(), needH = size.height();
+
+    static const Paper kPapers[] = {landscape("A4", 297, 210), portrait("A4", 210, 297), landscape("A3", 420, 297)};
+    const auto fits = [&](const Paper& p, double s) {
+        return needW * s + 2 * kDimensionRoom <= p.view.width() &&
+               needH * s + 2 * kDimensionRoom + kDiagramHeight + kDiagramGap <= p.view.height();
+    };
+    const auto best = [&](const Paper& p) -> std::optional<Scale> {
+        for (const Scale& s : standardScales())
+            if (fits(p, s.factor)) return s;
+        return std::nullopt;
+    };
+    const Paper* paper = nullptr;
+    std::optional<Scale> scale;
+    for (int i = 0; i < 2; ++i) {
+        const auto s = best(kPapers[i]);
+        if (s && (!scale || s->factor > scale->factor)) {
+            scale = s;
+            paper = &kPapers[i];
+        }
+    }
+    // A3 only when A4 would show the spring smaller than it is and A3 would not.
+    if (const auto s = best(kPapers[2]); s && (!scale || (scale->factor < 1 && s->factor > scale->factor))) {
+        scale = s;
+        paper = &kPapers[2];
+    }
+    if (!scale) {
+        scale = standardScales().back();
+        paper = &kPapers[2];
+    }
+
+    PartDrawing result;
+    Drawing& out = result.drawing;
+    out.paperName = paper->name;
+    out.pageWidth = paper->width;
+    out.pageHeight = paper->height;
+    out.scale = scale->factor;
+    out.scaleText = scale->text;
+    const double s = out.scale;
+
+    Built built = buildView(e, s);
+    Sketch& sk = built.sketch;
+    result.omittedCoils = sk.omitted;
+    Box box = sk.box();
+    if (built.lengthAxis)
+        for (const auto& row : e.curve.rows) box.add({row[e.plot.xColumn], box.bottom});
+    // The view sits centred across its region, the diagram above it.
+    const Region& region = paper->view;
+    const double viewTop = region.top - kDiagramHeight - kDiagramGap;  // paper mm
+    const double cx = (region.left + region.right) / 2, cy = (region.bottom + viewTop) / 2;
+    const double dx = cx / s - (box.left + box.right) / 2, dy = cy / s - (box.bottom + box.top) / 2;
+    const auto move = [&](Point p) { return Point{p.x + dx, p.y + dy}; };
+    for (Line l : sk.lines) out.lines.push_back({move(l.a), move(l.b), l.layer});
+    for (Circle c : sk.circles) out.circles.push_back({move(c.centre), c.radius, c.layer, c.filled});
+    for (Arc a : sk.arcs) out.arcs.push_back({move(a.centre), a.radius, a.start, a.end, a.layer});
+    for (Dimension d : sk.dimensions) {
+        d.p1 = move(d.p1);
+        d.p2 = move(d.p2);
+        d.centre = move(d.centre);
+        d.place = {d.place.x + dx, d.place.y + dy};
+        out.dimensions.push_back(d);
+    }
+    for (Text t : sk.texts) {
+        t.at = move(t.at);
+        out.texts.push_back(t);
+    }
+
+    const std::string hand = designer::fieldText(e.inputs, "hand");
+    result.leftHand = hand == "left";
+    result.requirements = requirements(e, result.leftHand, result.unfoldedLength);
+
+    Page page{paper, s, out};
+    const designer::Grade* grade = designer::findGrade(designer::fieldText(e.inputs, "grade"));
+    frame(page, notes, grade ? std::string(grade->name) : std::string(), std::string(e.kind->name), date);
+    requirementsBlock(page, result.requirements);
+    Box placed = box;
+    placed.left += dx;
+    placed.right += dx;
+    diagram(page, e, built.lengthAxis, placed, dx, region.top - kDiagramHeight);
+    // Drawn right-hand as every spring is; a left-hand one says so beside its view.
+    if (result.leftHand)
+        out.texts.push_back({{box.left + dx, box.bottom + dy - 24 / s}, 5 / s, "左旋", Layer::Text, Align::Left, 0});
+    return result;
+}
+
+}  // namespace kestrum::drawing
