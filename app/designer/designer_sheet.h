@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/design_file.h"
 #include "designer/model.h"
 #include "sheet/page.h"
 
@@ -17,6 +18,10 @@ sheet::Page designerPage(const Evaluation& evaluation, const QDateTime& made);
 // The sheet of a kind not yet worked out: its inputs as typed, and why
 // nothing more is shown.
 sheet::Page pendingPage(const Kind& kind, const Fields& fields, const QString& why, const QDateTime& made);
+
+// The design's texts (客户, 图号/品名, 备注) on the sheet, above its inputs,
+// as on a drawing's title block; nothing for none.
+sheet::Page withNotes(sheet::Page page, const designer::Notes& notes);
 
 // `kestrum --sheet designer-compression|designer-extension|designer-torsion`,
 // with KEY=VALUE as springcalc check takes them.
