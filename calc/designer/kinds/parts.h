@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "designer/kind.h"
+#include "designer/wording.h"
 
 namespace kestrum::designer::detail {
 
@@ -53,6 +54,27 @@ Evaluated evaluated(std::variant<Input, InputError> read, Design (*design)(const
     e.curve = curve(s, curvePoints);
     e.plot = plot(s);
     return e;
+}
+
+// A kind's checks are one walk over them in its order,
+// `eachCheck(design, wording, each)`, declared beside its design's type; these
+// gather the walk worded, as the evaluation shows it, or as the worst verdict
+// alone, without wording a sentence.
+template <class Design>
+std::vector<Check> wordedChecks(const Design& s, std::size_t expected)
+{
+    std::vector<Check> out;
+    out.reserve(expected);
+    eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
+    return out;
+}
+
+template <class Design>
+Verdict worstVerdictOf(const Design& s)
+{
+    Verdict worst = Verdict::Pass;
+    eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
+    return worst;
 }
 
 }  // namespace kestrum::designer::detail
