@@ -14,9 +14,6 @@ using detail::Say;
 
 namespace {
 
-// The eight static checks and the fatigue, peening and resonance checks.
-constexpr std::size_t kMostChecks = kCompressionCheckIds.size() + 3;
-
 // ---- the checks, one function each ----
 
 Check solidCheck(const CompressionDesign& s, Say wording)
@@ -147,11 +144,6 @@ void eachCheck(const CompressionDesign& s, Say wording, Each&& each)
     if (s.fe_ratio) each(resonanceCheck(s.fe, *s.in.f_drive, wording));
 }
 
-std::vector<Check> checks(const CompressionDesign& s)
-{
-    return detail::wordedChecks(s, kMostChecks);
-}
-
 std::array<Verdict, 8> verdicts(const CompressionDesign& s)
 {
     std::array<Verdict, 8> out{};
@@ -160,9 +152,7 @@ std::array<Verdict, 8> verdicts(const CompressionDesign& s)
     return out;
 }
 
-Verdict worstVerdict(const CompressionDesign& s)
-{
-    return detail::worstVerdictOf(s);
-}
+template std::vector<Check> checks(const CompressionDesign&);
+template Verdict worstVerdict(const CompressionDesign&);
 
 }  // namespace kestrum::designer

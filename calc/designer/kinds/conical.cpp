@@ -312,15 +312,8 @@ std::vector<Quantity> quantities(const ConicalDesign& s)
     return q.take();
 }
 
-std::vector<Check> checks(const ConicalDesign& s)
-{
-    return detail::wordedChecks(s, std::size(kChecks));
-}
-
-Verdict worstVerdict(const ConicalDesign& s)
-{
-    return detail::worstVerdictOf(s);
-}
+template std::vector<Check> checks(const ConicalDesign&);
+template Verdict worstVerdict(const ConicalDesign&);
 
 std::variant<ConicalInput, InputError> readConical(const Fields& fields)
 {

@@ -212,15 +212,8 @@ std::vector<Quantity> quantities(const ExtensionDesign& s)
     return q.take();
 }
 
-std::vector<Check> checks(const ExtensionDesign& s)
-{
-    return detail::wordedChecks(s, std::size(kChecks));
-}
-
-Verdict worstVerdict(const ExtensionDesign& s)
-{
-    return detail::worstVerdictOf(s);
-}
+template std::vector<Check> checks(const ExtensionDesign&);
+template Verdict worstVerdict(const ExtensionDesign&);
 
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
 {

@@ -56,25 +56,30 @@ Evaluated evaluated(std::variant<Input, InputError> read, Design (*design)(const
     return e;
 }
 
+}  // namespace kestrum::designer::detail
+
+namespace kestrum::designer {
+
 // A kind's checks are one walk over them in its order,
-// `eachCheck(design, wording, each)`, declared beside its design's type; these
-// gather the walk worded, as the evaluation shows it, or as the worst verdict
-// alone, without wording a sentence.
+// `eachCheck(design, wording, each)`, declared beside its design's type in
+// the kind's file, which makes these two for its design.
 template <class Design>
-std::vector<Check> wordedChecks(const Design& s, std::size_t expected)
+std::vector<Check> checks(const Design& s)
 {
+    // No kind has more checks than this: one allocation a design.
+    constexpr std::size_t kMostChecks = 16;
     std::vector<Check> out;
-    out.reserve(expected);
-    eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
+    out.reserve(kMostChecks);
+    eachCheck(s, detail::Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
     return out;
 }
 
 template <class Design>
-Verdict worstVerdictOf(const Design& s)
+Verdict worstVerdict(const Design& s)
 {
     Verdict worst = Verdict::Pass;
-    eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
+    eachCheck(s, detail::Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
     return worst;
 }
 
-}  // namespace kestrum::designer::detail
+}  // namespace kestrum::designer

@@ -135,15 +135,8 @@ std::vector<Quantity> quantities(const TorsionDesign& s)
     return q.take();
 }
 
-std::vector<Check> checks(const TorsionDesign& s)
-{
-    return detail::wordedChecks(s, std::size(kChecks));
-}
-
-Verdict worstVerdict(const TorsionDesign& s)
-{
-    return detail::worstVerdictOf(s);
-}
+template std::vector<Check> checks(const TorsionDesign&);
+template Verdict worstVerdict(const TorsionDesign&);
 
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
 {
