@@ -11,28 +11,19 @@
 #include "common/axis_scale.h"
 #include "designer/cone_sketch.h"
 #include "designer/search.h"
-#include "fonts.h"
 #include "qt_text.h"
+#include "sheet/face.h"
 #include "uiconfig.h"
 
 namespace kestrum::designer_ui {
 namespace {
 
-const QColor kInk(0x20, 0x20, 0x20);
-const QColor kGrid(0xdd, 0xdd, 0xdd);
-const QColor kCurve(0x1f, 0x5f, 0xb0);
-const QColor kWork(0x1f, 0x5f, 0xb0);
-const QColor kShade(0xc6, 0x28, 0x28, 0x30);
-
-// A font in points, laid out for whatever device it is drawn on; each
-// character by its own glyph, so a PDF reader can give the text back.
-QFont chartFont(double points, bool bold = false)
-{
-    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
+using face::kCurve;
+using face::kGrid;
+const QColor& kInk = face::kDrawingInk;
+// A working point's line is drawn as the curve it marks.
+const QColor& kWork = face::kCurve;
+constexpr double kChartPt = 8;
 
 // Tick spacing of 1, 2 or 5 times a power of ten, about `count` ticks over the span.
 double niceStep(double span, int count)
@@ -148,7 +139,7 @@ ChartModel chartOf(const Evaluation& e)
 
 QRectF plotArea(const QPaintDevice* device, const QRectF& box)
 {
-    const QFontMetricsF fm(chartFont(8), device);
+    const QFontMetricsF fm(face::font(kChartPt), device);
     const double h = fm.height();
     const double left = fm.horizontalAdvance(QStringLiteral("00000.0")) + h * 1.8;
     return box.adjusted(left, h * 2.6, -h * 1.2, -h * 2.8);
@@ -159,7 +150,7 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double u = unitOf(p);
-    const QFont font = chartFont(8);
+    const QFont font = face::font(kChartPt);
     const QFontMetricsF fm(font, p.device());
     const double h = fm.height();
     p.setFont(font);
@@ -173,7 +164,7 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
         const double a = std::clamp(f.toX(m.shaded->first), plot.left(), plot.right());
         const double b = std::clamp(f.toX(m.shaded->second), plot.left(), plot.right());
         if (b > a) {
-            p.fillRect(QRectF(a, plot.top(), b - a, plot.height()), kShade);
+            p.fillRect(QRectF(a, plot.top(), b - a, plot.height()), face::kAvoid);
             p.setPen(verdictColor(Verdict::Fail));
             p.drawText(QRectF(a, plot.bottom() - h * 1.2, std::max(b - a, fm.horizontalAdvance(m.shadedLabel)), h),
                        Qt::AlignHCenter | Qt::AlignVCenter, m.shadedLabel);
@@ -281,7 +272,7 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
             if (tip.right() > plot.right()) tip.moveRight(at.x() - u * 8);
             if (tip.top() < plot.top()) tip.moveTop(at.y() + u * 8);
             p.setPen(QPen(kInk, u * 0.8));
-            p.setBrush(QColor(255, 255, 240, 235));
+            p.setBrush(face::kTip);
             p.drawRect(tip);
             p.drawText(tip, Qt::AlignCenter, text);
         }

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -27,19 +26,8 @@
 namespace kestrum::designer_ui {
 namespace {
 
-constexpr int kRecentFiles = 8;
 // Long enough not to write on every key, short enough that a crash costs little.
 constexpr int kAutosaveDelayMs = 1500;
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Kestrum"), QStringLiteral("designer"));
-}
-
-QString shownPath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Triggers `target` from a menu entry of its own, so that the entry can be
 // worded for the menu while the right-click menu keeps its words.
@@ -52,6 +40,8 @@ QAction* relay(QMenu& menu, QWidget& window, const char* targetName, const QStri
         action->setEnabled(false);
     return action;
 }
+
+}  // namespace
 
 // The one reader and writer of design files, in the window's words.
 std::variant<Design, QString> readDesign(const QString& path)
@@ -66,19 +56,6 @@ std::optional<QString> writeDesign(const QString& path, const Design& design)
     if (auto error = designer::writeDesignFile(path.toStdString(), design))
         return tr("无法保存 %1：%2").arg(QDir::toNativeSeparators(path), toQString(error->reason));
     return std::nullopt;
-}
-
-}  // namespace
-
-sheet::Page withNotes(sheet::Page page, const Notes& notes)
-{
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"客户", &notes.customer}, {"图号/品名", &notes.part}, {"备注", &notes.remark}};
-    sheet::Rows rows;
-    for (const auto& [label, text] : texts)
-        if (const QString t = toQString(*text).trimmed(); !t.isEmpty()) rows.rows.push_back({tr(label), t, {}, {}});
-    if (!rows.rows.empty()) page.blocks.insert(page.blocks.begin(), std::move(rows));
-    return page;
 }
 
 QString resultsText(const Evaluation& o)
@@ -407,100 +384,6 @@ bool DesignSession::close()
     autosave_->stop();
     QFile::remove(autosavePath());
     return true;
-}
-
-void DesignSession::remember()
-{
-    QSettings s = settings();
-    s.setValue(QStringLiteral("geometry"), window_.saveGeometry());
-    s.setValue(QStringLiteral("lastFile"), path_);
-}
-
-void DesignSession::restore()
-{
-    QSettings s = settings();
-    const QByteArray geometry = s.value(QStringLiteral("geometry")).toByteArray();
-    if (!geometry.isEmpty()) window_.restoreGeometry(geometry);
-
-    const QString kept = autosavePath();
-    if (QFileInfo::exists(kept)) {
-        const QString origin = s.value(QStringLiteral("autosaveOf")).toString();
-        auto read = readDesign(kept);
-        // Offered once: whatever the answer, the copy goes.
-        QFile::remove(kept);
-        if (auto* design = std::get_if<Design>(&read)) {
-            const int answer =
-                services_.messages.ask(&window_, tr("上次弹簧设计校核未正常关闭，留有一份未保存的设计。是否恢复？"),
-                                       {tr("恢复"), tr("不恢复")});
-            if (answer == 0) {
-                show(*design);
-                path_ = origin;
-                modified_ = true;
-                autosave_->start();
-                return;
-            }
-        }
-    }
-    const QString last = s.value(QStringLiteral("lastFile")).toString();
-    if (last.isEmpty() || !QFileInfo::exists(last)) return;
-    auto read = readDesign(last);
-    // A file gone bad since is simply not reopened: nobody asked for it now.
-    if (auto* design = std::get_if<Design>(&read)) {
-        show(*design);
-        path_ = last;
-        modified_ = false;
-    }
-}
-
-QString DesignSession::autosavePath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("kestrum/designer-autosave.kestrum"));
-}
-
-bool DesignSession::autosaveNow()
-{
-    autosave_->stop();
-    if (!modified_) return false;
-    const QString path = autosavePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (writeDesign(path, design())) return false;
-    settings().setValue(QStringLiteral("autosaveOf"), path_);
-    return true;
-}
-
-QStringList DesignSession::recentFiles() const
-{
-    return settings().value(QStringLiteral("recent")).toStringList();
-}
-
-void DesignSession::addRecent(const QString& path)
-{
-    QStringList list = recentFiles();
-    list.removeAll(path);
-    list.prepend(path);
-    while (list.size() > kRecentFiles) list.removeLast();
-    settings().setValue(QStringLiteral("recent"), list);
-    fillRecentMenu();
-}
-
-void DesignSession::fillRecentMenu()
-{
-    recentMenu_->clear();
-    const QStringList list = recentFiles();
-    for (int i = 0; i < list.size(); ++i) {
-        const QString path = list[i];
-        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownPath(path)));
-        connect(a, &QAction::triggered, this, [this, path] {
-            if (openFile(path)) return;
-            if (QFileInfo::exists(path)) return;
-            // A file that is gone leaves the list.
-            QStringList kept = recentFiles();
-            kept.removeAll(path);
-            settings().setValue(QStringLiteral("recent"), kept);
-        });
-    }
-    recentMenu_->setEnabled(!list.isEmpty());
 }
 
 }  // namespace kestrum::designer_ui

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "designer/design_file.h"
 #include "designer/model.h"
@@ -30,8 +31,10 @@ struct Prefill;
 using designer::Design;
 using designer::Notes;
 
-// The design's texts on the sheet, under its heading; nothing for none.
-sheet::Page withNotes(sheet::Page page, const Notes& notes);
+// The one reader and writer of design files, in the window's words: a
+// file that cannot be read or written is one sentence to show.
+std::variant<Design, QString> readDesign(const QString& path);
+std::optional<QString> writeDesign(const QString& path, const Design& design);
 
 // The figures and checks of a worked-out design as tab-separated lines, one
 // row each, ready to paste into a spreadsheet.

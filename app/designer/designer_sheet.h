@@ -19,6 +19,10 @@ sheet::Page designerPage(const Evaluation& evaluation, const QDateTime& made);
 // nothing more is shown.
 sheet::Page pendingPage(const Kind& kind, const Fields& fields, const QString& why, const QDateTime& made);
 
+// The design's texts (客户, 图号/品名, 备注) on the sheet, above its inputs,
+// as on a drawing's title block; nothing for none.
+sheet::Page withNotes(sheet::Page page, const designer::Notes& notes);
+
 // `kestrum --sheet designer-compression|designer-extension|designer-torsion`,
 // with KEY=VALUE as springcalc check takes them.
 // The check reads the assignments as the engine does, before Qt starts: a

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "designer/model.h"
-#include "fonts.h"
-#include "uiconfig.h"
+#include "sheet/face.h"
 
 namespace kestrum::designer_ui {
 namespace {
 
 using designer::Verdict;
 
-const QColor kInk(0x20, 0x20, 0x20);
-const QColor kGrid(0xdd, 0xdd, 0xdd);
+using face::kGrid;
+const QColor& kInk = face::kDrawingInk;
+// The Goodman line in a darker red than the zone beyond it.
 const QColor kLine(0x8b, 0x1a, 0x1a);
-const QColor kLoad(0x1f, 0x5f, 0xb0);
-const QColor kShade(0xc6, 0x28, 0x28, 0x30);
+// The load line is drawn as the load chart's curve.
+const QColor& kLoad = face::kCurve;
 
 // No spring wire comes near this; it keeps any figure's place finite.
 constexpr double kLargestStress = 1e7;  // MPa
@@ -51,14 +51,6 @@ Figures figuresOf(const GoodmanModel& m)
         if (f.Sse) f.limit = QPointF(placeable(*m.n_f * f.tau_m), placeable(*m.n_f * f.tau_a));
     }
     return f;
-}
-
-QFont diagramFont(double points)
-{
-    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = false});
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
 }
 
 // Tick spacing of 1, 2 or 5 times a power of ten, about `count` ticks up to top.
@@ -96,7 +88,7 @@ double unitOf(QPainter& p)
 
 QRectF plotIn(const QPaintDevice* device, const QRectF& box)
 {
-    const QFontMetricsF fm(diagramFont(8), device);
+    const QFontMetricsF fm(face::font(8), device);
     const double h = fm.height();
     const double left = fm.horizontalAdvance(QStringLiteral("0000000")) + h * 1.8;
     QRectF plot = box.adjusted(left, h * 2.6, -h * 1.2, -h * 2.8);
@@ -214,7 +206,7 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
     p.setClipRect(box, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     const double u = unitOf(p);
-    p.setFont(diagramFont(8));
+    p.setFont(face::font(8));
     const QFontMetricsF fm(p.font(), p.device());
     const double h = fm.height();
 
@@ -227,7 +219,7 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
         const QPolygonF unsafe({frame.at(0, *f.Sse), frame.at(f.Ssu, 0), frame.at(frame.xMax, 0),
                                 frame.at(frame.xMax, frame.yMax), frame.at(0, frame.yMax)});
         p.setPen(Qt::NoPen);
-        p.setBrush(kShade);
+        p.setBrush(face::kAvoid);
         p.drawPolygon(unsafe);
         p.setBrush(Qt::NoBrush);
     }

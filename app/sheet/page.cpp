@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
-#include "fonts.h"
 #include "safe_save.h"
+#include "sheet/face.h"
 #include "sheet/sheet_text.h"
 #include "uiconfig.h"
 
@@ -36,11 +38,61 @@ constexpr double kBlockGapMm = 6;     // between blocks
 constexpr double kColumnGapMm = 4;    // between a row's columns
 constexpr double kValueWidthMm = 62;  // the value column
 constexpr double kBlankLineMm = 11;   // the height of a line left to fill
-constexpr double kRuleWidthMm = 0.25;
-const QColor kInk(0, 0, 0);
-const QColor kRule(0x80, 0x80, 0x80);
-const QColor kFaint(0x60, 0x60, 0x60);
+using face::kFaint;
+using face::kInk;
+using face::kRule;
+using face::kRuleWidthMm;
+// A table: its design width (the page's text width, to which it is scaled),
+// its print, its lines, and where a line with a note starts its value and note.
+constexpr double kTableWidthMm = 172;
+constexpr double kTablePt = 8;
+constexpr double kTableHeadingPt = 10.5;
+constexpr double kTableLineMm = 4.1;
+constexpr double kTableHeadingMm = 7;
+constexpr double kNoteLabelMm = 24;
+constexpr double kNoteValueMm = 18;
 }  // namespace look
+
+// Tables are measured at the resolution the PDF is written at, whatever
+// they are drawn on, so that a preview breaks a note's lines as the PDF does.
+const QImage& tableReferenceDevice()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(600 / 0.0254));
+        i.setDotsPerMeterY(qRound(600 / 0.0254));
+        return i;
+    }();
+    return image;
+}
+
+// The lines each row of a table's cells takes: one, or as many as its
+// longest note wraps to.
+std::vector<int> tableLines(const Table& table)
+{
+    std::vector<int> lines;
+    const int columns = std::max(1, table.columns);
+    const QFontMetricsF fm(face::font(look::kTablePt), &tableReferenceDevice());
+    const double pxPerMm = tableReferenceDevice().logicalDpiX() / 25.4;
+    for (std::size_t i = 0; i < table.cells.size(); i += columns) {
+        int n = 1;
+        for (std::size_t j = i; j < std::min(table.cells.size(), i + columns); ++j)
+            if (!table.cells[j].note.isEmpty()) {
+                const double width = (look::kTableWidthMm - look::kNoteLabelMm - look::kNoteValueMm) * pxPerMm;
+                const QRectF r = fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, table.cells[j].note);
+                n = std::max(n, static_cast<int>(std::ceil(r.height() / fm.height() - 0.2)));
+            }
+        lines.push_back(n);
+    }
+    return lines;
+}
+
+double tableHeightMm(const std::vector<int>& lines)
+{
+    int total = 0;
+    for (int n : lines) total += n;
+    return look::kTableHeadingMm + total * look::kTableLineMm + 1;
+}
 
 // Draws one page from top to bottom, keeping track of where the next block goes.
 class Renderer {
@@ -97,19 +149,20 @@ private:
     {
         const double left = area_.left(), width = area_.width();
         if (!page.title.isEmpty())
-            y_ += text(page.title, songFont(look::kTitlePt, true), left, y_, width, Qt::AlignHCenter);
+            y_ += text(page.title, face::font(look::kTitlePt, true), left, y_, width, Qt::AlignHCenter);
         if (!page.heading.isEmpty()) {
             y_ += mm(1.5);
-            y_ += text(page.heading, songFont(look::kHeadingPt, true), left, y_, width, Qt::AlignHCenter);
+            y_ += text(page.heading, face::font(look::kHeadingPt, true), left, y_, width, Qt::AlignHCenter);
         }
         if (!page.subheading.isEmpty()) {
             y_ += mm(1);
-            y_ += text(page.subheading, songFont(look::kSubheadingPt), left, y_, width, Qt::AlignHCenter, look::kFaint);
+            y_ +=
+                text(page.subheading, face::font(look::kSubheadingPt), left, y_, width, Qt::AlignHCenter, look::kFaint);
         }
         y_ += mm(3);
         if (page.made.isValid()) {
             const QString when = SheetText::tr("日期：%1").arg(page.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-            y_ += text(when, songFont(look::kSmallPt), left, y_, width, Qt::AlignRight);
+            y_ += text(when, face::font(look::kSmallPt), left, y_, width, Qt::AlignRight);
         }
         y_ += mm(1);
         rule(y_, left, area_.right(), look::kInk);
@@ -120,7 +173,7 @@ private:
     double footer(const QString& s)
     {
         if (s.isEmpty()) return area_.bottom();
-        const QFont font = songFont(look::kSmallPt);
+        const QFont font = face::font(look::kSmallPt);
         const double h = measure(s, font, area_.width(), Qt::AlignHCenter);
         const double top = area_.bottom() - h;
         bottom_ = area_.bottom();
@@ -132,7 +185,7 @@ private:
     void blockHeading(const QString& heading)
     {
         if (heading.isEmpty()) return;
-        y_ += text(heading, songFont(look::kBlockHeadingPt, true), area_.left(), y_, area_.width(), Qt::AlignLeft);
+        y_ += text(heading, face::font(look::kBlockHeadingPt, true), area_.left(), y_, area_.width(), Qt::AlignLeft);
         y_ += mm(0.8);
         rule(y_, area_.left(), area_.right());
         y_ += mm(look::kRowGapMm);
@@ -141,7 +194,7 @@ private:
     void block(const Rows& rows)
     {
         blockHeading(rows.heading);
-        const QFont font = songFont(look::kBodyPt);
+        const QFont font = face::font(look::kBodyPt);
         const QFontMetricsF fm = metrics(font);
         double labelWidth = 0;
         for (const Row& r : rows.rows) labelWidth = std::max(labelWidth, fm.horizontalAdvance(r.label));
@@ -169,42 +222,116 @@ private:
 
     void block(const Note& note)
     {
-        y_ += text(note.text, songFont(look::kBodyPt), area_.left(), y_, area_.width(), Qt::AlignLeft,
+        y_ += text(note.text, face::font(look::kBodyPt), area_.left(), y_, area_.width(), Qt::AlignLeft,
                    note.color.isValid() ? note.color : look::kInk);
         y_ += mm(look::kBlockGapMm);
     }
 
-    void block(const Figure& figure)
+    // Where a drawing of that aspect goes: centred, as tall as it may be up
+    // to `maxHeightMm` with `below` left under it, no wider than the text.
+    // Nothing when too little room is left.
+    std::optional<QRectF> frame(double aspect, double maxHeightMm, double below) const
     {
-        const QFont font = songFont(look::kSmallPt);
-        const double captionHeight = figure.caption.isEmpty() ? 0 : measure(figure.caption, font, area_.width(), 0);
-        const double aspect =
-            !figure.image.isNull() ? double(figure.image.width()) / std::max(1, figure.image.height()) : figure.aspect;
-        double height = std::min(mm(figure.maxHeightMm), bottom_ - y_ - captionHeight - mm(2));
-        if (height <= mm(5) || aspect <= 0) return;
+        double height = std::min(mm(maxHeightMm), bottom_ - y_ - below - mm(2));
+        if (height <= mm(5) || aspect <= 0) return std::nullopt;
         double width = height * aspect;
         if (width > area_.width()) {
             width = area_.width();
             height = width / aspect;
         }
-        const QRectF box(area_.left() + (area_.width() - width) / 2, y_, width, height);
+        return QRectF(area_.left() + (area_.width() - width) / 2, y_, width, height);
+    }
+
+    void block(const Figure& figure)
+    {
+        const QFont font = face::font(look::kSmallPt);
+        const double captionHeight = figure.caption.isEmpty() ? 0 : measure(figure.caption, font, area_.width(), 0);
+        const double aspect =
+            !figure.image.isNull() ? double(figure.image.width()) / std::max(1, figure.image.height()) : figure.aspect;
+        const std::optional<QRectF> box = frame(aspect, figure.maxHeightMm, captionHeight);
+        if (!box) return;
         if (!figure.image.isNull()) {
-            p_.drawImage(box, figure.image);
+            p_.drawImage(*box, figure.image);
         } else if (figure.paint) {
             p_.save();
-            p_.setClipRect(box);
-            figure.paint(p_, box);
+            p_.setClipRect(*box);
+            figure.paint(p_, *box);
             p_.restore();
         }
-        y_ += height + mm(1);
+        y_ += box->height() + mm(1);
         if (captionHeight > 0)
             y_ += text(figure.caption, font, area_.left(), y_, area_.width(), Qt::AlignHCenter, look::kFaint);
         y_ += mm(look::kBlockGapMm);
     }
 
+    void block(const Table& table)
+    {
+        const std::vector<int> lines = tableLines(table);
+        const double heightMm = tableHeightMm(lines);
+        const std::optional<QRectF> box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
+        if (!box) return;
+        p_.save();
+        p_.setClipRect(*box);
+        drawTable(table, lines, *box);
+        p_.restore();
+        y_ += box->height() + mm(1);
+        y_ += mm(look::kBlockGapMm);
+    }
+
+    // Draws the table into `box`, its measures scaled from its design width to the box's.
+    void drawTable(const Table& table, const std::vector<int>& lines, const QRectF& box)
+    {
+        using namespace look;
+        const double mm = box.width() / kTableWidthMm;
+        const QFont font = face::font(kTablePt);
+        p_.setFont(font);
+        const double line = kTableLineMm * mm;
+        const int columns = std::max(1, table.columns);
+        const double colWidth = box.width() / columns;
+        double y = box.top();
+        p_.setFont(face::font(kTableHeadingPt, true));
+        p_.setPen(table.headingColor.isValid() ? table.headingColor : kInk);
+        p_.drawText(QRectF(box.left(), y, box.width(), kTableHeadingMm * mm - 1.5 * mm),
+                    Qt::AlignLeft | Qt::AlignBottom, table.heading);
+        p_.setPen(QPen(kRule, kRuleWidthMm * mm));
+        p_.drawLine(QPointF(box.left(), y + kTableHeadingMm * mm - 0.8 * mm),
+                    QPointF(box.right(), y + kTableHeadingMm * mm - 0.8 * mm));
+        p_.setFont(font);
+        y += kTableHeadingMm * mm;
+        const std::vector<Cell>& cells = table.cells;
+        for (std::size_t i = 0, row = 0; i < cells.size(); i += columns, ++row) {
+            for (std::size_t j = i; j < std::min(cells.size(), i + columns); ++j) {
+                const Cell& c = cells[j];
+                const double x = box.left() + (j - i) * colWidth;
+                p_.setPen(kInk);
+                if (!c.note.isEmpty()) {
+                    p_.drawText(QRectF(x + 2 * mm, y, kNoteLabelMm * mm, line), Qt::AlignLeft | Qt::AlignVCenter,
+                                c.label);
+                    p_.setPen(c.color.isValid() ? c.color : kInk);
+                    p_.drawText(QRectF(x + kNoteLabelMm * mm, y, kNoteValueMm * mm, line),
+                                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("● ") + c.value);
+                    p_.setPen(kInk);
+                    const double left = x + (kNoteLabelMm + kNoteValueMm) * mm;
+                    p_.drawText(
+                        QRectF(left, y + (line - metrics(font).height()) / 2, box.right() - left, lines[row] * line),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.note);
+                    continue;
+                }
+                const double labelW = colWidth * table.labelShare, valueW = colWidth * table.valueShare;
+                p_.drawText(QRectF(x + 2 * mm, y, labelW - 2 * mm, line), Qt::AlignLeft | Qt::AlignVCenter, c.label);
+                p_.setPen(c.color.isValid() ? c.color : kInk);
+                p_.drawText(QRectF(x + labelW, y, valueW, line), Qt::AlignRight | Qt::AlignVCenter, c.value);
+                p_.setPen(kInk);
+                p_.drawText(QRectF(x + labelW + valueW + 1.5 * mm, y, colWidth - labelW - valueW - 1.5 * mm, line),
+                            Qt::AlignLeft | Qt::AlignVCenter, c.unit);
+            }
+            y += lines[row] * line;
+        }
+    }
+
     void block(const BlankLines& lines)
     {
-        const QFont font = songFont(look::kBodyPt);
+        const QFont font = face::font(look::kBodyPt);
         const QFontMetricsF fm = metrics(font);
         const int columns = std::max(1, lines.columns);
         const double gap = mm(8);
@@ -241,18 +368,6 @@ QPageLayout sheetLayout()
 }
 
 }  // namespace
-
-QFont songFont(double points, bool bold)
-{
-    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = points, .bold = bold});
-    // Text is laid out for the page, not for the screen's pixel grid.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    // Each character is drawn by the glyph its code maps to: the face's
-    // alternates (its Latin digits in a Latin word) have no code of their
-    // own, and a PDF reader could not give them back as text.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
 
 QString programFooter()
 {

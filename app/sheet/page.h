@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
-#include <QFont>
 #include <QString>
 #include <functional>
 #include <variant>
@@ -57,7 +56,26 @@ struct BlankLines {
     int columns = 1;
 };
 
-using Block = std::variant<Rows, Note, Figure, BlankLines>;
+// One cell of a table: label, value and unit in columns. A cell with a note
+// (a check's sentence) takes the whole line, its value marked by a dot, and
+// wraps its note over as many lines as it needs.
+struct Cell {
+    QString label, value, unit, note;
+    QColor color = {};  // of the value, when valid
+};
+
+// Cells in `columns` columns under a bold heading over a rule. Laid out on
+// the page's text width in the sheet's small print, and drawn smaller as a
+// whole when the page has less room left.
+struct Table {
+    QString heading;
+    QColor headingColor = {};
+    int columns = 1;
+    double labelShare = 0.52, valueShare = 0.28;  // of a column; the unit has the rest
+    std::vector<Cell> cells;
+};
+
+using Block = std::variant<Rows, Note, Figure, BlankLines, Table>;
 
 struct Page {
     QString title;    // the product
@@ -69,10 +87,6 @@ struct Page {
 };
 
 // The product's name and version, for a sheet's footer.
-// The program's face as sheets use it: laid out for the page, each character
-// drawn by its own glyph, so that a PDF reader gives the text back.
-QFont songFont(double points, bool bold = false);
-
 QString programFooter();
 
 // Draws the page into `area` (device coordinates) with the painter's device

@@ -100,6 +100,14 @@ const Kind* findKind(std::string_view id);
 // spring; or says which field was refused and why.
 Evaluated evaluate(const Kind& kind, const Fields& fields, int curvePoints = 51);
 
+// A design's checks in its kind's order, each worded; and the worst of
+// their verdicts alone, without wording a sentence, as the search wants it.
+// Made once for every kind's design type, in the kind's own file.
+template <class Design>
+std::vector<Check> checks(const Design& s);
+template <class Design>
+Verdict worstVerdict(const Design& s);
+
 // A quantity's value as the window and the sheet show it: the entry's
 // decimals, three significant digits for a figure below 1, "∞" for an
 // unbounded one.

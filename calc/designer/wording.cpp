@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "common/shortest.h"
 
@@ -41,49 +40,13 @@ void append(std::string& s, std::string_view text)
     s.append(text);
 }
 
-namespace {
-
-// A few decimals of a modest figure, exactly as std::to_chars(fixed) would
-// write them, by integer arithmetic. Every sentence quotes a dozen or so
-// figures and to_chars's general path is most of a check's time. Declines
-// (returns false) when v·10^decimals is large or within 1e-6 of a tie: below
-// 1e9 the one rounding of that product is under 1.2e-7, so elsewhere the
-// product rounds the same way as the exact binary value does.
-bool appendFewDecimals(std::string& s, double v, int decimals)
-{
-    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000};
-    if (decimals < 0 || decimals > 3) return false;
-    const double scaled = std::abs(v) * static_cast<double>(kScale[decimals]);
-    if (!(scaled < 1e9)) return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::abs(fraction - 0.5) < 1e-6) return false;
-    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-
-    char buf[32];
-    char* p = buf + sizeof buf;
-    std::uint64_t rest = units;
-    for (int i = 0; i < decimals; ++i, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
-    if (decimals > 0) *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    // A value that rounds to zero shows as zero, without a minus sign.
-    if (v < 0 && units != 0) *--p = '-';
-    s.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
-    return true;
-}
-
-}  // namespace
-
 void append(std::string& s, const Figure& f)
 {
     if (std::isinf(f.value)) {
         s.append(f.value > 0 ? "∞" : "-∞");
     } else if (std::isnan(f.value)) {
         s.append("?");
-    } else if (!appendFewDecimals(s, f.value, f.decimals)) {
+    } else {
         char buf[400];
         std::string_view digits;
         std::string shortest;

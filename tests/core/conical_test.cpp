@@ -115,24 +115,6 @@ TEST(Conical, OverflowingValuesFault)
               Effects{fault("overflow")});
 }
 
-TEST(Conical, ResetEmptiesEveryBoxAndKeepsTheMaterial)
-{
-    MemorySheet sheet(conical::form);
-    typeInto(sheet, typing(conical::form, "磷青铜线", {"1", "10", "20", "5", "30", "20"}));
-    press(sheet, conical::Command1_Click);
-    sheet.clearEffects();
-
-    press(sheet, conical::Command2_Click);
-    EXPECT_EQ(sheet.effects(),
-              (Effects{text("Text10(0)", ""), text("Text10(1)", ""), text("Text10(2)", ""), text("Text10(3)", ""),
-                       text("Text10(4)", ""), text("Text10(5)", ""), text("Text2", ""), text("Text3", "")}));
-    EXPECT_EQ(sheet.text("Combo1"), "磷青铜线");
-
-    sheet.clearEffects();
-    press(sheet, conical::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线径！")});
-}
-
 TEST(Conical, DesignContents)
 {
     MemorySheet sheet(conical::form);

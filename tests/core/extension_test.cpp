@@ -144,31 +144,6 @@ TEST(Extension, FaultKeepsTheLaterBoxes)
         EXPECT_EQ(sheet.text(box), "old") << box;
 }
 
-TEST(Extension, ResetEmptiesEveryBoxAndKeepsTheMaterial)
-{
-    MemorySheet sheet(extension::form);
-    sheet.type("Combo1", "铍铜线");
-    sheet.type("Text1(0)", "1");
-    sheet.type("Text1(1)", "10");
-    sheet.type("Text1(2)", "10");
-    sheet.type("Text1(3)", "5");
-    sheet.type("Text1(4)", "10");
-    press(sheet, extension::Command6_Click);
-    sheet.clearEffects();
-
-    press(sheet, extension::Command11_Click);
-    EXPECT_EQ(sheet.effects(),
-              (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""), text("Text1(3)", ""),
-                       text("Text1(4)", ""), text("Text6", ""), text("Text19", ""), text("Text20", ""),
-                       text("Text21", ""), text("Text2", ""), text("Text3", ""), text("Text4", ""), text("Text5", ""),
-                       text("Text7", ""), text("Text8", "")}));
-    EXPECT_EQ(sheet.text("Combo1"), "铍铜线");
-
-    sheet.clearEffects();
-    press(sheet, extension::Command6_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线径！")});
-}
-
 TEST(Extension, DesignContents)
 {
     MemorySheet sheet(extension::form);

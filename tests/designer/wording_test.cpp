@@ -1,5 +1,8 @@
-// Figures in the checks' sentences: the integer shortcut for a few decimals
-// writes exactly what std::to_chars writes, ties and all.
+// Figures in the checks' sentences are exactly what std::to_chars writes,
+// ties and all, a zero without its minus sign; a faster way of writing them
+// must keep to it.
+
+#include "designer/wording.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +10,6 @@
 #include <cmath>
 #include <random>
 #include <string>
-
-#include "designer/wording.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ TEST(SentenceFigure, TiesAndNearTies)
 {
     // Exact binary ties, decimal ties that are not exact in binary, and
     // their neighbours one step either side.
-    for (double v : {0.125, 0.375, 2.5, 0.5, 1.5, -2.5, 0.05, 0.15, 0.25, 0.35, 1.005, 2.675, 812.25, 1013.35, 89.45,
-                     999999.5, 0.0005, 0.0015, -0.04999, -0.05, 1e-300, -0.0}) {
+    for (double v : {0.125, 0.375,  2.5,     0.5,   1.5,      -2.5,   0.05,   0.15,     0.25,  0.35,   1.005,
+                     2.675, 812.25, 1013.35, 89.45, 999999.5, 0.0005, 0.0015, -0.04999, -0.05, 1e-300, -0.0}) {
         for (double w : {std::nextafter(v, -INFINITY), v, std::nextafter(v, INFINITY)})
             for (int d = 0; d <= 3; ++d) EXPECT_EQ(text(fixed(w, d)), reference(w, d)) << w << " with " << d;
     }

@@ -83,15 +83,16 @@ CompressionDesign designCompression(const CompressionInput& in);
 
 // The quantities in the order springcalc check prints them.
 std::vector<Quantity> quantities(const CompressionDesign& s);
-// index, solid, stress, stress_solid, buckling, working_range, tolerance,
-// grade_range; then fatigue under cyclic load, peening when peened,
-// resonance with a drive frequency.
-std::vector<Check> checks(const CompressionDesign& s);
+// Its checks (checks(s) in kind.h), in order: index, solid, stress,
+// stress_solid, buckling, working_range, tolerance, grade_range; then
+// fatigue under cyclic load, peening when peened, resonance with a drive
+// frequency.
+extern template std::vector<Check> checks(const CompressionDesign& s);
+extern template Verdict worstVerdict(const CompressionDesign& s);
 // The static checks' ids and verdicts alone, without wording a sentence.
 inline constexpr std::array<std::string_view, 8> kCompressionCheckIds = {
     "index", "solid", "stress", "stress_solid", "buckling", "working_range", "tolerance", "grade_range"};
 std::array<Verdict, 8> verdicts(const CompressionDesign& s);
-Verdict worstVerdict(const CompressionDesign& s);
 
 // Keys: grade, d, De, n, ends, L0, L1, L2, nu, dynamic, peened, f_drive.
 // Blank optional fields are not given.

@@ -152,6 +152,10 @@ Check solidStressCheck(const ConicalDesign& s, Say wording)
                                "压并时会产生永久变形", wording, /*capAtWarn=*/true);
 }
 
+}  // namespace
+
+// The checks in order; the evaluation, the search and the tests gather them
+// through it (found beside the design, by its type).
 template <class Each>
 void eachCheck(const ConicalDesign& s, Say wording, Each&& each)
 {
@@ -161,8 +165,6 @@ void eachCheck(const ConicalDesign& s, Say wording, Each&& each)
     each(solidStressCheck(s, wording));
     each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
 }
-
-}  // namespace
 
 double conicalFreeDiameter(const ConicalDesign& s, double F)
 {
@@ -311,20 +313,8 @@ std::vector<Quantity> quantities(const ConicalDesign& s)
     return q.take();
 }
 
-std::vector<Check> checks(const ConicalDesign& s)
-{
-    std::vector<Check> out;
-    out.reserve(std::size(kChecks));
-    eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
-    return out;
-}
-
-Verdict worstVerdict(const ConicalDesign& s)
-{
-    Verdict worst = Verdict::Pass;
-    eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
-    return worst;
-}
+template std::vector<Check> checks(const ConicalDesign&);
+template Verdict worstVerdict(const ConicalDesign&);
 
 std::variant<ConicalInput, InputError> readConical(const Fields& fields)
 {

@@ -75,9 +75,9 @@ double conicalFreeDiameter(const ConicalDesign& s, double F);
 
 // The quantities in the order springcalc check prints them.
 std::vector<Quantity> quantities(const ConicalDesign& s);
-// index, solid, stress, stress_solid, grade_range.
-std::vector<Check> checks(const ConicalDesign& s);
-Verdict worstVerdict(const ConicalDesign& s);
+// Its checks (checks(s) in kind.h), in order: index, solid, stress, stress_solid, grade_range.
+extern template std::vector<Check> checks(const ConicalDesign& s);
+extern template Verdict worstVerdict(const ConicalDesign& s);
 
 // Keys: grade, d, De1, De2, n, L0, L1, L2, Lc. Blank optional fields are not given.
 std::variant<ConicalInput, InputError> readConical(const Fields& fields);

@@ -115,6 +115,10 @@ Check hookTorsionCheck(const ExtensionDesign& s, Say wording)
                                "钩环根部会断裂或变形", wording);
 }
 
+}  // namespace
+
+// The checks in order; the evaluation, the search and the tests gather them
+// through it (found beside the design, by its type).
 template <class Each>
 void eachCheck(const ExtensionDesign& s, Say wording, Each&& each)
 {
@@ -127,8 +131,6 @@ void eachCheck(const ExtensionDesign& s, Say wording, Each&& each)
     each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
     if (s.fatigue) each(fatigueCheck(*s.fatigue, FatigueBody::Extension, wording));
 }
-
-}  // namespace
 
 ExtensionDesign designExtension(const ExtensionInput& in)
 {
@@ -211,20 +213,8 @@ std::vector<Quantity> quantities(const ExtensionDesign& s)
     return q.take();
 }
 
-std::vector<Check> checks(const ExtensionDesign& s)
-{
-    std::vector<Check> out;
-    out.reserve(std::size(kChecks));
-    eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
-    return out;
-}
-
-Verdict worstVerdict(const ExtensionDesign& s)
-{
-    Verdict worst = Verdict::Pass;
-    eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
-    return worst;
-}
+template std::vector<Check> checks(const ExtensionDesign&);
+template Verdict worstVerdict(const ExtensionDesign&);
 
 std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
 {

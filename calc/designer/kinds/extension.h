@@ -48,10 +48,11 @@ struct ExtensionDesign {
 ExtensionDesign designExtension(const ExtensionInput& in);
 
 std::vector<Quantity> quantities(const ExtensionDesign& s);
-// index, initial_tension, load, stress, hook_bending, hook_torsion,
-// grade_range; then fatigue under cyclic load.
-std::vector<Check> checks(const ExtensionDesign& s);
-Verdict worstVerdict(const ExtensionDesign& s);
+// Its checks (checks(s) in kind.h), in order: index, initial_tension, load,
+// stress, hook_bending, hook_torsion, grade_range; then fatigue under cyclic
+// load.
+extern template std::vector<Check> checks(const ExtensionDesign& s);
+extern template Verdict worstVerdict(const ExtensionDesign& s);
 
 // Keys: grade, d, De, n, L0, Fi, L1, L2, dynamic. `peened` is refused: the
 // coils are wound close and shot cannot reach inside them.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "designer/kind.h"
+#include "designer/wording.h"
 
 namespace kestrum::designer::detail {
 
@@ -56,3 +57,29 @@ Evaluated evaluated(std::variant<Input, InputError> read, Design (*design)(const
 }
 
 }  // namespace kestrum::designer::detail
+
+namespace kestrum::designer {
+
+// A kind's checks are one walk over them in its order,
+// `eachCheck(design, wording, each)`, declared beside its design's type in
+// the kind's file, which makes these two for its design.
+template <class Design>
+std::vector<Check> checks(const Design& s)
+{
+    // No kind has more checks than this: one allocation a design.
+    constexpr std::size_t kMostChecks = 16;
+    std::vector<Check> out;
+    out.reserve(kMostChecks);
+    eachCheck(s, detail::Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
+    return out;
+}
+
+template <class Design>
+Verdict worstVerdict(const Design& s)
+{
+    Verdict worst = Verdict::Pass;
+    eachCheck(s, detail::Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
+    return worst;
+}
+
+}  // namespace kestrum::designer

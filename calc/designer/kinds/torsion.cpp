@@ -73,6 +73,10 @@ Check arborCheck(const TorsionDesign& s, double arbor, Say wording)
     return c;
 }
 
+}  // namespace
+
+// The checks in order; the evaluation, the search and the tests gather them
+// through it (found beside the design, by its type).
 template <class Each>
 void eachCheck(const TorsionDesign& s, Say wording, Each&& each)
 {
@@ -82,8 +86,6 @@ void eachCheck(const TorsionDesign& s, Say wording, Each&& each)
     each(detail::gradeRangeCheck(*s.in.grade, s.in.d, s.Rm, wording));
     if (s.in.dynamic) each(torsionFatigueCheck(wording));
 }
-
-}  // namespace
 
 TorsionDesign designTorsion(const TorsionInput& in)
 {
@@ -134,20 +136,8 @@ std::vector<Quantity> quantities(const TorsionDesign& s)
     return q.take();
 }
 
-std::vector<Check> checks(const TorsionDesign& s)
-{
-    std::vector<Check> out;
-    out.reserve(std::size(kChecks));
-    eachCheck(s, Say::Sentence, [&out](Check&& c) { out.push_back(std::move(c)); });
-    return out;
-}
-
-Verdict worstVerdict(const TorsionDesign& s)
-{
-    Verdict worst = Verdict::Pass;
-    eachCheck(s, Say::VerdictOnly, [&worst](const Check& c) { worst = worse(worst, c.verdict); });
-    return worst;
-}
+template std::vector<Check> checks(const TorsionDesign&);
+template Verdict worstVerdict(const TorsionDesign&);
 
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
 {

@@ -36,10 +36,11 @@ struct TorsionDesign {
 TorsionDesign designTorsion(const TorsionInput& in);
 
 std::vector<Quantity> quantities(const TorsionDesign& s);
-// index, stress, arbor (only with an arbor), grade_range; fatigue under
-// cyclic load, always WARN: no public endurance data for torsion springs.
-std::vector<Check> checks(const TorsionDesign& s);
-Verdict worstVerdict(const TorsionDesign& s);
+// Its checks (checks(s) in kind.h), in order: index, stress, arbor (only with
+// an arbor), grade_range; fatigue under cyclic load, always WARN: no public
+// endurance data for torsion springs.
+extern template std::vector<Check> checks(const TorsionDesign& s);
+extern template Verdict worstVerdict(const TorsionDesign& s);
 
 // Keys: grade, d, De, n, theta1, theta2, arbor, dynamic.
 std::variant<TorsionInput, InputError> readTorsion(const Fields& fields);
