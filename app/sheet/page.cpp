@@ -226,6 +226,55 @@ private:
         y_ += mm(look::kBlockGapMm);
     }
 
+    void block(const Table& table)
+    {
+        blockHeading(table.heading);
+        const QFont font = songFont(look::kSmallPt);
+        const QFont bold = songFont(look::kSmallPt, true);
+        const QFontMetricsF fm = metrics(font), fmBold = metrics(bold);
+        const std::size_t columns = table.columns.size();
+        if (columns == 0) return;
+        std::vector<double> widths(columns);
+        for (std::size_t c = 0; c < columns; ++c) widths[c] = fmBold.horizontalAdvance(table.columns[c]);
+        for (const auto& row : table.rows)
+            for (std::size_t c = 0; c < columns && c < row.size(); ++c)
+                widths[c] = std::max(widths[c], fm.horizontalAdvance(row[c].text));
+        const double gap = mm(look::kColumnGapMm);
+        double needed = gap * static_cast<double>(columns - 1);
+        for (const double w : widths) needed += w;
+        // Too wide for the page: every column gives up the same share, its text wrapping.
+        const double scale =
+            needed > area_.width() ? (area_.width() - gap * (columns - 1)) / (needed - gap * (columns - 1)) : 1;
+        std::vector<double> lefts(columns);
+        double x = area_.left();
+        for (std::size_t c = 0; c < columns; ++c) {
+            widths[c] *= scale;
+            lefts[c] = x;
+            x += widths[c] + gap;
+        }
+        const auto line = [&](auto&& cellOf, const QFont& f) {
+            double h = 0;
+            for (std::size_t c = 0; c < columns; ++c)
+                h = std::max(h, measure(cellOf(c).text, f, widths[c], Qt::AlignLeft));
+            for (std::size_t c = 0; c < columns; ++c) {
+                const TableCell cell = cellOf(c);
+                text(cell.text, f, lefts[c], y_, widths[c], Qt::AlignLeft,
+                     cell.color.isValid() ? cell.color : look::kInk);
+            }
+            return h;
+        };
+        y_ += line([&](std::size_t c) { return TableCell{table.columns[c]}; }, bold);
+        y_ += mm(0.8);
+        rule(y_, area_.left(), area_.right());
+        y_ += mm(1.2);
+        for (const auto& row : table.rows) {
+            if (y_ + fm.height() > bottom_) return;
+            y_ += line([&](std::size_t c) { return c < row.size() ? row[c] : TableCell{}; }, font);
+            y_ += mm(1.2);
+        }
+        y_ += mm(look::kBlockGapMm - 1.2);
+    }
+
     QPainter& p_;
     QRectF area_;
     double mm_;  // device units to a millimetre

@@ -57,7 +57,20 @@ struct BlankLines {
     int columns = 1;
 };
 
-using Block = std::variant<Rows, Note, Figure, BlankLines>;
+// A list with a header row: one line per entry, each column as wide as its
+// widest text, narrowed in proportion when they do not all fit. A cell is
+// drawn in its `color` when valid.
+struct TableCell {
+    QString text;
+    QColor color = {};
+};
+struct Table {
+    QString heading;
+    std::vector<QString> columns;
+    std::vector<std::vector<TableCell>> rows;
+};
+
+using Block = std::variant<Rows, Note, Figure, BlankLines, Table>;
 
 struct Page {
     QString title;    // the product
