@@ -83,16 +83,16 @@ void FormWindow::addSheetActions()
     if (findForm(form_.name) != &form_) return;
     std::optional<sheet::PreviewField> quantity;
     // A quotation is for an order: its preview asks how many, and the sheet then gives the total.
-    if (form_.printsAsQuotation)
-        quantity =
-            sheet::PreviewField{SheetText::tr("数量："), [this](const QString& text) -> std::optional<sheet::Page> {
-                                    const QString typed = text.trimmed();
-                                    if (typed.isEmpty())
-                                        return sheet::formPage(*this, form_, QDateTime::currentDateTime());
-                                    const auto count = quotation::readQuantity(typed.toStdString());
-                                    if (!count) return std::nullopt;
-                                    return sheet::formPage(*this, form_, QDateTime::currentDateTime(), *count);
-                                }};
+    if (form_.printsAsQuotation) {
+        const auto ordered = [this](const QString& text) -> std::optional<sheet::Page> {
+            const QString typed = text.trimmed();
+            if (typed.isEmpty()) return sheet::formPage(*this, form_, QDateTime::currentDateTime());
+            const auto count = quotation::readQuantity(typed.toStdString());
+            if (!count) return std::nullopt;
+            return sheet::formPage(*this, form_, QDateTime::currentDateTime(), *count);
+        };
+        quantity = sheet::PreviewField{sheet::SheetText::tr("数量："), ordered};
+    }
     sheet::addSheetActions(
         *this, [this] { return sheet::formPage(*this, form_, QDateTime::currentDateTime()); }, services_, quantity);
 }

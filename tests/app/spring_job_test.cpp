@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 
 #include "designer/calculator_link.h"
 #include "designer/designer_window.h"
+#include "designer/grades.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
@@ -202,14 +204,19 @@ private slots:
         QCOMPARE(L0.toDouble(), std::round(listedL0 * 100) / 100);
         QVERIFY2(L0.section('.', 1).size() <= 2, qPrintable(L0));
 
-        // Its sheet carries the free length as loaded.
+        // Its sheet, previewed and written, carries the free length as loaded.
         pressKey(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialogs_.previewed.size(), std::size_t(2));
-        bool freeLengthShown = false;
-        for (const sheet::Block& b : dialogs_.previewed.back().blocks)
-            if (const auto* rows = std::get_if<sheet::Rows>(&b))
-                for (const sheet::Row& r : rows->rows) freeLengthShown |= r.label.contains("L0") && r.value == L0;
-        QVERIFY(freeLengthShown);
+        QVERIFY(dialogs_.previewed.back().heading.contains(QStringLiteral("压缩弹簧")));
+        QTemporaryDir dir;
+        dialogs_.fileName = dir.filePath(QStringLiteral("check.pdf"));
+        menuEntry(designer, "menuPdf")->trigger();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {dialogs_.fileName, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString sheetText = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(sheetText.contains(QStringLiteral("\n%1 mm\n").arg(L0)), qPrintable(sheetText));
+        QVERIFY(!sheetText.contains(QString::number(listedL0, 'g', 10)));
 
         // 文件 → 计算重量…: the weight window, filled and computed.
         const Evaluation design = *page->outcome();
@@ -262,7 +269,6 @@ private slots:
                              .arg(page->form().text("d"), page->form().text("De"), page->form().text("n"), L0));
 
         // The sheet written as a PDF carries them as text.
-        QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("offer.pdf"));
         QString reason;
         QVERIFY2(sheet::writePdf(*offer, pdf, &reason), qPrintable(reason));
@@ -283,25 +289,26 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("boxes");  // 线径, 外径, 总圈数 as handed over
         QTest::addColumn<QString>("material");   // empty: none fits
+        QTest::addColumn<double>("density");     // the material's in the weight window, g/cm³
         QTest::newRow("compression, music wire")
             << "compression" << QStringList{"grade=SWP-B", "d=2", "De=18", "n=8", "L0=50", "L1=40", "L2=35"}
-            << QStringList{"2", "18", "10"} << "琴钢线SWP";
+            << QStringList{"2", "18", "10"} << "琴钢线SWP" << 7.85;
         QTest::newRow("compression, open ends")
             << "compression"
             << QStringList{"grade=SW-C", "d=1.2", "De=10", "n=8.5", "ends=open", "L0=30", "L1=25", "L2=22"}
-            << QStringList{"1.2", "10", "8.5"} << "碳钢线SWC";
+            << QStringList{"1.2", "10", "8.5"} << "碳钢线SWC" << 7.85;
         QTest::newRow("extension, two hook coils")
             << "extension" << QStringList{"grade=SUS304-WPB", "d=1", "De=10", "n=10", "L0=28", "L1=33", "L2=38"}
-            << QStringList{"1", "10", "12"} << "不锈钢线SUS304";
+            << QStringList{"1", "10", "12"} << "不锈钢线SUS304" << 7.9;
         QTest::newRow("torsion, body coils")
             << "torsion" << QStringList{"grade=DH", "d=1.5", "De=14", "n=6", "theta1=30", "theta2=60"}
-            << QStringList{"1.5", "14", "6"} << "碳钢线SWC";
+            << QStringList{"1.5", "14", "6"} << "碳钢线SWC" << 7.85;
         QTest::newRow("conical, the mean of its ends")
             << "conical" << QStringList{"grade=1.4310", "d=2", "De1=32", "De2=16", "n=6", "L0=40", "L1=30", "L2=20"}
-            << QStringList{"2", "24", "8"} << "不锈钢线SUS304";
+            << QStringList{"2", "24", "8"} << "不锈钢线SUS304" << 7.9;
         QTest::newRow("phosphor bronze, no such material")
             << "compression" << QStringList{"grade=PB", "d=2", "De=18", "n=8", "L0=50", "L1=40", "L2=35"}
-            << QStringList{"2", "18", "10"} << "";
+            << QStringList{"2", "18", "10"} << "" << 0.0;
     }
 
     void handsEachKindToTheWeightWindow()
@@ -310,6 +317,7 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QStringList, boxes);
         QFETCH(QString, material);
+        QFETCH(double, density);
         auto* designer = qobject_cast<DesignerWindow*>(windows_->show(kDesignerWindowName));
         QVERIFY(designer);
         KindPage* page = designer->page(*designer::findKind(kind.toStdString()));
@@ -336,9 +344,12 @@ private slots:
             return;
         }
         QCOMPARE(combo->currentText(), material);
+        // The same wire at the window's density, π as 3.1416 in single precision.
+        const designer::Grade* grade = designer::findGrade(designer::fieldText(page->outcome()->inputs, "grade"));
+        const double expected = mass * density / grade->rho;
         const double weighed = box(weight, "Text5")->text().toDouble();
-        QVERIFY2(std::fabs(weighed - mass) <= 1e-4 * mass + 1e-4,
-                 qPrintable(QStringLiteral("%1 against %2").arg(weighed).arg(mass)));
+        QVERIFY2(std::fabs(weighed - expected) <= 1e-4 * expected + 1e-4,
+                 qPrintable(QStringLiteral("%1 against %2").arg(weighed).arg(expected)));
         QVERIFY(messages_.shown.isEmpty());
     }
 
