@@ -159,6 +159,7 @@ bool SearchPage::search()
     table_->horizontalHeader()->setSortIndicator(kVerdictColumn, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
     showPassingOnly();
 
     listed_ = hits_.empty() ? tr("没有满足要求的设计：%1").arg(toQString(designer::emptyReasonChinese(r)))
@@ -179,9 +180,11 @@ bool SearchPage::search()
 
 QStringList SearchPage::columnTitles()
 {
-    return {tr("线径 d (mm)"),      tr("外径 De (mm)"), tr("有效圈数 n"),
-            tr("自由长度 L0 (mm)"), tr("载荷 F1 (N)"),  tr("载荷 F2 (N)"),
-            tr("质量 (g)"),         tr("校核"),         tr("提示")};
+    // Two lines each, so that the columns are as narrow as their figures and
+    // the 提示 column has room beside them.
+    return {tr("线径 d\n(mm)"),      tr("外径 De\n(mm)"), tr("有效圈数\nn"),
+            tr("自由长度\nL0 (mm)"), tr("载荷 F1\n(N)"),  tr("载荷 F2\n(N)"),
+            tr("质量\n(g)"),         tr("校核"),          tr("提示")};
 }
 
 void SearchPage::showPassingOnly()

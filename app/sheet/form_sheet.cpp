@@ -172,7 +172,7 @@ Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime&
                    total ? SheetText::tr("元") : QString()}}});
     }
     if (const QString spring = quotedSpring(window); !spring.isEmpty())
-        page.blocks.push_back(Rows{SheetText::tr("弹簧"), {{SheetText::tr("规格："), spring, {}}}});
+        page.blocks.push_back(Note{SheetText::tr("弹簧：%1").arg(spring)});
 
     Rows basis{SheetText::tr("报价依据"), {}};
     for (const Field& f : form.inputs) basis.rows.push_back(row(window, f));

@@ -58,8 +58,9 @@ struct BlankLines {
 };
 
 // A list with a header row: one line per entry, each column as wide as its
-// widest text, narrowed in proportion when they do not all fit. A cell is
-// drawn in its `color` when valid.
+// widest text (a heading's lines may be split by "\n"), the last taking what
+// is left and wrapping; all narrowed in proportion when even so they do not
+// fit. A cell is drawn in its `color` when valid.
 struct TableCell {
     QString text;
     QColor color = {};

@@ -117,6 +117,9 @@ int main(int argc, char* argv[])
             search->form().set(key, QString::fromLatin1(text));
         search->search();
         ok &= save(designer, dir, QStringLiteral("Designer-search"));
+        const QString listPath = dir.filePath(QStringLiteral("Search-sheet.png"));
+        ok &= kestrum::sheet::toImage(designer->currentPage(), 1240).save(listPath);
+        std::printf("%s\n", qPrintable(listPath));
 
         // The lightest design that passes everything, weighed and quoted for 1000 springs.
         search->table()->cellDoubleClicked(0, 0);

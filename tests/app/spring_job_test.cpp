@@ -60,6 +60,15 @@ QString rowValue(const sheet::Rows* rows, const QString& label)
     return QStringLiteral("<no such row>");
 }
 
+// The spring the 报价单 names, or a word that it names none.
+QString quotedSpring(const sheet::Page& page)
+{
+    for (const sheet::Block& b : page.blocks)
+        if (const auto* note = std::get_if<sheet::Note>(&b); note && note->text.startsWith(QStringLiteral("弹簧：")))
+            return note->text.mid(3);
+    return QStringLiteral("<none>");
+}
+
 double quantity(const Evaluation& o, std::string_view name)
 {
     for (const designer::Quantity& q : o.quantities)
@@ -264,7 +273,7 @@ private slots:
         QVERIFY(total);
         QCOMPARE(rowValue(order, QStringLiteral("合计：")), toQString(*total));
         QCOMPARE(rowValue(order, QStringLiteral("合计：")).toDouble(), std::round(price.toDouble() * 1000 * 100) / 100);
-        const QString spring = rowValue(rowsHeaded(*offer, QStringLiteral("弹簧")), QStringLiteral("规格："));
+        const QString spring = quotedSpring(*offer);
         QCOMPARE(spring, QStringLiteral("压缩弹簧，琴钢线SWP-A，d × De × n：%1 × %2 × %3，L0 %4 mm")
                              .arg(page->form().text("d"), page->form().text("De"), page->form().text("n"), L0));
 
@@ -371,15 +380,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(quotation));
         const auto specification = [this] {
             pressKey(Qt::Key_P, Qt::ControlModifier);
-            return rowValue(rowsHeaded(dialogs_.previewed.back(), QStringLiteral("弹簧")), QStringLiteral("规格："));
+            return quotedSpring(dialogs_.previewed.back());
         };
         QCOMPARE(specification(), QStringLiteral("拉伸弹簧，琴钢线SWP-A，d × De × n：1 × 10 × 10，L0 28 mm"));
         typeInto(box(quotation, "Text19(4)"), QStringLiteral("3"));
-        QCOMPARE(specification(), QStringLiteral("<no such block>"));
+        QCOMPARE(specification(), QStringLiteral("<none>"));
         typeInto(box(quotation, "Text19(4)"), handed);
         QCOMPARE(specification(), QStringLiteral("拉伸弹簧，琴钢线SWP-A，d × De × n：1 × 10 × 10，L0 28 mm"));
         QTest::mouseClick(child<QPushButton>(quotation, "Command1"), Qt::LeftButton);  // 重置
-        QCOMPARE(specification(), QStringLiteral("<no such block>"));
+        QCOMPARE(specification(), QStringLiteral("<none>"));
         QVERIFY(messages_.shown.isEmpty());
     }
 

@@ -313,7 +313,7 @@ TEST(SpringcalcSearch, PassingFirstThenWarnedEachLightestFirstAsTsvOrJson)
     const auto j = springcalc(args + " --json");
     ASSERT_EQ(j.status, 0) << j.err;
     const Json parsed = Json::parse(j.out);
-    ASSERT_EQ(parsed["designs"].size(), 5u);
+    ASSERT_EQ(parsed["designs"].size(), 40u);
     const auto first = cells(lines[1]);
     EXPECT_EQ(parsed["designs"][0]["d"].get<double>(), number(first[0]));
     EXPECT_EQ(parsed["designs"][0]["mass"].get<double>(), number(first[6]));
