@@ -100,6 +100,8 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     table_->setSortingEnabled(true);
     table_->setToolTip(tr("双击一行，载入压缩页校核"));
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row); });
+    // A row hidden stays with its place, not its design: sorted anew, the rows to hide are found again.
+    connect(table_->model(), &QAbstractItemModel::layoutChanged, this, [this] { showPassingOnly(); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(status_);
@@ -167,14 +169,7 @@ bool SearchPage::search()
                                   .arg(r.found)
                                   .arg(r.candidates)
                                   .arg(hits_.size());
-    if (hits_.empty())
-        status_->setText(listed_);
-    else
-        status_->setText(tr("满足要求的设计 %1 个（候选 %2 个），列出 %3 个：全部通过的在前，各自最轻的在前。"
-                            "双击一行载入压缩页校核。")
-                             .arg(r.found)
-                             .arg(r.candidates)
-                             .arg(hits_.size()));
+    status_->setText(hits_.empty() ? listed_ : listed_ + tr("双击一行载入压缩页校核。"));
     return true;
 }
 

@@ -185,6 +185,15 @@ private slots:
             QCOMPARE(table->isRowHidden(r), verdictAt(r) != Verdict::Pass);
             shown += !table->isRowHidden(r);
         }
+        // Sorted by mass, the lighter warned designs stay hidden; sorted back, the search's order returns.
+        QHeaderView* header = table->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(6) + 5, 5));
+        QCOMPARE(header->sortIndicatorSection(), 6);
+        QVERIFY(verdictAt(0) == Verdict::Warn || verdictAt(table->rowCount() - 1) == Verdict::Warn);
+        for (int r = 0; r < table->rowCount(); ++r) QCOMPARE(table->isRowHidden(r), verdictAt(r) != Verdict::Pass);
+        table->sortByColumn(7, Qt::AscendingOrder);
+        for (int r = 0; r < table->rowCount(); ++r) QCOMPARE(table->isRowHidden(r), verdictAt(r) != Verdict::Pass);
+        QCOMPARE(verdictAt(0), Verdict::Pass);
         pressKey(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialogs_.previewed.size(), std::size_t(1));
         const sheet::Page listSheet = dialogs_.previewed.back();
