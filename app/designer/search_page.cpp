@@ -100,8 +100,6 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     table_->setSortingEnabled(true);
     table_->setToolTip(tr("双击一行，载入压缩页校核"));
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row); });
-    // A row hidden stays with its place, not its design: sorted anew, the rows to hide are found again.
-    connect(table_->model(), &QAbstractItemModel::layoutChanged, this, [this] { showPassingOnly(); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(status_);
