@@ -9,9 +9,11 @@
 #include "key_conventions.h"
 #include "material_box.h"
 #include "qt_text.h"
+#include "quote/order_total.h"
 #include "registry.h"
 #include "sheet/form_sheet.h"
 #include "sheet/sheet_actions.h"
+#include "sheet/sheet_text.h"
 #include "widget_sheet.h"
 #include "window_builder.h"
 
@@ -79,8 +81,20 @@ void FormWindow::addSheetActions()
 {
     // The calculators print; the help window, built from a table too, does not.
     if (findForm(form_.name) != &form_) return;
+    std::optional<sheet::PreviewField> quantity;
+    // A quotation is for an order: its preview asks how many, and the sheet then gives the total.
+    if (form_.printsAsQuotation) {
+        const auto ordered = [this](const QString& text) -> std::optional<sheet::Page> {
+            const QString typed = text.trimmed();
+            if (typed.isEmpty()) return sheet::formPage(*this, form_, QDateTime::currentDateTime());
+            const auto count = quotation::readQuantity(typed.toStdString());
+            if (!count) return std::nullopt;
+            return sheet::formPage(*this, form_, QDateTime::currentDateTime(), *count);
+        };
+        quantity = sheet::PreviewField{sheet::SheetText::tr("数量："), ordered};
+    }
     sheet::addSheetActions(
-        *this, [this] { return sheet::formPage(*this, form_, QDateTime::currentDateTime()); }, services_);
+        *this, [this] { return sheet::formPage(*this, form_, QDateTime::currentDateTime()); }, services_, quantity);
 }
 
 void FormWindow::run(Handler handler)

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <string_view>
 
+#include "designer/designer_window.h"
 #include "fonts.h"
 #include "form_widgets.h"
 #include "landscape.h"
@@ -79,6 +80,7 @@ constexpr MenuEntry kMenuBar[] = {
     {"nlth", "扭力弹簧", Entry::Item, &MainWindow::nlth_Click},
     {"sjhg", "-", Entry::Separator, nullptr},
     {"sjjh", "设计校核…", Entry::Item, &MainWindow::sjjh_Click},
+    {"fqsj", "反求设计…", Entry::Item, &MainWindow::fqsj_Click},
     {"about", "使用说明", Entry::Command, &MainWindow::about_Click},
     {"exit", "退出", Entry::Command, &MainWindow::exit_Click},
 };
@@ -310,6 +312,11 @@ void MainWindow::nlth_Click()
 void MainWindow::sjjh_Click()
 {
     windows_.show("Designer");
+}
+void MainWindow::fqsj_Click()
+{
+    if (auto* designer = qobject_cast<designer_ui::DesignerWindow*>(windows_.show(designer_ui::kDesignerWindowName)))
+        designer->showSearch();
 }
 void MainWindow::about_Click()
 {

@@ -39,6 +39,7 @@ public:
     void llth_Click();
     void nlth_Click();
     void sjjh_Click();  // the designer, after the calculators
+    void fqsj_Click();  // the designer on its backwards search
     void about_Click();
     void exit_Click();
 

@@ -15,6 +15,7 @@
 #include "designer/designer_sheet.h"
 #include "form_window.h"
 #include "qt_text.h"
+#include "quote/order_total.h"
 #include "registry.h"
 #include "sheet/form_sheet.h"
 #include "shell.h"
@@ -101,6 +102,23 @@ int cannotWrite(const WriteError& e)
     return 3;
 }
 
+// A quotation's order: `quantity=N`, which no box of the window holds.
+constexpr std::string_view kQuantityName = "quantity";
+
+bool namesQuantity(const FormSpec& form, const std::pair<std::string, std::string>& assignment)
+{
+    return form.printsAsQuotation && assignment.first == kQuantityName;
+}
+
+std::int64_t quantityOf(const std::string& text)
+{
+    const auto count = quotation::readQuantity(text);
+    if (!count)
+        throw SheetUsageError{"quantity must be a positive whole number up to " +
+                              std::to_string(quotation::kQuantityMax) + ", not " + quoted(text)};
+    return *count;
+}
+
 }  // namespace
 
 std::span<const SheetKind> sheetKinds()
@@ -119,6 +137,10 @@ void checkCalculatorSheet(std::string_view formName, const std::vector<std::stri
     for (const std::string& a : assignments) {
         const auto split = splitAssignment(a);
         if (!split) throw SheetUsageError{malformedAssignment(a, "NAME=TEXT")};
+        if (namesQuantity(form, *split)) {
+            quantityOf(split->second);
+            continue;
+        }
         if (!isSettable(form, split->first))
             throw SheetUsageError{"unknown name " + quoted(split->first) + " for " + std::string(form.name) +
                                   " (springcalc describe " + std::string(form.alias) + " lists them)"};
@@ -133,12 +155,16 @@ Page calculatorSheet(std::string_view formName, const std::vector<std::string>& 
     NoShell shell;
     FormWindow window(form, Services{messages, shell});
     WidgetSheet boxes(window, messages);
+    std::optional<std::int64_t> quantity;
     for (const std::string& a : assignments) {
-        auto [name, text] = *splitAssignment(a);  // checked above
-        boxes.setText(name, std::move(text));
+        auto split = *splitAssignment(a);  // checked above
+        if (namesQuantity(form, split))
+            quantity = quantityOf(split.second);
+        else
+            boxes.setText(split.first, std::move(split.second));
     }
     if (auto* button = window.findChild<QPushButton*>(toQString(form.defaultButton))) button->click();
-    return formPage(window, form, QDateTime::currentDateTime());
+    return formPage(window, form, QDateTime::currentDateTime(), quantity);
 }
 
 std::optional<int> runSheetCommand(int argc, char** argv)

@@ -34,7 +34,9 @@ QWidget* WindowRegistry::show(std::string_view formName)
     }
     QWidget* window = nullptr;
     if (formName == designer_ui::kDesignerWindowName) {
-        window = new designer_ui::DesignerWindow(services_);
+        auto* designer = new designer_ui::DesignerWindow(services_);
+        designer->setWindowOpener([this](std::string_view name) { return show(name); });
+        window = designer;
     } else {
         const FormSpec* table = windowTable(formName);
         if (!table) return nullptr;

@@ -372,15 +372,19 @@ int search(const std::string& kind, const std::vector<std::string>& assignments,
                                {"F1", h.F1},
                                {"F2", h.F2},
                                {"mass", h.mass},
-                               {"worst", verdictName(h.worst)}});
+                               {"worst", verdictName(h.worst)},
+                               {"warnings", h.warnings}});
         out << Json{{"found", r.found}, {"candidates", r.candidates}, {"designs", designs}}.dump(2) << '\n';
         return kOk;
     }
-    out << "d\tDe\tn\tL0\tF1\tF2\tmass\tworst\n";
-    for (const SearchHit& h : r.designs)
+    out << "d\tDe\tn\tL0\tF1\tF2\tmass\tworst\twarnings\n";
+    for (const SearchHit& h : r.designs) {
         out << shortestText(h.d) << '\t' << shortestText(h.De) << '\t' << shortestText(h.n) << '\t'
             << shortestText(h.L0) << '\t' << shortestText(h.F1) << '\t' << shortestText(h.F2) << '\t'
-            << shortestText(h.mass) << '\t' << verdictName(h.worst) << '\n';
+            << shortestText(h.mass) << '\t' << verdictName(h.worst) << '\t';
+        for (std::size_t i = 0; i < h.warnings.size(); ++i) out << (i ? "," : "") << h.warnings[i];
+        out << '\n';
+    }
     return kOk;
 }
 

@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
 
+#include "common/shortest.h"
+#include "designer/grades.h"
 #include "designer/input.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
 #include "material_box.h"
 #include "qt_text.h"
+#include "sheet/form_sheet.h"
 
 namespace kestrum::designer_ui {
 namespace {
@@ -79,7 +84,117 @@ Prefill conicalPrefill(const QWidget& w)
     return p;
 }
 
+// The round-wire weight window's materials by the metal of each grade: the
+// carbon and music wires, the stainless; it lists no bronze.
+struct WeightMaterialFor {
+    const char* grade;
+    const char* material;
+};
+constexpr WeightMaterialFor kWeightMaterials[] = {
+    {"SW-B", "碳钢线SWC"},
+    {"SW-C", "碳钢线SWC"},
+    {"DH", "碳钢线SWC"},
+    {"SM", "碳钢线SWC"},
+    {"SWP-A", "琴钢线SWP"},
+    {"SWP-B", "琴钢线SWP"},
+    {"SUS304-WPB", "不锈钢线SUS304"},
+    {"1.4310", "不锈钢线SUS304"},
+};
+
+std::optional<double> quantityOf(const Evaluation& o, std::string_view key)
+{
+    for (const designer::Quantity& q : o.quantities)
+        if (q.name() == key) return q.value;
+    return std::nullopt;
+}
+
+QString inputText(const Evaluation& o, std::string_view key)
+{
+    return toQString(designer::fieldText(o.inputs, key));
+}
+
+std::optional<double> inputNumber(const Evaluation& o, std::string_view key)
+{
+    return designer::readDecimal(designer::fieldText(o.inputs, key));
+}
+
+// The coils of wire the design's mass counts: its total coils where it has
+// them, the body and two hook coils of an extension spring, a torsion
+// spring's body coils.
+std::optional<double> totalCoils(const Evaluation& o)
+{
+    if (const auto nt = quantityOf(o, "nt")) return nt;
+    const auto n = inputNumber(o, "n");
+    if (!n) return std::nullopt;
+    return o.kind == &designer::extensionKind ? *n + 2 : *n;
+}
+
+// The one outer diameter the weight window takes: a conical spring's mean
+// coil is that of the mean of its two ends.
+QString outerDiameter(const Evaluation& o)
+{
+    if (o.kind != &designer::conicalKind) return inputText(o, "De");
+    const auto De1 = inputNumber(o, "De1"), De2 = inputNumber(o, "De2");
+    return De1 && De2 ? toQString(shortestText((*De1 + *De2) / 2)) : QString();
+}
+
+void setBox(QWidget& window, const char* name, const QString& text)
+{
+    if (auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(text);
+}
+
 }  // namespace
+
+QString weightMaterialFor(std::string_view grade)
+{
+    for (const WeightMaterialFor& m : kWeightMaterials)
+        if (grade == m.grade) return QString::fromUtf8(m.material);
+    return {};
+}
+
+std::optional<QString> fillWeightWindow(QWidget& window, const Evaluation& o)
+{
+    const auto nt = totalCoils(o);
+    setBox(window, "Text1(0)", inputText(o, "d"));
+    setBox(window, "Text1(1)", outerDiameter(o));
+    setBox(window, "Text1(2)", nt ? toQString(shortestText(*nt)) : QString());
+    setBox(window, "Text1(3)", QStringLiteral("0"));  // no straight legs: the coils alone
+    const std::string grade = designer::fieldText(o.inputs, "grade");
+    const QString material = weightMaterialFor(grade);
+    auto* combo = window.findChild<MaterialBox*>(QStringLiteral("Combo1"));
+    const int item = combo ? combo->findText(material) : -1;
+    if (material.isEmpty() || item < 0) {
+        const designer::Grade* g = designer::findGrade(grade);
+        return tr("重量计算的材料中没有与“%1”相当的，未计算：请选择材料后按“=”。")
+            .arg(g ? toQString(g->name) : toQString(grade));
+    }
+    combo->setCurrentIndex(item);
+    if (auto* equals = window.findChild<QPushButton*>(QStringLiteral("Command1"))) equals->click();
+    return std::nullopt;
+}
+
+void fillQuotationWindow(QWidget& window, const Evaluation& o)
+{
+    const auto mass = quantityOf(o, "mass");
+    // To the ten-thousandth of a gram, all the quotation's money values keep.
+    const QString weight = mass ? toQString(shortestText(std::round(*mass * 10000) / 10000)) : QString();
+    setBox(window, "Text19(4)", weight);
+    sheet::setQuotedSpring(window, springDescription(o), weight);
+}
+
+QString springDescription(const Evaluation& o)
+{
+    QStringList parts{tr(o.kind->name)};
+    if (const designer::InputEntry* grade = o.kind->input("grade")) parts << shownField(*grade, o.inputs);
+    if (o.kind == &designer::conicalKind)
+        parts << QStringLiteral("d × De1/De2 × n：%1 × %2/%3 × %4")
+                     .arg(inputText(o, "d"), inputText(o, "De1"), inputText(o, "De2"), inputText(o, "n"));
+    else
+        parts
+            << QStringLiteral("d × De × n：%1 × %2 × %3").arg(inputText(o, "d"), inputText(o, "De"), inputText(o, "n"));
+    if (const QString L0 = inputText(o, "L0"); !L0.isEmpty()) parts << QStringLiteral("L0 %1 mm").arg(L0);
+    return parts.join(QStringLiteral("，"));
+}
 
 bool handsOver(std::string_view formName)
 {

@@ -172,6 +172,9 @@ void DesignSession::buildMenus()
     relay(*file, window_, kPreviewDrawingActionName, tr("零件图打印预览…"), this)
         ->setObjectName(QStringLiteral("menuPartDrawingPreview"));
     file->addSeparator();
+    relay(*file, window_, "weighSpring", tr("计算重量…"), this)->setObjectName(QStringLiteral("menuWeigh"));
+    relay(*file, window_, "quoteSpring", tr("报价…"), this)->setObjectName(QStringLiteral("menuQuote"));
+    file->addSeparator();
     QAction* close = command(file, tr("关闭"), QStringLiteral("closeDesigner"), {}, [this] { window_.close(); });
     close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
 

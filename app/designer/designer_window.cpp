@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "designer/calculator_link.h"
 #include "designer/chart.h"
 #include "designer/goodman.h"
 #include "designer/design_session.h"
@@ -99,6 +100,16 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     addAction(goodman);
     new PartDrawingActions(*this, services_);
 
+    // The spring handed on to the calculators that weigh and price it.
+    auto* weigh = new QAction(tr("计算重量…"), this);
+    weigh->setObjectName(QStringLiteral("weighSpring"));
+    connect(weigh, &QAction::triggered, this, [this] { weighSpring(); });
+    addAction(weigh);
+    auto* quote = new QAction(tr("报价…"), this);
+    quote->setObjectName(QStringLiteral("quoteSpring"));
+    connect(quote, &QAction::triggered, this, [this] { quoteSpring(); });
+    addAction(quote);
+
     session_ = new DesignSession(*this, services_);
     layout->setMenuBar(session_->menuBar());
     layout->insertWidget(0, session_->notesBar());
@@ -181,8 +192,54 @@ KindPage* DesignerWindow::currentKindPage()
     return page(designer::compressionKind);
 }
 
+void DesignerWindow::showSearch()
+{
+    SearchPage* search = searchPage();
+    tabs_->setCurrentWidget(search);
+    if (QLineEdit* first = search->form().boxes().empty() ? nullptr : search->form().boxes().front()) first->setFocus();
+}
+
+QWidget* DesignerWindow::handOnTo(std::string_view formName, const Evaluation*& design)
+{
+    const KindPage* page = currentKindPage();
+    if (!page->outcome()) {
+        services_.messages.show(this, tr("尚未计算：请先按“计算”，再计算重量或报价。"));
+        return nullptr;
+    }
+    QWidget* window = openWindow_ ? openWindow_(formName) : nullptr;
+    if (!window) {
+        services_.messages.show(this, tr("无法打开计算窗口。"));
+        return nullptr;
+    }
+    design = &*page->outcome();
+    return window;
+}
+
+bool DesignerWindow::weighSpring()
+{
+    const Evaluation* design = nullptr;
+    QWidget* window = handOnTo("Form2", design);
+    if (!window) return false;
+    if (const std::optional<QString> why = fillWeightWindow(*window, *design)) services_.messages.show(window, *why);
+    return true;
+}
+
+bool DesignerWindow::quoteSpring()
+{
+    const Evaluation* design = nullptr;
+    QWidget* window = handOnTo("Form7", design);
+    if (!window) return false;
+    fillQuotationWindow(*window, *design);
+    return true;
+}
+
 sheet::Page DesignerWindow::currentPage()
 {
+    // The search tab prints its list; every other its spring.
+    if (auto* search = qobject_cast<SearchPage*>(tabs_->currentWidget())) {
+        sheet::Page page = search->page();
+        return session_ ? withNotes(std::move(page), session_->design().notes) : page;
+    }
     sheet::Page page = currentKindPage()->page();
     return session_ ? withNotes(std::move(page), session_->design().notes) : page;
 }

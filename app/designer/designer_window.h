@@ -16,6 +16,7 @@
 #include "services.h"
 #include "sheet/page.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -127,20 +128,26 @@ public:
     bool search();
     const std::vector<designer::SearchHit>& hits() const { return hits_; }
     const Fields& searchedFields() const { return searched_; }
+    // The list as shown, with the targets at its head, as a sheet.
+    sheet::Page page() const;
 
 signals:
     void chosen(const Fields& compressionFields);
 
 private:
     void choose(int row);
+    void showPassingOnly();
+    static QStringList columnTitles();
 
     std::unique_ptr<InputForm> form_;
     QSpinBox* top_ = nullptr;
+    QCheckBox* passingOnly_ = nullptr;
     QPushButton* search_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
     std::vector<designer::SearchHit> hits_;
     Fields searched_;
+    QString listed_;  // what the search found, in a sentence
 };
 
 // 弹簧设计校核: the designer, one tab per spring kind and the backwards search.
@@ -176,17 +183,33 @@ public:
     // Every tab as it first is: pages built again when next shown.
     void resetPages();
 
+    // The backwards search in front, its first box taking the typing.
+    void showSearch();
+
+    // How the designer opens a calculator window ("Form2") to hand its spring
+    // on; set by whoever keeps the windows. Returns the window, or nullptr.
+    using WindowOpener = std::function<QWidget*(std::string_view formName)>;
+    void setWindowOpener(WindowOpener open) { openWindow_ = std::move(open); }
+    // The current tab's worked-out spring into the round-wire weight window,
+    // its weight computed; into the quotation window as one spring's weight.
+    // False, with a message, when there is none to hand on.
+    bool weighSpring();
+    bool quoteSpring();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void loadFromSearch(const Fields& fields);
     QWidget* built(int tab);
+    // The design to hand on and the window it goes to, or nullptr after saying why not.
+    QWidget* handOnTo(std::string_view formName, const Evaluation*& design);
 
     Services services_;
     QTabWidget* tabs_ = nullptr;
     std::vector<QWidget*> pages_;  // the kinds' in their order, then the search; null until built
     FileChooser chooseFile_;
+    WindowOpener openWindow_;
     DesignSession* session_ = nullptr;
 };
 

@@ -1,3 +1,5 @@
+#include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -6,9 +8,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/shortest.h"
 #include "designer/designer_window.h"
+#include "designer/model.h"
 #include "key_conventions.h"
 #include "qt_text.h"
 #include "uiconfig.h"
@@ -35,7 +39,23 @@ public:
     }
 };
 
-constexpr int kMassColumn = 6;
+constexpr int kVerdictColumn = 7;
+constexpr int kHintColumn = 8;
+
+// A length the search worked out, to the hundredth of a millimetre a spring
+// maker can make and measure, without binary noise: 49.919057466748484 is 49.92.
+std::string hundredths(double value)
+{
+    return shortestText(std::round(value * 100) / 100);
+}
+
+// The WARN checks of a design in Chinese, in the checks' order.
+QString warningLabels(const SearchHit& h)
+{
+    QStringList labels;
+    for (const std::string_view id : h.warnings) labels << checkLabel(designer::compressionKind, id);
+    return labels.join(QStringLiteral("、"));
+}
 
 }  // namespace
 
@@ -59,15 +79,19 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     grid->setRowStretch(row + 2, 1);
     connect(search_, &QPushButton::clicked, this, [this] { search(); });
 
-    status_ =
-        new QLabel(tr("输入两个载荷及其工作长度，按“搜索”（回车）列出满足要求的标准线径设计，最轻的在前。"), this);
+    status_ = new QLabel(tr("输入两个载荷及其工作长度，按“搜索”（回车）列出满足要求的标准线径设计："
+                            "全部通过的在前，需注意的在后，各自最轻的在前。"),
+                         this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
 
-    table_ = new QTableWidget(0, 8, this);
+    passingOnly_ = new QCheckBox(tr("只显示全部通过"), this);
+    passingOnly_->setObjectName(QStringLiteral("passingOnly"));
+    connect(passingOnly_, &QCheckBox::toggled, this, [this] { showPassingOnly(); });
+
+    table_ = new QTableWidget(0, 9, this);
     table_->setObjectName(QStringLiteral("results"));
-    table_->setHorizontalHeaderLabels({tr("线径 d (mm)"), tr("外径 De (mm)"), tr("有效圈数 n"), tr("自由长度 L0 (mm)"),
-                                       tr("载荷 F1 (N)"), tr("载荷 F2 (N)"), tr("质量 (g)"), tr("校核")});
+    table_->setHorizontalHeaderLabels(columnTitles());
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + ui::designer::kRowPadding);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,6 +103,7 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
 
     auto* right = new QVBoxLayout;
     right->addWidget(status_);
+    right->addWidget(passingOnly_);
     right->addWidget(table_, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(inputs, 0);
@@ -100,6 +125,7 @@ bool SearchPage::search()
         form_->showMessage(error->field, message);
         status_->setText(tr("输入有误，未搜索：%1").arg(message));
         hits_.clear();
+        searched_.clear();
         table_->setRowCount(0);
         return false;
     }
@@ -122,21 +148,86 @@ bool SearchPage::search()
         auto* verdict = new NumberItem(verdictText(h.worst), static_cast<double>(h.worst), i);
         verdict->setForeground(verdictColor(h.worst));
         verdict->setIcon(verdictIcon(h.worst));
-        table_->setItem(i, 7, verdict);
+        table_->setItem(i, kVerdictColumn, verdict);
+        auto* hint = new NumberItem(warningLabels(h), static_cast<double>(h.warnings.size()), i);
+        hint->setForeground(verdictColor(h.worst));
+        hint->setToolTip(hint->text());
+        table_->setItem(i, kHintColumn, hint);
     }
-    // Lightest first, as the search lists them.
-    table_->horizontalHeader()->setSortIndicator(kMassColumn, Qt::AscendingOrder);
+    // As the search lists them: what passes everything first, each group
+    // lightest first (equal verdicts keep the search's order).
+    table_->horizontalHeader()->setSortIndicator(kVerdictColumn, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    showPassingOnly();
 
-    if (hits_.empty())
-        status_->setText(tr("没有满足要求的设计：%1").arg(toQString(designer::emptyReasonChinese(r))));
-    else
-        status_->setText(tr("满足要求的设计 %1 个（候选 %2 个），列出最轻的 %3 个。双击一行载入压缩页校核。")
-                             .arg(r.found)
-                             .arg(r.candidates)
-                             .arg(hits_.size()));
+    listed_ = hits_.empty() ? tr("没有满足要求的设计：%1").arg(toQString(designer::emptyReasonChinese(r)))
+                            : tr("满足要求的设计 %1 个（候选 %2 个），列出 %3 个：全部通过的在前，各自最轻的在前。")
+                                  .arg(r.found)
+                                  .arg(r.candidates)
+                                  .arg(hits_.size());
+    status_->setText(hits_.empty() ? listed_ : listed_ + tr("双击一行载入压缩页校核。"));
     return true;
+}
+
+QStringList SearchPage::columnTitles()
+{
+    // Two lines each, so that the columns are as narrow as their figures and
+    // the 提示 column has room beside them.
+    return {tr("线径 d\n(mm)"),      tr("外径 De\n(mm)"), tr("有效圈数\nn"),
+            tr("自由长度\nL0 (mm)"), tr("载荷 F1\n(N)"),  tr("载荷 F2\n(N)"),
+            tr("质量\n(g)"),         tr("校核"),          tr("提示")};
+}
+
+void SearchPage::showPassingOnly()
+{
+    const bool only = passingOnly_->isChecked();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const QTableWidgetItem* verdict = table_->item(row, kVerdictColumn);
+        const bool passes = verdict && verdict->data(Qt::UserRole).toDouble() == static_cast<double>(Verdict::Pass);
+        table_->setRowHidden(row, only && !passes);
+    }
+}
+
+sheet::Page SearchPage::page() const
+{
+    sheet::Page page;
+    page.title = tr("弹簧设计校核");
+    page.heading = tr("反求设计");
+    page.subheading = tr("压缩弹簧");
+    page.made = QDateTime::currentDateTime();
+    page.footer = sheet::programFooter();
+
+    // The targets the list was found for; before any search, those typed.
+    const bool searched = !searched_.empty();
+    const Fields& targets = searched ? searched_ : form_->fields();
+    sheet::Rows wanted{tr("设计要求"), {}};
+    for (const InputEntry& input : designer::searchInputs())
+        wanted.rows.push_back({designer_ui::tr(input.caption), shownField(input, targets), unitText(input.unit)});
+    page.blocks.push_back(std::move(wanted));
+    if (!searched) {
+        page.blocks.push_back(sheet::Note{tr("尚未搜索：输入要求后按“搜索”，再打印。"), verdictColor(Verdict::Fail)});
+        return page;
+    }
+
+    // The list as it is shown: its order, and only the rows not hidden.
+    sheet::Listing list{tr("满足要求的设计"), {}, {}};
+    for (const QString& title : columnTitles()) list.columns.push_back(title);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (table_->isRowHidden(row)) continue;
+        std::vector<sheet::ListingCell> cells;
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            const QTableWidgetItem* item = table_->item(row, c);
+            const bool coloured = c == kVerdictColumn || c == kHintColumn;
+            cells.push_back(
+                {item ? item->text() : QString(), coloured && item ? item->foreground().color() : QColor()});
+        }
+        list.rows.push_back(std::move(cells));
+    }
+    page.blocks.push_back(sheet::Note{listed_});
+    if (!list.rows.empty()) page.blocks.push_back(std::move(list));
+    return page;
 }
 
 void SearchPage::choose(int row)
@@ -149,7 +240,7 @@ void SearchPage::choose(int row)
     const auto typed = [this](const char* key) { return designer::fieldText(searched_, key); };
     Fields f = {
         {"grade", typed("grade")}, {"d", shortestText(h.d)}, {"De", shortestText(h.De)},
-        {"n", shortestText(h.n)},  {"ends", typed("ends")},  {"L0", shortestText(h.L0)},
+        {"n", shortestText(h.n)},  {"ends", typed("ends")},  {"L0", hundredths(h.L0)},
         {"L1", typed("L1")},       {"L2", typed("L2")},      {"nu", typed("nu")},
     };
     emit chosen(f);

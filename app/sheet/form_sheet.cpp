@@ -9,6 +9,7 @@
 #include "form_widgets.h"
 #include "material_box.h"
 #include "qt_text.h"
+#include "quote/order_total.h"
 #include "sheet/sheet_text.h"
 #include "uiconfig.h"
 
@@ -134,14 +135,44 @@ Page calculationPage(const QWidget& window, const FormSpec& form, const QDateTim
     return page;
 }
 
-Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
+// Where a quotation window keeps the spring it was handed.
+constexpr char kSpringProperty[] = "kestrumQuotedSpring";
+constexpr char kWeightProperty[] = "kestrumQuotedWeight";
+constexpr char kWeightBox[] = "Text19(4)";
+constexpr char kPriceBox[] = "Text24";
+
+// The spring the weight came from, while the weight box still holds what was handed over.
+QString quotedSpring(const QWidget& window)
+{
+    const QString weight = window.property(kWeightProperty).toString();
+    if (weight.isEmpty() || shownText(window, kWeightBox) != weight) return {};
+    return window.property(kSpringProperty).toString();
+}
+
+Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime& made,
+                   std::optional<std::int64_t> quantity)
 {
     Page page = commonPage(made);
     page.heading = SheetText::tr("报价单");
     page.subheading = toQString(form.caption);
 
-    page.blocks.push_back(BlankLines{
-        {SheetText::tr("客户："), SheetText::tr("品名/图号："), SheetText::tr("数量："), SheetText::tr("交期：")}, 2});
+    if (!quantity) {
+        page.blocks.push_back(BlankLines{
+            {SheetText::tr("客户："), SheetText::tr("品名/图号："), SheetText::tr("数量："), SheetText::tr("交期：")},
+            2});
+    } else {
+        // The quantity is given: it and the total stand beside the lines still left to fill.
+        page.blocks.push_back(
+            BlankLines{{SheetText::tr("客户："), SheetText::tr("品名/图号："), SheetText::tr("交期：")}, 2});
+        const auto total = quotation::orderTotal(shownText(window, kPriceBox).toStdString(), *quantity);
+        page.blocks.push_back(
+            Rows{SheetText::tr("订货"),
+                 {{SheetText::tr("数量："), QString::number(*quantity), SheetText::tr("个")},
+                  {SheetText::tr("合计："), total ? toQString(*total) : SheetText::tr("（单价未计算）"),
+                   total ? SheetText::tr("元") : QString()}}});
+    }
+    if (const QString spring = quotedSpring(window); !spring.isEmpty())
+        page.blocks.push_back(Note{SheetText::tr("弹簧：%1").arg(spring)});
 
     Rows basis{SheetText::tr("报价依据"), {}};
     for (const Field& f : form.inputs) basis.rows.push_back(row(window, f));
@@ -167,10 +198,16 @@ Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime&
 
 }  // namespace
 
-Page formPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
+Page formPage(const QWidget& window, const FormSpec& form, const QDateTime& made, std::optional<std::int64_t> quantity)
 {
-    if (form.printsAsQuotation) return quotationPage(window, form, made);
+    if (form.printsAsQuotation) return quotationPage(window, form, made, quantity);
     return calculationPage(window, form, made);
+}
+
+void setQuotedSpring(QWidget& window, const QString& description, const QString& weight)
+{
+    window.setProperty(kSpringProperty, description);
+    window.setProperty(kWeightProperty, weight);
 }
 
 }  // namespace kestrum::sheet

@@ -353,6 +353,67 @@ private:
         y_ += mm(look::kBlockGapMm);
     }
 
+    void block(const Listing& table)
+    {
+        blockHeading(table.heading);
+        const QFont font = face::font(look::kSmallPt);
+        const QFont bold = face::font(look::kSmallPt, true);
+        const QFontMetricsF fm = metrics(font), fmBold = metrics(bold);
+        const std::size_t columns = table.columns.size();
+        if (columns == 0) return;
+        std::vector<double> widths(columns);
+        // A heading may break into lines of its own ("质量\n(g)"): its widest line counts.
+        for (std::size_t c = 0; c < columns; ++c)
+            for (const QString& part : table.columns[c].split(QLatin1Char('\n')))
+                widths[c] = std::max(widths[c], fmBold.horizontalAdvance(part));
+        for (const auto& row : table.rows)
+            for (std::size_t c = 0; c < columns && c < row.size(); ++c)
+                widths[c] = std::max(widths[c], fm.horizontalAdvance(row[c].text));
+        // A hair more than the text, so that wrapping never breaks a cell that fits.
+        for (double& w : widths) w += mm(0.5);
+        const double gap = mm(look::kColumnGapMm);
+        const double room = area_.width() - gap * static_cast<double>(columns - 1);
+        double fixed = 0;  // every column but the last, which takes what is left and wraps
+        for (std::size_t c = 0; c + 1 < columns; ++c) fixed += widths[c];
+        const double lastMin = std::min(widths.back(), room * 0.2);
+        if (fixed + lastMin > room) {
+            // Too wide even so: every column gives up the same share.
+            const double scale = room / (fixed + widths.back());
+            for (double& w : widths) w *= scale;
+        } else {
+            widths.back() = room - fixed;
+        }
+        std::vector<double> lefts(columns);
+        double x = area_.left();
+        for (std::size_t c = 0; c < columns; ++c) {
+            lefts[c] = x;
+            x += widths[c] + gap;
+        }
+        // One line of cells; false, drawing nothing, when it does not fit above the footer.
+        const auto line = [&](auto&& cellOf, const QFont& f) {
+            double h = 0;
+            for (std::size_t c = 0; c < columns; ++c)
+                h = std::max(h, measure(cellOf(c).text, f, widths[c], Qt::AlignLeft));
+            if (y_ + h > bottom_) return false;
+            for (std::size_t c = 0; c < columns; ++c) {
+                const ListingCell cell = cellOf(c);
+                text(cell.text, f, lefts[c], y_, widths[c], Qt::AlignLeft,
+                     cell.color.isValid() ? cell.color : look::kInk);
+            }
+            y_ += h;
+            return true;
+        };
+        if (!line([&](std::size_t c) { return ListingCell{table.columns[c]}; }, bold)) return;
+        y_ += mm(0.8);
+        rule(y_, area_.left(), area_.right());
+        y_ += mm(1.2);
+        for (const auto& row : table.rows) {
+            if (!line([&](std::size_t c) { return c < row.size() ? row[c] : ListingCell{}; }, font)) return;
+            y_ += mm(1.2);
+        }
+        y_ += mm(look::kBlockGapMm - 1.2);
+    }
+
     QPainter& p_;
     QRectF area_;
     double mm_;  // device units to a millimetre

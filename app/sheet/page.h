@@ -75,7 +75,21 @@ struct Table {
     std::vector<Cell> cells;
 };
 
-using Block = std::variant<Rows, Note, Figure, BlankLines, Table>;
+// A list with a header row: one line per entry, each column as wide as its
+// widest text (a heading's lines may be split by "\n"), the last taking what
+// is left and wrapping; all narrowed in proportion when even so they do not
+// fit. A cell is drawn in its `color` when valid.
+struct ListingCell {
+    QString text;
+    QColor color = {};
+};
+struct Listing {
+    QString heading;
+    std::vector<QString> columns;
+    std::vector<std::vector<ListingCell>> rows;
+};
+
+using Block = std::variant<Rows, Note, Figure, BlankLines, Table, Listing>;
 
 struct Page {
     QString title;    // the product

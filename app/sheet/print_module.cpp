@@ -2,10 +2,52 @@
 // first time a sheet is printed: linking Qt Print Support into the program
 // would load it, and the printing system's libraries, at every start.
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QToolBar>
+#include <utility>
+
+namespace {
+
+// A figure typed in the preview's own tool bar, the page drawn anew with it.
+struct Field {
+    const QString* label;
+    bool (*apply)(const QString* text, void* context);
+    void* context;
+};
+const Field* pendingField = nullptr;
+
+void addField(QPrintPreviewDialog& dialog, const Field& field)
+{
+    auto* bar = dialog.findChild<QToolBar*>();
+    auto* view = dialog.findChild<QPrintPreviewWidget*>();
+    if (!bar || !view) return;
+    bar->addSeparator();
+    auto* label = new QLabel(*field.label, bar);
+    auto* box = new QLineEdit(bar);
+    box->setObjectName(QStringLiteral("previewField"));
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) * 3 / 2);
+    label->setBuddy(box);
+    bar->addWidget(label);
+    bar->addWidget(box);
+    const QPalette normal = box->palette();
+    QObject::connect(box, &QLineEdit::textChanged, &dialog, [box, view, field, normal](const QString& text) {
+        // A text the page cannot take leaves the page as it was, the box marked.
+        QPalette palette = normal;
+        if (field.apply(&text, field.context))
+            view->updatePreview();
+        else
+            palette.setColor(QPalette::Text, Qt::red);
+        box->setPalette(palette);
+    });
+}
+
+}  // namespace
 
 extern "C" Q_DECL_EXPORT bool kestrum_print_preview(QWidget* parent, const QString* title,
                                                     bool (*paint)(QPagedPaintDevice* device, const void* context),
@@ -17,6 +59,7 @@ extern "C" Q_DECL_EXPORT bool kestrum_print_preview(QWidget* parent, const QStri
     dialog.setWindowTitle(*title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [paint, context](QPrinter* target) { paint(target, context); });
+    if (pendingField) addField(dialog, *std::exchange(pendingField, nullptr));
     dialog.exec();
     return true;
 }
@@ -44,4 +87,17 @@ extern "C" Q_DECL_EXPORT bool kestrum_write_svg(QIODevice* out, const QSizeF* si
     const QRectF page(QPointF(0, 0), units);
     const bool painted = paint(&painter, &page, context);
     return painter.end() && painted;
+}
+
+extern "C" Q_DECL_EXPORT bool kestrum_print_preview_field(QWidget* parent, const QString* title,
+                                                          bool (*paint)(QPagedPaintDevice* device, const void* context),
+                                                          const void* context, const QString* label,
+                                                          bool (*apply)(const QString* text, void* context),
+                                                          void* fieldContext)
+{
+    const Field field{label, apply, fieldContext};
+    pendingField = &field;
+    const bool shown = kestrum_print_preview(parent, title, paint, context);
+    pendingField = nullptr;
+    return shown;
 }

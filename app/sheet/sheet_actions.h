@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "sheet/page.h"
 
@@ -16,6 +17,14 @@ namespace kestrum::sheet {
 // What printing and exporting ask of the user: where to write a PDF, and the
 // print preview (from which the page is printed). Tests answer instead, so
 // that no modal dialog ever waits for a person.
+// A figure the user gives in the print preview itself, such as the
+// quotation's quantity: its label, and the page made with the text typed
+// there, or nullopt while the text is not one it takes.
+struct PreviewField {
+    QString label;
+    std::function<std::optional<Page>(const QString& text)> page;
+};
+
 class SheetDialogs {
 public:
     virtual ~SheetDialogs() = default;
@@ -23,6 +32,12 @@ public:
     virtual QString pdfFileName(QWidget* parent, const QString& suggested) = 0;
     // Shows the page in a print preview; false when no preview can be shown.
     virtual bool preview(QWidget* parent, const Page& page) = 0;
+    // The same with `field` in the preview, the page shown made afresh as it is typed.
+    virtual bool previewWithField(QWidget* parent, const Page& page, const PreviewField& field)
+    {
+        (void)field;
+        return preview(parent, page);
+    }
 };
 
 // The file dialog, and the print preview from the print module, which is
@@ -31,6 +46,7 @@ class QtSheetDialogs final : public SheetDialogs {
 public:
     QString pdfFileName(QWidget* parent, const QString& suggested) override;
     bool preview(QWidget* parent, const Page& page) override;
+    bool previewWithField(QWidget* parent, const Page& page, const PreviewField& field) override;
 };
 
 // The dialogs of `services`, or the real ones when it names none.
@@ -40,8 +56,10 @@ SheetDialogs& dialogsOf(const Services& services);
 // preview of the page, and "导出PDF…", the page written to a file the user
 // chooses. Both are in the window's right-click menu, which lists the
 // window's actions: another command joins it by QWidget::addAction (a
-// separator is an action too). `makePage` makes the page when it is asked for.
-void addSheetActions(QWidget& window, std::function<Page()> makePage, const Services& services);
+// separator is an action too). `makePage` makes the page when it is asked for;
+// with `field`, the print preview offers it too.
+void addSheetActions(QWidget& window, std::function<Page()> makePage, const Services& services,
+                     std::optional<PreviewField> field = std::nullopt);
 
 // The actions' object names, for whoever looks for them.
 inline constexpr char kPrintActionName[] = "printSheet";

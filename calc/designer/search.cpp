@@ -102,17 +102,23 @@ std::optional<SearchHit> tryDesign(const SearchInput& in, const Candidate& c, do
     if (std::abs(s.F2 - in.F2) > in.ftol * in.F2) ++removed[Ftol], kept = false;
     const auto v = verdicts(s);
     Verdict worst = Verdict::Pass;
+    std::vector<std::string_view> warnings;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] == Verdict::Fail) ++removed[FirstCheck + i], kept = false;
+        if (v[i] == Verdict::Warn) warnings.push_back(kCompressionCheckIds[i]);
         worst = worse(worst, v[i]);
     }
     if (!kept) return std::nullopt;
-    return SearchHit{c.d, c.De, n, spring.L0, s.F1, s.F2, s.mass, worst};
+    return SearchHit{c.d, c.De, n, spring.L0, s.F1, s.F2, s.mass, worst, std::move(warnings)};
 }
 
-// Step 4: lightest first; equal masses by the thinner wire, then the smaller De.
-bool lighter(const SearchHit& a, const SearchHit& b)
+// Step 4: a spring maker wants the lightest spring that passes everything; a
+// lighter one that only just works comes after it. So the designs passing
+// every check come first, then those with a WARN, each lightest first; equal
+// masses by the thinner wire, then the smaller De.
+bool better(const SearchHit& a, const SearchHit& b)
 {
+    if (a.worst != b.worst) return a.worst == Verdict::Pass;
     if (a.mass != b.mass) return a.mass < b.mass;
     if (a.d != b.d) return a.d < b.d;
     return a.De < b.De;
@@ -140,7 +146,7 @@ SearchResult searchCompression(const SearchInput& in, std::size_t top)
 
     result.found = kept.size();
     const std::size_t keep = std::min(top, kept.size());
-    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keep), kept.end(), lighter);
+    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keep), kept.end(), better);
     kept.resize(keep);
     result.designs = std::move(kept);
     for (std::size_t i = 0; i < kLimits; ++i) result.removedBy.emplace_back(limitName(i), removed[i]);

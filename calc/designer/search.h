@@ -35,10 +35,13 @@ struct SearchHit {
     double F1, F2;        // N, at L1 and L2 with the rounded coils
     double mass;          // g
     Verdict worst;        // of the design's checks: PASS or WARN
+    // The ids of the checks that gave WARN, in the checks' order; none for a
+    // design that passes everything.
+    std::vector<std::string_view> warnings = {};
 };
 
 struct SearchResult {
-    std::vector<SearchHit> designs;  // the best, lightest first
+    std::vector<SearchHit> designs;  // the best: those passing everything, then those with a WARN, each lightest first
     std::size_t found = 0;           // designs that met every limit, before keeping the best
     // Pairs of standard wire and outer diameter tried: 4 ≤ C ≤ 15, within De_max and Di_min.
     std::size_t candidates = 0;

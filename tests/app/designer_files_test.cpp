@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(entries("fileMenu"),
                  (QStringList{"新建|Ctrl+N", "打开…|Ctrl+O", "保存|Ctrl+S", "另存为…|Ctrl+Shift+S", "最近打开的文件|",
                               "-", "打印预览…|Ctrl+P", "导出PDF…|", "导出载荷曲线图片…|", "导出零件图…|",
-                              "零件图打印预览…|", "-", "关闭|Ctrl+W"}));
+                              "零件图打印预览…|", "-", "计算重量…|", "报价…|", "-", "关闭|Ctrl+W"}));
         QCOMPARE(entries("editMenu"), (QStringList{"复制结果|"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"设计校核说明|F1"}));
         auto* close = d->findChild<QAction*>(QStringLiteral("closeDesigner"));

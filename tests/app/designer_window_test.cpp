@@ -206,8 +206,8 @@ private slots:
         QVERIFY(!windows_->find(kDesignerWindowName));
     }
 
-    // 弹簧设计 gains a separator and 设计校核… after its entries; the toolbar
-    // keeps its thirteen buttons; the window exists once.
+    // 弹簧设计 gains a separator, 设计校核… and 反求设计… after its entries;
+    // the toolbar keeps its thirteen buttons; the window exists once.
     void opensFromTheMenuOnce()
     {
         auto* main = new MainWindow(*windows_, Services{messages_, shell_});
@@ -216,10 +216,11 @@ private slots:
         auto* menu = main->menuBar()->findChild<QMenu*>(QStringLiteral("sj"));
         QVERIFY(menu);
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 6);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[3]->objectName(), QStringLiteral("nlth"));
         QVERIFY(items[4]->isSeparator());
         QCOMPARE(items[5]->text(), QStringLiteral("设计校核…"));
+        QCOMPARE(items[6]->text(), QStringLiteral("反求设计…"));
         QCOMPARE(main->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->actions().size(), 13);
         QVERIFY(!windows_->find(kDesignerWindowName));  // nothing of it at start-up
 
@@ -572,7 +573,7 @@ private slots:
                             QStringList{"search", "compression"} + targets + QStringList{"--top", "15"});
         QCOMPARE(cli.status, 0);
         QStringList lines = cli.out.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.takeFirst(), QStringLiteral("d\tDe\tn\tL0\tF1\tF2\tmass\tworst"));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("d\tDe\tn\tL0\tF1\tF2\tmass\tworst\twarnings"));
         QTableWidget* table = search->table();
         QVERIFY(lines.size() > 1);
         QCOMPARE(table->rowCount(), int(lines.size()));
@@ -580,11 +581,16 @@ private slots:
             const QStringList cells = lines[r].split('\t');
             for (int c = 0; c < 7; ++c) QCOMPARE(table->item(r, c)->data(Qt::UserRole).toDouble(), cells[c].toDouble());
             QCOMPARE(table->item(r, 7)->text(), cells[7] == "PASS" ? QStringLiteral("通过") : QStringLiteral("注意"));
+            // The warned checks by their Chinese names.
+            QStringList labels;
+            for (const QString& id : cells[8].split(',', Qt::SkipEmptyParts))
+                labels << checkLabel(designer::compressionKind, id.toStdString());
+            QCOMPARE(table->item(r, 8)->text(), labels.join(QStringLiteral("、")));
         }
 
         // A click on a header sorts by that column's figures.
         QHeaderView* header = table->horizontalHeader();
-        QCOMPARE(header->sortIndicatorSection(), 6);  // mass, as listed
+        QCOMPARE(header->sortIndicatorSection(), 7);  // by verdict, as listed
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
         QCOMPARE(header->sortIndicatorSection(), 0);
         const bool up = header->sortIndicatorOrder() == Qt::AscendingOrder;
@@ -601,6 +607,7 @@ private slots:
         const int row = 1;
         const double d = table->item(row, 0)->data(Qt::UserRole).toDouble();
         const double De = table->item(row, 1)->data(Qt::UserRole).toDouble();
+        const double L0 = table->item(row, 3)->data(Qt::UserRole).toDouble();
         const double F2 = table->item(row, 5)->data(Qt::UserRole).toDouble();
         table->scrollToItem(table->item(row, 2));
         const QRect cell = table->visualItemRect(table->item(row, 2));
@@ -619,7 +626,11 @@ private slots:
         QCOMPARE(design.in.grade->id, std::string_view("SWP-B"));
         QCOMPARE(design.in.L1, 40.0);
         QCOMPARE(design.in.L2, 25.0);
-        QCOMPARE_LT(std::fabs(design.F2 - F2), 1e-9 * F2);
+        // The free length to the hundredth of a millimetre, typed without binary noise.
+        const QString typedL0 = page->form().text("L0");
+        QVERIFY2(typedL0.section('.', 1).size() <= 2, qPrintable(typedL0));
+        QCOMPARE(typedL0.toDouble(), std::round(L0 * 100) / 100);
+        QCOMPARE_LT(std::fabs(design.F2 - F2), 1e-3 * F2);
         QVERIFY(page->outcome()->worst != Verdict::Fail);
         QVERIFY(page->chart()->model());
     }

@@ -162,7 +162,7 @@ private slots:
                               "mjth=模具弹簧"}));
         QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("sj"))->actions()),
                  (QStringList{"ylth=压力弹簧", "txth=塔形弹簧计算", "llth=拉力弹簧", "nlth=扭力弹簧", "sjhg=-",
-                              "sjjh=设计校核…"}));
+                              "sjjh=设计校核…", "fqsj=反求设计…"}));
         for (QAction* bar : main_->menuBar()->actions()) {
             QList<QAction*> entries{bar};
             if (bar->menu()) entries << bar->menu()->actions();

@@ -3,7 +3,11 @@
 // Usage: kestrum_screenshots OUTPUT_DIR   (run with QT_QPA_PLATFORM=offscreen)
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -14,7 +18,9 @@
 #include "main_window.h"
 #include "main_window_art.h"
 #include "qt_text.h"
+#include "quote/quotation.h"
 #include "registry.h"
+#include "sheet/form_sheet.h"
 #include "style.h"
 #include "window_registry.h"
 
@@ -102,14 +108,38 @@ int main(int argc, char* argv[])
         designer->prefill(cone);
         ok &= save(designer, dir, QStringLiteral("Designer-conical"));
 
-        // Its backwards search, with a list.
+        // Its backwards search, with a list: a customer's two loads, no wider than 12 mm.
+        designer->setWindowOpener([&windows](std::string_view name) { return windows.show(name); });
+        designer->showSearch();
         SearchPage* search = designer->searchPage();
-        designer->tabs()->setCurrentWidget(search);
         for (const auto& [key, text] :
-             {std::pair{"F1", "20"}, {"L1", "40"}, {"F2", "60"}, {"L2", "25"}, {"De_max", "25"}})
+             {std::pair{"F1", "50"}, {"L1", "40"}, {"F2", "100"}, {"L2", "30"}, {"De_max", "12"}})
             search->form().set(key, QString::fromLatin1(text));
         search->search();
         ok &= save(designer, dir, QStringLiteral("Designer-search"));
+        const QString listPath = dir.filePath(QStringLiteral("Search-sheet.png"));
+        ok &= kestrum::sheet::toImage(designer->currentPage(), 1240).save(listPath);
+        std::printf("%s\n", qPrintable(listPath));
+
+        // The lightest design that passes everything, weighed and quoted for 1000 springs.
+        search->table()->cellDoubleClicked(0, 0);
+        designer->weighSpring();
+        ok &= save(windows.find("Form2"), dir, QStringLiteral("Form2-from-designer"));
+        designer->quoteSpring();
+        if (QWidget* quotation = windows.find("Form7")) {
+            const char* costs[] = {"36", "12", "3", "45", nullptr, "17"};
+            for (int i = 0; i < 6; ++i)
+                if (auto* box = quotation->findChild<QLineEdit*>(QStringLiteral("Text19(%1)").arg(i)); box && costs[i])
+                    box->setText(QString::fromLatin1(costs[i]));
+            if (auto* equals = quotation->findChild<QPushButton*>(QStringLiteral("Command11"))) equals->click();
+            const kestrum::sheet::Page offer =
+                kestrum::sheet::formPage(*quotation, kestrum::quotation::form, QDateTime::currentDateTime(), 1000);
+            const QString path = dir.filePath(QStringLiteral("Quotation-sheet.png"));
+            ok &= kestrum::sheet::toImage(offer, 1240).save(path);
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            ok = false;
+        }
     } else {
         ok = false;
     }

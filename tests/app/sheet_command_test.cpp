@@ -184,6 +184,27 @@ TEST(SheetCommand, QuotationIsAQuotationWithLinesToFillIn)
     EXPECT_TRUE(hasLine(lines, "数量： 交期：")) << all;
 }
 
+// Given a quantity, the 报价单 prints it and the order's total at the
+// price shown, to the fen; the lines left to fill lose the quantity's.
+TEST(SheetCommand, QuotationWithAQuantityPrintsTheTotal)
+{
+    const std::string pdf = pdfPath("quote-total");
+    const Outcome sheet =
+        runProgram(KESTRUM, {"--sheet", "quotation", "-o", pdf, "Text19(0)=36", "Text19(1)=12", "Text19(2)=3",
+                             "Text19(3)=45", "Text19(4)=2.6", "Text19(5)=17", "quantity=1234"});
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    const std::vector<std::string> lines = sheetLines(pdf);
+    std::filesystem::remove(pdf);
+    const std::string all = joined(lines);
+    EXPECT_TRUE(hasLine(lines, "该弹簧的价格： 0.0612 元／个")) << all;
+    EXPECT_TRUE(hasLine(lines, "数量： 1234 个")) << all;
+    // 0.0612 × 1234 = 75.5208.
+    EXPECT_TRUE(hasLine(lines, "合计： 75.52 元")) << all;
+    EXPECT_TRUE(hasLine(lines, "客户： 品名/图号：")) << all;
+    EXPECT_TRUE(hasLine(lines, "交期：")) << all;
+    EXPECT_FALSE(hasLine(lines, "数量： 交期：")) << all;
+}
+
 TEST(SheetCommand, SheetWithoutAResultSaysSo)
 {
     // The press stops at its first message: nothing is computed, and the
@@ -208,6 +229,14 @@ TEST(SheetCommand, RefusesWhatItDoesNotKnow)
         {{"Form11"}, "unknown form 'Form11'"},  // the help window has no sheet
         {{"Form2", "Text1(9)=1"}, "unknown name 'Text1(9)'"},
         {{"quotation", "Combo1=x"}, "unknown name 'Combo1'"},
+        // An order's quantity is the quotation's alone, and a positive whole number.
+        {{"Form2", "quantity=10"}, "unknown name 'quantity'"},
+        {{"quotation", "quantity=0"}, "quantity must be a positive whole number up to 1000000000, not '0'"},
+        {{"quotation", "quantity=-3"}, "quantity must be a positive whole number up to 1000000000, not '-3'"},
+        {{"Form7", "quantity=1.5"}, "quantity must be a positive whole number up to 1000000000, not '1.5'"},
+        {{"Form7", "quantity="}, "quantity must be a positive whole number up to 1000000000, not ''"},
+        {{"Form7", "quantity=2000000000"},
+         "quantity must be a positive whole number up to 1000000000, not '2000000000'"},
         {{"Form2", "Text1(0)"}, "malformed argument 'Text1(0)'"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "sheet/sheet_actions.h"
@@ -39,6 +41,34 @@ private slots:
         QCOMPARE(shownClass, QStringLiteral("QPrintPreviewDialog"));
         QCOMPARE(shownTitle, QStringLiteral("一般弹簧重量计算"));
         QVERIFY(isLoaded());
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // The quotation's preview has its quantity box in the tool bar: a whole
+    // number is taken, anything else is marked and left out.
+    void quotationPreviewHasTheQuantityBox()
+    {
+        QWidget* window = windows_->show("Form7");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QString label;
+        QColor taken, refused;
+        bool found = false;
+        modalWatch_->expect([&](QWidget* modal) {
+            auto* box = modal->findChild<QLineEdit*>(QStringLiteral("previewField"));
+            if (!box) return;
+            found = true;
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                if (l->buddy() == box) label = l->text();
+            box->setText(QStringLiteral("1000"));
+            taken = box->palette().color(QPalette::Text);
+            box->setText(QStringLiteral("10 箱"));
+            refused = box->palette().color(QPalette::Text);
+        });
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(found);
+        QCOMPARE(label, QStringLiteral("数量："));
+        QVERIFY(taken != refused);
+        QCOMPARE(refused, QColor(Qt::red));
         QVERIFY(messages_.shown.isEmpty());
     }
 

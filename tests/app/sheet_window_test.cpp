@@ -195,6 +195,71 @@ private slots:
         QCOMPARE(material->rows[0].value, QStringLiteral("不锈钢线SUS304"));
     }
 
+    // The quotation's preview asks how many springs: a positive whole number
+    // gives the page 数量 and 合计 (the price shown times it, to the fen); an
+    // empty box gives the page as without it; anything else is not taken.
+    // The other calculators' previews ask nothing.
+    void quotationPreviewTakesAQuantity()
+    {
+        QWidget* window = open("Form7");
+        QVERIFY(window);
+        const char* typed[] = {"120", "9.8", "2.5", "80", "15", "6"};
+        for (int i = 0; i < 6; ++i)
+            typeInto(child<QLineEdit>(window, "Text19(" + std::to_string(i) + ")"), QString::fromLatin1(typed[i]));
+        QTest::mouseClick(child<QWidget>(window, "Command11"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(window, "Text24")->text(), QStringLiteral("0.2221"));
+
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogs_.previewed.size(), std::size_t(1));
+        QCOMPARE(dialogs_.fields.size(), std::size_t(1));
+        const sheet::PreviewField& field = dialogs_.fields.front();
+        QCOMPARE(field.label, QStringLiteral("数量："));
+        const auto blankLabels = [](const sheet::Page& page) {
+            QStringList labels;
+            for (const sheet::Block& b : page.blocks)
+                if (const auto* lines = std::get_if<sheet::BlankLines>(&b))
+                    for (const QString& l : lines->labels) labels << l;
+            return labels;
+        };
+        const QStringList unordered = {"客户：", "品名/图号：",      "数量：",
+                                       "交期：", "报价人（签字）：", "客户确认（签字）："};
+        QCOMPARE(blankLabels(dialogs_.previewed.front()), unordered);
+        QVERIFY(!rowsHeaded(dialogs_.previewed.front(), QStringLiteral("订货")));
+
+        // 0.2221 × 333 = 73.9593.
+        const std::optional<sheet::Page> ordered = field.page(QStringLiteral(" 333 "));
+        QVERIFY(ordered);
+        const sheet::Rows* order = rowsHeaded(*ordered, QStringLiteral("订货"));
+        QVERIFY(order);
+        QCOMPARE(order->rows.size(), std::size_t(2));
+        QCOMPARE(order->rows[0].label + order->rows[0].value + order->rows[0].unit, QStringLiteral("数量：333个"));
+        QCOMPARE(order->rows[1].label + order->rows[1].value + order->rows[1].unit, QStringLiteral("合计：73.96元"));
+        QVERIFY(!blankLabels(*ordered).contains(QStringLiteral("数量：")));
+        QVERIFY(blankLabels(*ordered).contains(QStringLiteral("交期：")));
+
+        const std::optional<sheet::Page> none = field.page(QString());
+        QVERIFY(none);
+        QCOMPARE(blankLabels(*none), unordered);
+        QVERIFY(!rowsHeaded(*none, QStringLiteral("订货")));
+        for (const char* refused : {"0", "-5", "2.5", "12abc", "１０", "1000000001"})
+            QVERIFY2(!field.page(QString::fromUtf8(refused)), refused);
+
+        // The price not yet computed: the quantity stands, the total is said to be missing.
+        typeInto(child<QLineEdit>(window, "Text24"), QString());
+        const std::optional<sheet::Page> unpriced = field.page(QStringLiteral("10"));
+        QVERIFY(unpriced);
+        const sheet::Rows* noTotal = rowsHeaded(*unpriced, QStringLiteral("订货"));
+        QVERIFY(noTotal);
+        QCOMPARE(noTotal->rows[1].value, QStringLiteral("（单价未计算）"));
+
+        QWidget* weight = open("Form2");
+        QVERIFY(weight);
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogs_.previewed.size(), std::size_t(2));
+        QCOMPARE(dialogs_.fields.size(), std::size_t(1));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
     void exportWritesAPdfWhereTheUserChose()
     {
         QTemporaryDir dir;

@@ -88,11 +88,18 @@ public:
         previewed.push_back(page);
         return previewSucceeds;
     }
+    // The field is kept, so that a case can type into it: fields.back().page(text).
+    bool previewWithField(QWidget* parent, const sheet::Page& page, const sheet::PreviewField& field) override
+    {
+        fields.push_back(field);
+        return preview(parent, page);
+    }
 
     QString fileName;
     bool previewSucceeds = true;
     QStringList suggestions;
     std::vector<sheet::Page> previewed;
+    std::vector<sheet::PreviewField> fields;
 };
 
 // A real modal box would stop a test run for good; this closes any that

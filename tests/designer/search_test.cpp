@@ -59,10 +59,17 @@ std::vector<SearchHit> bruteForce(const SearchInput& in)
             CompressionInput spring{in.grade, d, De, n, in.ends, L0, in.L1, in.L2, in.nu, false, false, {}};
             const auto s = designCompression(spring);
             if (worstVerdict(s) == Verdict::Fail) continue;
-            out.push_back({d, De, n, L0, R * (L0 - in.L1), F2, s.mass, worstVerdict(s)});
+            std::vector<std::string_view> warnings;
+            const auto v = verdicts(s);
+            for (std::size_t i = 0; i < v.size(); ++i)
+                if (v[i] == Verdict::Warn) warnings.push_back(kCompressionCheckIds[i]);
+            out.push_back({d, De, n, L0, R * (L0 - in.L1), F2, s.mass, worstVerdict(s), warnings});
         }
     }
+    // Everything that passes, then what warns, each lightest first.
     std::sort(out.begin(), out.end(), [](const SearchHit& a, const SearchHit& b) {
+        const bool aPasses = a.worst == Verdict::Pass, bPasses = b.worst == Verdict::Pass;
+        if (aPasses != bPasses) return aPasses;
         if (a.mass != b.mass) return a.mass < b.mass;
         return a.d != b.d ? a.d < b.d : a.De < b.De;
     });
@@ -93,6 +100,7 @@ void expectSameHits(const std::vector<SearchHit>& got, const std::vector<SearchH
         EXPECT_DOUBLE_EQ(got[i].F2, want[i].F2);
         EXPECT_DOUBLE_EQ(got[i].mass, want[i].mass);
         EXPECT_EQ(got[i].worst, want[i].worst);
+        EXPECT_EQ(got[i].warnings, want[i].warnings);
     }
 }
 
@@ -138,6 +146,43 @@ TEST(Search, WithoutLimitsMatchesThePlainLoopToo)
     EXPECT_EQ(r.found, want.size());
     ASSERT_GE(want.size(), 20u);
     expectSameHits(r.designs, {want.begin(), want.begin() + 20});
+}
+
+// The customer's job: 50 N at 40 mm, 100 N at 30 mm, no wider than 12 mm.
+// Lighter designs that only just work exist; every one that passes comes first.
+TEST(Search, PassingDesignsComeBeforeLighterOnesWithAWarning)
+{
+    SearchInput in;
+    in.grade = findGrade("SWP-A");
+    in.F1 = 50;
+    in.L1 = 40;
+    in.F2 = 100;
+    in.L2 = 30;
+    in.De_max = 12;
+    const auto r = searchCompression(in, 1000);
+    ASSERT_EQ(r.designs.size(), r.found);
+    const auto firstWarn =
+        std::find_if(r.designs.begin(), r.designs.end(), [](const SearchHit& h) { return h.worst == Verdict::Warn; });
+    ASSERT_NE(firstWarn, r.designs.begin()) << "the fixture needs designs that pass everything";
+    ASSERT_NE(firstWarn, r.designs.end()) << "the fixture needs designs with a warning";
+    const auto lightest = std::min_element(r.designs.begin(), r.designs.end(),
+                                           [](const SearchHit& a, const SearchHit& b) { return a.mass < b.mass; });
+    ASSERT_EQ(lightest->worst, Verdict::Warn) << "the fixture needs a warning design lighter than any passing one";
+    for (auto h = r.designs.begin(); h != r.designs.end(); ++h) {
+        SCOPED_TRACE("design " + std::to_string(h - r.designs.begin()));
+        EXPECT_EQ(h->worst, h < firstWarn ? Verdict::Pass : Verdict::Warn);
+        EXPECT_EQ(h->warnings.empty(), h->worst == Verdict::Pass);
+        if (h != r.designs.begin() && h != firstWarn) EXPECT_GE(h->mass, (h - 1)->mass);
+    }
+    // Each warning names a check that really warns for that design.
+    for (const SearchHit& h : r.designs) {
+        CompressionInput spring{in.grade, h.d, h.De, h.n, in.ends, h.L0, in.L1, in.L2, in.nu, false, false, {}};
+        const auto v = verdicts(designCompression(spring));
+        std::vector<std::string_view> warned;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] == Verdict::Warn) warned.push_back(kCompressionCheckIds[i]);
+        EXPECT_EQ(h.warnings, warned);
+    }
 }
 
 TEST(Search, EmptyNamesTheLimitThatRemovedMost)

@@ -33,6 +33,14 @@ std::vector<std::string> split(const std::string& text, char sep)
     return out;
 }
 
+// A TSV row's cells, an empty last cell included.
+std::vector<std::string> cells(const std::string& row)
+{
+    auto out = split(row, '\t');
+    if (!row.empty() && row.back() == '\t') out.emplace_back();
+    return out;
+}
+
 double number(const std::string& text)
 {
     if (text == "inf") return INFINITY;
@@ -265,34 +273,57 @@ TEST(SpringcalcCurve, EvenlySpacedPointsIncludingBothEnds)
     EXPECT_NEAR(number(split(lines[2], ',')[2]), 0.7 * (2026 - 719 * std::log10(2.0)), 1e-9);
 }
 
-TEST(SpringcalcSearch, LightestFirstAsTsvOrJson)
+TEST(SpringcalcSearch, PassingFirstThenWarnedEachLightestFirstAsTsvOrJson)
 {
-    const std::string args = "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 De_max=12 --top 5";
+    const std::string args = "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 De_max=12 --top 40";
     const auto o = springcalc(args);
     ASSERT_EQ(o.status, 0) << o.err;
     const auto lines = split(o.out, '\n');
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "d\tDe\tn\tL0\tF1\tF2\tmass\tworst");
+    ASSERT_EQ(lines.size(), 41u);
+    EXPECT_EQ(lines[0], "d\tDe\tn\tL0\tF1\tF2\tmass\tworst\twarnings");
     double lastMass = 0;
+    std::string lastWorst = "PASS";
+    bool sawPass = false, sawWarn = false;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto f = split(lines[i], '\t');
-        ASSERT_EQ(f.size(), 8u);
+        SCOPED_TRACE(lines[i]);
+        const auto f = cells(lines[i]);
+        ASSERT_EQ(f.size(), 9u);
         EXPECT_LE(number(f[1]), 12);
         EXPECT_NEAR(number(f[4]), 50, 1e-9);
         EXPECT_NEAR(number(f[5]), 100, 5);
+        ASSERT_TRUE(f[7] == "PASS" || f[7] == "WARN");
+        // A passing design never follows a warned one; within a group the mass only grows.
+        EXPECT_FALSE(lastWorst == "WARN" && f[7] == "PASS");
+        if (f[7] != lastWorst) lastMass = 0;
         EXPECT_GE(number(f[6]), lastMass);
         lastMass = number(f[6]);
-        EXPECT_TRUE(f[7] == "PASS" || f[7] == "WARN");
+        lastWorst = f[7];
+        sawPass |= f[7] == "PASS";
+        sawWarn |= f[7] == "WARN";
+        // The warnings name checks of the compression kind, and only a warned design has any.
+        EXPECT_EQ(f[8].empty(), f[7] == "PASS");
+        for (const std::string& id : split(f[8], ','))
+            if (!f[8].empty())
+                EXPECT_TRUE(id == "index" || id == "solid" || id == "stress" || id == "stress_solid" ||
+                            id == "buckling" || id == "working_range" || id == "tolerance" || id == "grade_range")
+                    << id;
     }
+    EXPECT_TRUE(sawPass && sawWarn) << o.out;
 
     const auto j = springcalc(args + " --json");
     ASSERT_EQ(j.status, 0) << j.err;
     const Json parsed = Json::parse(j.out);
-    ASSERT_EQ(parsed["designs"].size(), 5u);
-    const auto first = split(lines[1], '\t');
+    ASSERT_EQ(parsed["designs"].size(), 40u);
+    const auto first = cells(lines[1]);
     EXPECT_EQ(parsed["designs"][0]["d"].get<double>(), number(first[0]));
     EXPECT_EQ(parsed["designs"][0]["mass"].get<double>(), number(first[6]));
     EXPECT_EQ(parsed["designs"][0]["worst"], first[7]);
+    for (std::size_t i = 0; i < parsed["designs"].size(); ++i) {
+        std::string joined;
+        for (const Json& id : parsed["designs"][i]["warnings"])
+            joined += (joined.empty() ? "" : ",") + id.get<std::string>();
+        EXPECT_EQ(joined, cells(lines[i + 1])[8]);
+    }
 }
 
 TEST(SpringcalcSearch, NothingFound)
@@ -521,9 +552,9 @@ TEST(SpringcalcSearch, HostileTargetsGiveFiniteDesignsOrNone)
         }
         const auto rows = split(text.out, '\n');
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            const auto cells = split(rows[i], '\t');
-            ASSERT_EQ(cells.size(), 8u) << rows[i];
-            for (std::size_t k = 0; k < 7; ++k) expectFigure(cells[k], false, rows[i]);
+            const auto row = cells(rows[i]);
+            ASSERT_EQ(row.size(), 9u) << rows[i];
+            for (std::size_t k = 0; k < 7; ++k) expectFigure(row[k], false, rows[i]);
         }
         for (const Json& d : Json::parse(json.out)["designs"])
             for (const char* key : {"d", "De", "n", "L0", "F1", "F2", "mass"})
