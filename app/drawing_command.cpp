@@ -10,7 +10,7 @@
 
 #include "common/quoted.h"
 #include "common/safe_write.h"
-#include "designer/designer_sheet.h"
+#include "designer_ui/designer_sheet.h"
 #include "drawing/drawing_output.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/part_drawing.h"

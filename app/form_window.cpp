@@ -14,12 +14,12 @@
 #include "sheet/form_sheet.h"
 #include "sheet/sheet_actions.h"
 #include "sheet/sheet_text.h"
-#include "widget_sheet.h"
+#include "widget_boxes.h"
 #include "window_builder.h"
 
 namespace kestrum {
 
-FormWindow::FormWindow(const FormSpec& form, Services services, QWidget* parent)
+FormWindow::FormWindow(const WindowTable& form, Services services, QWidget* parent)
     : QWidget(parent), form_(form), services_(services)
 {
     buildControls(*this, form_);
@@ -82,7 +82,7 @@ void FormWindow::addSheetActions()
     // The calculators print; the help window, built from a table too, does not.
     if (findForm(form_.name) != &form_) return;
     std::optional<sheet::PreviewField> quantity;
-    // A quotation is for an order: its preview asks how many, and the sheet then gives the total.
+    // A quotation is for an order: its preview asks how many, and the boxes then gives the total.
     if (form_.printsAsQuotation) {
         const auto ordered = [this](const QString& text) -> std::optional<sheet::Page> {
             const QString typed = text.trimmed();
@@ -100,9 +100,9 @@ void FormWindow::addSheetActions()
 void FormWindow::run(Handler handler)
 {
     if (!handler) return;
-    WidgetSheet sheet(*this, services_.messages);
+    WidgetBoxes boxes(*this, services_.messages);
     try {
-        press(sheet, handler);
+        press(boxes, handler);
     } catch (const std::out_of_range& e) {
         // A table naming a box its window lacks: a fault of the program, not
         // of the input. The window stays usable.

@@ -15,9 +15,9 @@ namespace kestrum {
 class FormWindow final : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(const FormSpec& form, Services services, QWidget* parent = nullptr);
+    FormWindow(const WindowTable& form, Services services, QWidget* parent = nullptr);
 
-    const FormSpec& form() const { return form_; }
+    const WindowTable& form() const { return form_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -30,7 +30,7 @@ private:
     void run(Handler handler);
     QWidget* control(std::string_view name) const;
 
-    const FormSpec& form_;
+    const WindowTable& form_;
     Services services_;
     bool focusPlaced_ = false;
 };

@@ -90,7 +90,7 @@ constexpr Link kLinks[] = {
     {"Label61", LinkKind::MailTo},
 };
 
-const FormSpec kForm{
+const WindowTable kForm{
     .name = "Form11",
     .alias = "help",
     .caption = "帮助系统",
@@ -112,7 +112,7 @@ const FormSpec kForm{
 
 }  // namespace
 
-const FormSpec& form()
+const WindowTable& form()
 {
     return kForm;
 }

@@ -7,6 +7,6 @@
 // without a calculation.
 namespace kestrum::help {
 
-const FormSpec& form();
+const WindowTable& form();
 
 }  // namespace kestrum::help

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "command_line.h"
-#include "designer/open_design.h"
+#include "designer_ui/open_design.h"
 #include "drawing_command.h"
 #include "fonts.h"
 #include "main_window.h"

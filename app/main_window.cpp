@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <string_view>
 
-#include "designer/designer_window.h"
+#include "designer_ui/designer_window.h"
 #include "fonts.h"
 #include "form_widgets.h"
 #include "landscape.h"

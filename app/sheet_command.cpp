@@ -12,7 +12,7 @@
 #include "common/assignments.h"
 #include "common/quoted.h"
 #include "common/safe_write.h"
-#include "designer/designer_sheet.h"
+#include "designer_ui/designer_sheet.h"
 #include "form_window.h"
 #include "qt_text.h"
 #include "quote/order_total.h"
@@ -20,7 +20,7 @@
 #include "sheet/form_sheet.h"
 #include "shell.h"
 #include "style.h"
-#include "widget_sheet.h"
+#include "widget_boxes.h"
 
 #ifdef __linux__
 #include <dirent.h>
@@ -105,7 +105,7 @@ int cannotWrite(const WriteError& e)
 // A quotation's order: `quantity=N`, which no box of the window holds.
 constexpr std::string_view kQuantityName = "quantity";
 
-bool namesQuantity(const FormSpec& form, const std::pair<std::string, std::string>& assignment)
+bool namesQuantity(const WindowTable& form, const std::pair<std::string, std::string>& assignment)
 {
     return form.printsAsQuotation && assignment.first == kQuantityName;
 }
@@ -133,7 +133,7 @@ bool isCalculatorSheet(std::string_view form)
 
 void checkCalculatorSheet(std::string_view formName, const std::vector<std::string>& assignments)
 {
-    const FormSpec& form = *findForm(formName);
+    const WindowTable& form = *findForm(formName);
     for (const std::string& a : assignments) {
         const auto split = splitAssignment(a);
         if (!split) throw SheetUsageError{malformedAssignment(a, "NAME=TEXT")};
@@ -150,11 +150,11 @@ void checkCalculatorSheet(std::string_view formName, const std::vector<std::stri
 Page calculatorSheet(std::string_view formName, const std::vector<std::string>& assignments)
 {
     checkCalculatorSheet(formName, assignments);
-    const FormSpec& form = *findForm(formName);
+    const WindowTable& form = *findForm(formName);
     StandardErrorMessages messages;
     NoShell shell;
     FormWindow window(form, Services{messages, shell});
-    WidgetSheet boxes(window, messages);
+    WidgetBoxes boxes(window, messages);
     std::optional<std::int64_t> quantity;
     for (const std::string& a : assignments) {
         auto split = *splitAssignment(a);  // checked above

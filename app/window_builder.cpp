@@ -16,7 +16,7 @@ namespace {
 
 // The box's text is what a calculation looks up, exactly as typed: a
 // MaterialBox completes nothing and adds nothing to its list.
-MaterialBox* createCombo(const Control& control, const FormSpec& form, QWidget* parent)
+MaterialBox* createCombo(const Control& control, const WindowTable& form, QWidget* parent)
 {
     auto* combo = new MaterialBox(parent);
     std::string_view atOpen = control.text;
@@ -30,7 +30,7 @@ MaterialBox* createCombo(const Control& control, const FormSpec& form, QWidget* 
     return combo;
 }
 
-QWidget* createControl(const Control& control, const FormSpec& form, QWidget* parent)
+QWidget* createControl(const Control& control, const WindowTable& form, QWidget* parent)
 {
     const QString text = toQString(control.text);
     switch (control.kind) {
@@ -83,7 +83,7 @@ void applyColor(QWidget& widget, std::uint32_t rgb)
 
 }  // namespace
 
-void buildControls(QWidget& window, const FormSpec& form)
+void buildControls(QWidget& window, const WindowTable& form)
 {
     window.setObjectName(toQString(form.name));
     window.setWindowTitle(toQString(form.caption));

@@ -10,6 +10,6 @@ namespace kestrum {
 // control at its place with its font and colour, the tab order. Each widget's
 // objectName is its design name ("Text1(0)", "Combo1"). Behaviour is added by
 // the window that owns them.
-void buildControls(QWidget& window, const FormSpec& form);
+void buildControls(QWidget& window, const WindowTable& form);
 
 }  // namespace kestrum

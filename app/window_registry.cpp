@@ -1,17 +1,17 @@
 #include "window_registry.h"
 
-#include "designer/calculator_link.h"
-#include "designer/designer_window.h"
+#include "designer_ui/calculator_link.h"
+#include "designer_ui/designer_window.h"
 #include "form_window.h"
 #include "help_form.h"
 #include "registry.h"
 
 namespace kestrum {
 
-const FormSpec* windowTable(std::string_view formName)
+const WindowTable* windowTable(std::string_view formName)
 {
     if (formName == help::form().name) return &help::form();
-    const FormSpec* form = findForm(formName);
+    const WindowTable* form = findForm(formName);
     // By design name only: the command line's aliases are not window names.
     return form && form->name == formName ? form : nullptr;
 }
@@ -38,7 +38,7 @@ QWidget* WindowRegistry::show(std::string_view formName)
         designer->setWindowOpener([this](std::string_view name) { return show(name); });
         window = designer;
     } else {
-        const FormSpec* table = windowTable(formName);
+        const WindowTable* table = windowTable(formName);
         if (!table) return nullptr;
         window = new FormWindow(*table, services_);
         if (designer_ui::handsOver(formName))

@@ -10,7 +10,7 @@
 
 namespace kestrum {
 
-struct FormSpec;
+struct WindowTable;
 
 // At most one window of each kind. The first request builds the window from
 // its table and shows it modeless, without an owner; later requests bring the
@@ -33,6 +33,6 @@ private:
 
 // The table of a window the registry can build: the help window or any
 // calculator of the registry; nullptr for any other name.
-const FormSpec* windowTable(std::string_view formName);
+const WindowTable* windowTable(std::string_view formName);
 
 }  // namespace kestrum

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "designer/design_file.h"
-#include "designer/designer_sheet.h"
-#include "designer/designer_window.h"
+#include "designer_ui/designer_sheet.h"
+#include "designer_ui/designer_window.h"
 #include "fonts.h"
 #include "message_boxes.h"
 #include "shell.h"

@@ -40,7 +40,7 @@ public:
 // A window of `formName` with every input typed and "=" pressed.
 std::unique_ptr<FormWindow> computedWindow(const char* formName, MessageBoxes& messages, Shell& shell)
 {
-    const FormSpec& form = *findForm(formName);
+    const WindowTable& form = *findForm(formName);
     auto window = std::make_unique<FormWindow>(form, Services{messages, shell});
     const char* typed[] = {"1.2", "10", "8", "5", "10", "10", "10", "10"};
     for (std::size_t i = 0; i < form.inputs.size(); ++i)

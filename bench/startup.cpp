@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
         for (const char* form : {"Form2", "Form8", "Form9"}) shown.push_back(windows.show(form));
     } else if (std::strcmp(mode, "open") == 0) {
         QApplication::processEvents();
-        for (const kestrum::FormSpec* form : kestrum::allForms()) {
+        for (const kestrum::WindowTable* form : kestrum::allForms()) {
             std::vector<double> times;
             for (int i = 0; i < 15; ++i) {
                 QElapsedTimer timer;

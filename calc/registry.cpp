@@ -1,9 +1,9 @@
 #include "registry.h"
 
-#include "design/compression.h"
-#include "design/conical.h"
-#include "design/extension.h"
-#include "design/torsion.h"
+#include "loads/compression.h"
+#include "loads/conical.h"
+#include "loads/extension.h"
+#include "loads/torsion.h"
 #include "quote/quotation.h"
 #include "units/unit_conversion.h"
 #include "weight/clock_spring.h"
@@ -16,27 +16,22 @@ namespace kestrum {
 namespace {
 
 // One line per calculator, in design-name order.
-const FormSpec* const kForms[] = {
-    &round_wire::form,
-    &hollow_round::form,
-    &serpentine::form,
-    &clock_spring::form,
-    &die_spring::form,
-    &quotation::form,
-    &compression::form,
-    &torsion::form,
-    &extension::form,
-    &unit_conversion::form,
-    &conical::form,
+const WindowTable* const kForms[] = {
+    &round_wire::form, &hollow_round::form,    &serpentine::form,  &clock_spring::form,
+    &die_spring::form, &quotation::form,       &compression::form, &torsion::form,
+    &extension::form,  &unit_conversion::form, &conical::form,
 };
 
 }  // namespace
 
-std::span<const FormSpec* const> allForms() { return kForms; }
-
-const FormSpec* findForm(std::string_view nameOrAlias)
+std::span<const WindowTable* const> allForms()
 {
-    for (const FormSpec* f : kForms)
+    return kForms;
+}
+
+const WindowTable* findForm(std::string_view nameOrAlias)
+{
+    for (const WindowTable* f : kForms)
         if (f->name == nameOrAlias || f->alias == nameOrAlias) return f;
     return nullptr;
 }

@@ -8,9 +8,9 @@
 namespace kestrum {
 
 // Every calculator there is, in design-name order.
-std::span<const FormSpec* const> allForms();
+std::span<const WindowTable* const> allForms();
 
 // By design name ("Form8") or alias ("compression"); nullptr when unknown.
-const FormSpec* findForm(std::string_view nameOrAlias);
+const WindowTable* findForm(std::string_view nameOrAlias);
 
 }  // namespace kestrum

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "common/sheet.h"
+#include "common/boxes.h"
 #include "csv.h"
 
 namespace kestrum::cli {
@@ -18,11 +18,11 @@ namespace {
 
 class Batch : public CsvRecords {
 public:
-    Batch(const FormSpec& form, std::FILE* out, std::FILE* err, const BatchOptions& options)
-        : CsvRecords(out, err, options.inputName), form_(form), options_(options), sheet_(form)
+    Batch(const WindowTable& form, std::FILE* out, std::FILE* err, const BatchOptions& options)
+        : CsvRecords(out, err, options.inputName), form_(form), options_(options), boxes_(form)
     {
         // The row is written from the boxes themselves.
-        sheet_.recordTexts(false);
+        boxes_.recordTexts(false);
     }
 
 private:
@@ -52,10 +52,10 @@ private:
         }
         columns_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(count_));
         for (const std::string& c : columns_) {
-            columnBoxes_.push_back(sheet_.indexOf(c));
+            columnBoxes_.push_back(boxes_.indexOf(c));
             strictColumns_.push_back(options_.strict && isInput(form_, c));
         }
-        for (const Field& f : form_.readouts) readoutBoxes_.push_back(sheet_.indexOf(f.name));
+        for (const Field& f : form_.readouts) readoutBoxes_.push_back(boxes_.indexOf(f.name));
         haveHeader_ = true;
 
         for (const std::string& c : columns_) {
@@ -89,9 +89,9 @@ private:
                 return;
             }
         }
-        sheet_.restore();
-        for (std::size_t i = 0; i < count_; ++i) sheet_.typeAt(columnBoxes_[i], fields_[i]);
-        press(sheet_, form_.calculate);
+        boxes_.restore();
+        for (std::size_t i = 0; i < count_; ++i) boxes_.typeAt(columnBoxes_[i], fields_[i]);
+        press(boxes_, form_.calculate);
 
         if (!echo_.empty()) {
             out_.put(echo_);
@@ -103,12 +103,12 @@ private:
             }
         }
         for (std::size_t box : readoutBoxes_) {
-            appendField(out_, sheet_.textAt(box));
+            appendField(out_, boxes_.textAt(box));
             out_.put(',');
         }
         std::string messages;
         std::string_view fault;
-        for (const Effect& e : sheet_.effects()) {
+        for (const Effect& e : boxes_.effects()) {
             if (e.kind == Effect::Kind::Message) {
                 if (!messages.empty()) messages += " | ";
                 messages += e.text;
@@ -122,9 +122,9 @@ private:
         out_.put('\n');
     }
 
-    const FormSpec& form_;
+    const WindowTable& form_;
     const BatchOptions& options_;
-    MemorySheet sheet_;
+    MemoryBoxes boxes_;
     std::vector<std::size_t> columnBoxes_;
     std::vector<char> strictColumns_;
     std::vector<std::size_t> readoutBoxes_;
@@ -132,7 +132,7 @@ private:
 
 }  // namespace
 
-int batch(const FormSpec& form, std::FILE* in, std::FILE* out, std::FILE* err, const BatchOptions& options)
+int batch(const WindowTable& form, std::FILE* in, std::FILE* out, std::FILE* err, const BatchOptions& options)
 {
     Batch b(form, out, err, options);
     return b.feed(in);

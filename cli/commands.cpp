@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/assignments.h"
+#include "common/boxes.h"
 #include "common/numbers.h"
-#include "common/sheet.h"
 #include "registry.h"
 
 namespace kestrum::cli {
@@ -15,13 +15,13 @@ void throwIoError(std::string_view doing, std::string_view what)
     throw IoError{std::string(doing) + " " + std::string(what) + ": " + std::strerror(errno)};
 }
 
-const FormSpec& formNamed(std::string_view nameOrAlias)
+const WindowTable& formNamed(std::string_view nameOrAlias)
 {
-    if (const FormSpec* form = findForm(nameOrAlias)) return *form;
+    if (const WindowTable* form = findForm(nameOrAlias)) return *form;
     throw UsageError{"unknown form " + quoted(nameOrAlias) + " (springcalc list shows them)"};
 }
 
-bool isInput(const FormSpec& form, std::string_view name)
+bool isInput(const WindowTable& form, std::string_view name)
 {
     for (const Field& f : form.inputs)
         if (f.name == name) return true;
@@ -35,10 +35,11 @@ bool passesStrict(std::string_view text)
 
 void list(std::ostream& out)
 {
-    for (const FormSpec* form : allForms()) out << form->name << '\t' << form->alias << '\t' << form->caption << '\n';
+    for (const WindowTable* form : allForms())
+        out << form->name << '\t' << form->alias << '\t' << form->caption << '\n';
 }
 
-void describe(const FormSpec& form, std::ostream& out)
+void describe(const WindowTable& form, std::ostream& out)
 {
     out << "form\t" << form.name << '\t' << form.alias << '\t' << form.caption << '\n';
     for (const Field& f : form.inputs) {
@@ -52,10 +53,10 @@ void describe(const FormSpec& form, std::ostream& out)
     for (const Field& f : form.readouts) out << "readout\t" << f.name << '\t' << f.label << '\t' << f.unit << '\n';
 }
 
-int run(const FormSpec& form, const std::vector<std::string>& assignments, std::ostream& out, std::ostream& err,
+int run(const WindowTable& form, const std::vector<std::string>& assignments, std::ostream& out, std::ostream& err,
         bool strict)
 {
-    MemorySheet sheet(form);
+    MemoryBoxes boxes(form);
     Assignments typed;
     for (const std::string& a : assignments) {
         auto split = splitAssignment(a);
@@ -64,7 +65,7 @@ int run(const FormSpec& form, const std::vector<std::string>& assignments, std::
         if (!isSettable(form, name))
             throw UsageError{"unknown name " + quoted(name) + " for " + std::string(form.name) +
                              " (springcalc describe " + std::string(form.alias) + " lists them)"};
-        sheet.type(name, text);
+        boxes.type(name, text);
         typed.push_back(std::move(*split));
     }
     if (strict) {
@@ -75,8 +76,8 @@ int run(const FormSpec& form, const std::vector<std::string>& assignments, std::
             }
         }
     }
-    press(sheet, form.calculate);
-    for (const Effect& e : sheet.effects()) {
+    press(boxes, form.calculate);
+    for (const Effect& e : boxes.effects()) {
         switch (e.kind) {
             case Effect::Kind::Text:
                 out << e.name << '\t' << e.text << '\n';

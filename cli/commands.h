@@ -35,17 +35,17 @@ using ::kestrum::quoted;
 using ::kestrum::utf8Length;
 using ::kestrum::validUtf8;
 
-const FormSpec& formNamed(std::string_view nameOrAlias);  // throws UsageError
+const WindowTable& formNamed(std::string_view nameOrAlias);  // throws UsageError
 
 using ::kestrum::isSettable;
 
 void list(std::ostream& out);
-void describe(const FormSpec& form, std::ostream& out);
+void describe(const WindowTable& form, std::ostream& out);
 // One press with the given NAME=TEXT assignments; throws UsageError.
 // With strict, a text given to an input box that is not a whole number
 // (isWholeNumber; an empty text is allowed) is told on err and nothing is
 // pressed. Returns the exit status.
-int run(const FormSpec& form, const std::vector<std::string>& assignments, std::ostream& out, std::ostream& err,
+int run(const WindowTable& form, const std::vector<std::string>& assignments, std::ostream& out, std::ostream& err,
         bool strict = false);
 
 struct BatchOptions {
@@ -54,11 +54,11 @@ struct BatchOptions {
 };
 // One press per CSV row; returns the exit status. Throws UsageError for a bad
 // header, IoError when in cannot be read or out written.
-int batch(const FormSpec& form, std::FILE* in, std::FILE* out, std::FILE* err, const BatchOptions& options = {});
+int batch(const WindowTable& form, std::FILE* in, std::FILE* out, std::FILE* err, const BatchOptions& options = {});
 
 // What --strict lets through: a text for an input box must be empty or a
 // whole number; other boxes (Combo1, read-outs) take any text.
-bool isInput(const FormSpec& form, std::string_view name);
+bool isInput(const WindowTable& form, std::string_view name);
 bool passesStrict(std::string_view text);
 
 }  // namespace kestrum::cli

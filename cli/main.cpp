@@ -96,7 +96,7 @@ int main(int argc, char** argv)
             assignments.insert(assignments.end(), rest.begin(), rest.end());
             status = ::kestrum::cli::run(formNamed(form), assignments, std::cout, std::cerr, strict);
         } else if (app.got_subcommand(batch)) {
-            const kestrum::FormSpec& calculator = formNamed(form);
+            const kestrum::WindowTable& calculator = formNamed(form);
             std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
             if (!file.empty()) {
                 in.reset(std::fopen(file.c_str(), "rb"));

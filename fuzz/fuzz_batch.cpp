@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2) return 0;
     const auto forms = allForms();
-    const FormSpec& form = *forms[data[0] % forms.size()];
+    const WindowTable& form = *forms[data[0] % forms.size()];
     cli::BatchOptions options;
     options.strict = (data[0] / forms.size()) % 2 == 1;
     std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "r");

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/sheet.h"
+#include "common/boxes.h"
 #include "press_invariants.h"
 #include "registry.h"
 
@@ -20,7 +20,7 @@ using namespace kestrum;
 
 namespace {
 
-[[noreturn]] void fail(const FormSpec& form, const std::string& what)
+[[noreturn]] void fail(const WindowTable& form, const std::string& what)
 {
     std::fprintf(stderr, "fuzz_press: %.*s: %s\n", static_cast<int>(form.name.size()), form.name.data(), what.c_str());
     std::abort();
@@ -31,7 +31,7 @@ struct Typed {
     std::string text;
 };
 
-std::vector<Typed> decode(const FormSpec& form, std::string_view rest)
+std::vector<Typed> decode(const WindowTable& form, std::string_view rest)
 {
     std::vector<std::string_view> boxes;
     for (const Field& f : form.inputs) boxes.push_back(f.name);
@@ -50,15 +50,15 @@ std::vector<Typed> decode(const FormSpec& form, std::string_view rest)
     return typed;
 }
 
-void checkPress(const FormSpec& form, MemorySheet& sheet)
+void checkPress(const WindowTable& form, MemoryBoxes& boxes)
 {
-    if (const std::string broke = property::checkPress(form, sheet.effects()); !broke.empty()) fail(form, broke);
+    if (const std::string broke = property::checkPress(form, boxes.effects()); !broke.empty()) fail(form, broke);
     // The boxes hold what was written last.
     std::map<std::string, std::string> last;
-    for (const Effect& e : sheet.effects())
+    for (const Effect& e : boxes.effects())
         if (e.kind == Effect::Kind::Text) last[e.name] = e.text;
     for (const auto& [box, text] : last)
-        if (sheet.text(box) != text) fail(form, box + " does not hold the text written into it");
+        if (boxes.text(box) != text) fail(form, box + " does not hold the text written into it");
 }
 
 }  // namespace
@@ -67,29 +67,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0) return 0;
     const auto forms = allForms();
-    const FormSpec& form = *forms[data[0] % forms.size()];
+    const WindowTable& form = *forms[data[0] % forms.size()];
     const std::vector<Typed> typed = decode(form, {reinterpret_cast<const char*>(data) + 1, size - 1});
 
-    MemorySheet sheet(form);
-    for (const Typed& t : typed) sheet.type(t.box, t.text);
-    press(sheet, form.calculate);
-    checkPress(form, sheet);
-    const std::vector<Effect> first = sheet.effects();
+    MemoryBoxes boxes(form);
+    for (const Typed& t : typed) boxes.type(t.box, t.text);
+    press(boxes, form.calculate);
+    checkPress(form, boxes);
+    const std::vector<Effect> first = boxes.effects();
 
     // The same texts on a fresh window do the same.
-    MemorySheet again(form);
+    MemoryBoxes again(form);
     for (const Typed& t : typed) again.type(t.box, t.text);
     press(again, form.calculate);
     if (first != again.effects()) fail(form, "the same texts pressed twice did different things");
 
     // Pressing again on what the first press left, then reset and press.
-    sheet.clearEffects();
-    press(sheet, form.calculate);
-    checkPress(form, sheet);
-    sheet.clearEffects();
-    press(sheet, form.reset);
-    sheet.clearEffects();
-    press(sheet, form.calculate);
-    checkPress(form, sheet);
+    boxes.clearEffects();
+    press(boxes, form.calculate);
+    checkPress(form, boxes);
+    boxes.clearEffects();
+    press(boxes, form.reset);
+    boxes.clearEffects();
+    press(boxes, form.calculate);
+    checkPress(form, boxes);
     return 0;
 }

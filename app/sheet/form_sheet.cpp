@@ -32,13 +32,13 @@ Row row(const QWidget& window, const Field& field)
     return {toQString(field.label), shownText(window, field.name), toQString(field.unit)};
 }
 
-bool isInput(const FormSpec& form, std::string_view name)
+bool isInput(const WindowTable& form, std::string_view name)
 {
     return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const Field& f) { return f.name == name; });
 }
 
 // The read-outs that are not also input boxes: those only a press fills.
-std::vector<const Field*> resultBoxes(const FormSpec& form)
+std::vector<const Field*> resultBoxes(const WindowTable& form)
 {
     std::vector<const Field*> results;
     for (const Field& f : form.readouts)
@@ -100,7 +100,7 @@ Figure pictureOf(const QWidget& window, double maxHeightMm)
 
 const QColor kNotYet(0xC0, 0x00, 0x00);
 
-Page calculationPage(const QWidget& window, const FormSpec& form, const QDateTime& made)
+Page calculationPage(const QWidget& window, const WindowTable& form, const QDateTime& made)
 {
     Page page = commonPage(made);
     page.heading = toQString(form.caption);
@@ -149,7 +149,7 @@ QString quotedSpring(const QWidget& window)
     return window.property(kSpringProperty).toString();
 }
 
-Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime& made,
+Page quotationPage(const QWidget& window, const WindowTable& form, const QDateTime& made,
                    std::optional<std::int64_t> quantity)
 {
     Page page = commonPage(made);
@@ -198,7 +198,8 @@ Page quotationPage(const QWidget& window, const FormSpec& form, const QDateTime&
 
 }  // namespace
 
-Page formPage(const QWidget& window, const FormSpec& form, const QDateTime& made, std::optional<std::int64_t> quantity)
+Page formPage(const QWidget& window, const WindowTable& form, const QDateTime& made,
+              std::optional<std::int64_t> quantity)
 {
     if (form.printsAsQuotation) return quotationPage(window, form, made, quantity);
     return calculationPage(window, form, made);

@@ -9,7 +9,7 @@
 class QWidget;
 
 namespace kestrum {
-struct FormSpec;
+struct WindowTable;
 }
 
 namespace kestrum::sheet {
@@ -20,7 +20,7 @@ namespace kestrum::sheet {
 // read-outs still empty are said to be so. The quotation window's sheet is a
 // quotation with lines to fill in by hand; given a quantity, it also prints
 // the quantity and the order's total at the price shown.
-Page formPage(const QWidget& window, const FormSpec& form, const QDateTime& made,
+Page formPage(const QWidget& window, const WindowTable& form, const QDateTime& made,
               std::optional<std::int64_t> quantity = std::nullopt);
 
 // The spring a quotation window's weight came from, said on its 报价单 while

@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::set<QString> files;
-    for (const FormSpec* form : allForms()) {
+    for (const WindowTable* form : allForms()) {
         for (const Control& control : form->controls) {
             if (control.picture.empty()) continue;
             const QString art = QString::fromUtf8(control.picture.data(), static_cast<qsizetype>(control.picture.size()));

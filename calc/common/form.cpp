@@ -2,14 +2,14 @@
 
 namespace kestrum {
 
-const Control* findControl(const FormSpec& form, std::string_view name)
+const Control* findControl(const WindowTable& form, std::string_view name)
 {
     for (const Control& c : form.controls)
         if (c.name == name) return &c;
     return nullptr;
 }
 
-bool isSettable(const FormSpec& form, std::string_view name)
+bool isSettable(const WindowTable& form, std::string_view name)
 {
     if (name == "Combo1") return form.materials != nullptr;
     for (const Field& f : form.inputs)

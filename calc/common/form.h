@@ -9,7 +9,7 @@
 
 namespace kestrum {
 
-class Sheet;
+class Boxes;
 
 enum class ControlKind { Frame, Shape, Label, TextBox, ComboBox, Button, PictureBox, Image };
 
@@ -63,10 +63,10 @@ struct Link {
     LinkKind kind;
 };
 
-using Handler = void (*)(Sheet&);
+using Handler = void (*)(Boxes&);
 
 // Everything there is to know about one calculator window, as data.
-struct FormSpec {
+struct WindowTable {
     std::string_view name;              // "Form2"
     std::string_view alias;             // "round-wire", for the command line
     std::string_view caption;           // the window's title
@@ -142,10 +142,10 @@ constexpr Control contactLabel(ContactRole role, std::string_view name, int left
                    .wordWrap = true};
 }
 
-const Control* findControl(const FormSpec& form, std::string_view name);
+const Control* findControl(const WindowTable& form, std::string_view name);
 
 // May a box of this name be given a text from outside the window (a command
 // line's NAME=TEXT, a CSV column)? Combo1, an input or a read-out.
-bool isSettable(const FormSpec& form, std::string_view name);
+bool isSettable(const WindowTable& form, std::string_view name);
 
 }  // namespace kestrum

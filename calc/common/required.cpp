@@ -2,11 +2,11 @@
 
 namespace kestrum {
 
-bool requireFilled(Sheet& sheet, std::span<const Required> boxes)
+bool requireFilled(Boxes& boxes, std::span<const Required> required)
 {
-    for (const Required& r : boxes) {
-        if (sheet.isEmpty(r.box)) {
-            sheet.message(r.message);
+    for (const Required& r : required) {
+        if (boxes.isEmpty(r.box)) {
+            boxes.message(r.message);
             return false;
         }
     }

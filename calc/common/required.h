@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "sheet.h"
+#include "boxes.h"
 
 namespace kestrum {
 
@@ -17,6 +17,6 @@ struct Required {
 // string gets its message, and only that one. A box holding blanks or other
 // text counts as filled. False means a message was shown and the press ends
 // there, writing nothing.
-bool requireFilled(Sheet& sheet, std::span<const Required> boxes);
+bool requireFilled(Boxes& boxes, std::span<const Required> required);
 
 }  // namespace kestrum

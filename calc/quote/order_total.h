@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// An order on the quotation's sheet: how many springs, and what they come to
+// An order on the quotation's boxes: how many springs, and what they come to
 // at the unit price the window shows.
 namespace kestrum::quotation {
 

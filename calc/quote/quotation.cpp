@@ -7,21 +7,21 @@
 
 namespace kestrum::quotation {
 
-void Command11_Click(Sheet& sheet)
+void Command11_Click(Boxes& boxes)
 {
     static constexpr Required kRequired[] = {
         {"Text19(0)", "请输入机器成本！"}, {"Text19(1)", "请输入材料成本！"}, {"Text19(2)", "请输入电镀成本！"},
         {"Text19(3)", "请输入生产速度！"}, {"Text19(4)", "请输入弹簧单重！"}, {"Text19(5)", "请输入应缴税率！"},
     };
-    if (!requireFilled(sheet, kRequired)) return;
+    if (!requireFilled(boxes, kRequired)) return;
 
     // Every input is held to four decimals as it is read.
-    const Money A = Money::fromDouble(readNumber(sheet.text("Text19(0)")));  // machine, 元/hour
-    const Money B = Money::fromDouble(readNumber(sheet.text("Text19(1)")));  // material, 元/kg
-    const Money P = Money::fromDouble(readNumber(sheet.text("Text19(2)")));  // plating, 元/kg
-    const Money S = Money::fromDouble(readNumber(sheet.text("Text19(3)")));  // springs/minute
-    const Money W = Money::fromDouble(readNumber(sheet.text("Text19(4)")));  // g/spring
-    const Money T = Money::fromDouble(readNumber(sheet.text("Text19(5)")));  // tax, %
+    const Money A = Money::fromDouble(readNumber(boxes.text("Text19(0)")));  // machine, 元/hour
+    const Money B = Money::fromDouble(readNumber(boxes.text("Text19(1)")));  // material, 元/kg
+    const Money P = Money::fromDouble(readNumber(boxes.text("Text19(2)")));  // plating, 元/kg
+    const Money S = Money::fromDouble(readNumber(boxes.text("Text19(3)")));  // springs/minute
+    const Money W = Money::fromDouble(readNumber(boxes.text("Text19(4)")));  // g/spring
+    const Money T = Money::fromDouble(readNumber(boxes.text("Text19(5)")));  // tax, %
 
     const Money H = S * 60;                                                          // springs/hour
     const Money Cm = Money::fromDouble(A.toDouble() / H.toDouble());                 // machine cost per spring
@@ -30,18 +30,18 @@ void Command11_Click(Sheet& sheet)
     const Money C = Cw + Cm;
     const Money Q = Money::fromDouble((T.toDouble() * 0.01 + 1) * C.toDouble());
 
-    sheet.setText("Text24", format(Q, "0.0000"));
+    boxes.setText("Text24", format(Q, "0.0000"));
 }
 
-void Command1_Click(Sheet& sheet)
+void Command1_Click(Boxes& boxes)
 {
-    sheet.setText("Text19(0)", "");
-    sheet.setText("Text19(1)", "");
-    sheet.setText("Text19(2)", "");
-    sheet.setText("Text19(3)", "");
-    sheet.setText("Text19(4)", "");
-    sheet.setText("Text19(5)", "");
-    sheet.setText("Text24", "");
+    boxes.setText("Text19(0)", "");
+    boxes.setText("Text19(1)", "");
+    boxes.setText("Text19(2)", "");
+    boxes.setText("Text19(3)", "");
+    boxes.setText("Text19(4)", "");
+    boxes.setText("Text19(5)", "");
+    boxes.setText("Text24", "");
 }
 
 namespace {
@@ -117,7 +117,7 @@ constexpr Link kLinks[] = {
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form7",
     .alias = "quotation",
     .caption = "弹簧报价",

@@ -5,65 +5,65 @@
 
 namespace kestrum::unit_conversion {
 
-void Command1_Click(Sheet& sheet)
+void Command1_Click(Boxes& boxes)
 {
     // All six values are read before anything is written, so a row converted
     // below never feeds a later one.
-    const float gf1 = toSingle(readNumber(sheet.text("Text1(0)")));
-    const float N = toSingle(readNumber(sheet.text("Text1(1)")));
-    const float gf2 = toSingle(readNumber(sheet.text("Text1(2)")));
-    const float Lbs = toSingle(readNumber(sheet.text("Text1(3)")));
-    const float inch = toSingle(readNumber(sheet.text("Text1(4)")));
-    const float mm = toSingle(readNumber(sheet.text("Text1(5)")));
+    const float gf1 = toSingle(readNumber(boxes.text("Text1(0)")));
+    const float N = toSingle(readNumber(boxes.text("Text1(1)")));
+    const float gf2 = toSingle(readNumber(boxes.text("Text1(2)")));
+    const float Lbs = toSingle(readNumber(boxes.text("Text1(3)")));
+    const float inch = toSingle(readNumber(boxes.text("Text1(4)")));
+    const float mm = toSingle(readNumber(boxes.text("Text1(5)")));
 
-    if (sheet.isEmpty("Text1(0)") && sheet.isEmpty("Text1(1)") && sheet.isEmpty("Text1(2)") &&
-        sheet.isEmpty("Text1(3)") && sheet.isEmpty("Text1(4)") && sheet.isEmpty("Text1(5)")) {
-        sheet.message("请先输入一个数据！");
+    if (boxes.isEmpty("Text1(0)") && boxes.isEmpty("Text1(1)") && boxes.isEmpty("Text1(2)") &&
+        boxes.isEmpty("Text1(3)") && boxes.isEmpty("Text1(4)") && boxes.isEmpty("Text1(5)")) {
+        boxes.message("请先输入一个数据！");
         return;
     }
 
     // gf and N: one gram-force taken as 9.8 / 1000 newton.
-    if (!sheet.isEmpty("Text1(0)") && sheet.isEmpty("Text1(1)")) {
+    if (!boxes.isEmpty("Text1(0)") && boxes.isEmpty("Text1(1)")) {
         const float r = toSingle(static_cast<double>(gf1) * 9.8 / 1000);
-        sheet.setText("Text1(1)", format(r, "0.0000"));
-    } else if (sheet.isEmpty("Text1(0)") && !sheet.isEmpty("Text1(1)")) {
+        boxes.setText("Text1(1)", format(r, "0.0000"));
+    } else if (boxes.isEmpty("Text1(0)") && !boxes.isEmpty("Text1(1)")) {
         const float r = toSingle(static_cast<double>(N) * 1000 / 9.8);
-        sheet.setText("Text1(0)", format(r, "0.0000"));
-    } else if (!sheet.isEmpty("Text1(0)") && !sheet.isEmpty("Text1(1)")) {
-        sheet.message("请先清除数据！");
+        boxes.setText("Text1(0)", format(r, "0.0000"));
+    } else if (!boxes.isEmpty("Text1(0)") && !boxes.isEmpty("Text1(1)")) {
+        boxes.message("请先清除数据！");
     }
 
     // gf and Lbs.
-    if (!sheet.isEmpty("Text1(2)") && sheet.isEmpty("Text1(3)")) {
+    if (!boxes.isEmpty("Text1(2)") && boxes.isEmpty("Text1(3)")) {
         const float r = toSingle(static_cast<double>(gf2) * 2.2046 / 1000);
-        sheet.setText("Text1(3)", format(r, "0.0000"));
-    } else if (sheet.isEmpty("Text1(2)") && !sheet.isEmpty("Text1(3)")) {
+        boxes.setText("Text1(3)", format(r, "0.0000"));
+    } else if (boxes.isEmpty("Text1(2)") && !boxes.isEmpty("Text1(3)")) {
         const float r = toSingle(static_cast<double>(Lbs) * 1000 / 2.2046);
-        sheet.setText("Text1(2)", format(r, "0.0000"));
-    } else if (!sheet.isEmpty("Text1(2)") && !sheet.isEmpty("Text1(3)")) {
-        sheet.message("请先清除数据！");
+        boxes.setText("Text1(2)", format(r, "0.0000"));
+    } else if (!boxes.isEmpty("Text1(2)") && !boxes.isEmpty("Text1(3)")) {
+        boxes.message("请先清除数据！");
     }
 
     // Inch and mm.
-    if (!sheet.isEmpty("Text1(4)") && sheet.isEmpty("Text1(5)")) {
+    if (!boxes.isEmpty("Text1(4)") && boxes.isEmpty("Text1(5)")) {
         const float r = toSingle(static_cast<double>(inch) * 25.4);
-        sheet.setText("Text1(5)", format(r, "0.0000"));
-    } else if (sheet.isEmpty("Text1(4)") && !sheet.isEmpty("Text1(5)")) {
+        boxes.setText("Text1(5)", format(r, "0.0000"));
+    } else if (boxes.isEmpty("Text1(4)") && !boxes.isEmpty("Text1(5)")) {
         const float r = toSingle(static_cast<double>(mm) / 25.4);
-        sheet.setText("Text1(4)", format(r, "0.0000"));
-    } else if (!sheet.isEmpty("Text1(4)") && !sheet.isEmpty("Text1(5)")) {
-        sheet.message("请先清除数据！");
+        boxes.setText("Text1(4)", format(r, "0.0000"));
+    } else if (!boxes.isEmpty("Text1(4)") && !boxes.isEmpty("Text1(5)")) {
+        boxes.message("请先清除数据！");
     }
 }
 
-void Command2_Click(Sheet& sheet)
+void Command2_Click(Boxes& boxes)
 {
-    sheet.setText("Text1(0)", "");
-    sheet.setText("Text1(1)", "");
-    sheet.setText("Text1(2)", "");
-    sheet.setText("Text1(3)", "");
-    sheet.setText("Text1(4)", "");
-    sheet.setText("Text1(5)", "");
+    boxes.setText("Text1(0)", "");
+    boxes.setText("Text1(1)", "");
+    boxes.setText("Text1(2)", "");
+    boxes.setText("Text1(3)", "");
+    boxes.setText("Text1(4)", "");
+    boxes.setText("Text1(5)", "");
 }
 
 namespace {
@@ -108,7 +108,7 @@ constexpr Field kBoxes[] = {
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form12",
     .alias = "units",
     .caption = "常用单位转换",

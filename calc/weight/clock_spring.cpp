@@ -6,24 +6,24 @@
 
 namespace kestrum::clock_spring {
 
-void Command10_Click(Sheet& sheet)
+void Command10_Click(Boxes& boxes)
 {
-    const float rho = lookupMaterialSingle(kWeightCatalogue, sheet.text("Combo1"));
+    const float rho = lookupMaterialSingle(kWeightCatalogue, boxes.text("Combo1"));
 
-    const float b = toSingle(readNumber(sheet.text("Text1(0)")));  // strip width
-    const float D = toSingle(readNumber(sheet.text("Text1(1)")));  // outer diameter
-    const float t = toSingle(readNumber(sheet.text("Text1(2)")));  // strip thickness
-    const float n = toSingle(readNumber(sheet.text("Text1(3)")));
-    const float L = toSingle(readNumber(sheet.text("Text1(4)")));  // straight ends
+    const float b = toSingle(readNumber(boxes.text("Text1(0)")));  // strip width
+    const float D = toSingle(readNumber(boxes.text("Text1(1)")));  // outer diameter
+    const float t = toSingle(readNumber(boxes.text("Text1(2)")));  // strip thickness
+    const float n = toSingle(readNumber(boxes.text("Text1(3)")));
+    const float L = toSingle(readNumber(boxes.text("Text1(4)")));  // straight ends
 
     static constexpr Required kRequired[] = {
         {"Text1(0)", "请输入线材宽度！"},
         {"Text1(2)", "请输入线材厚度！"},
     };
-    if (!requireFilled(sheet, kRequired)) return;
+    if (!requireFilled(boxes, kRequired)) return;
 
     float W = 0;
-    if (sheet.isEmpty("Text1(1)") && sheet.isEmpty("Text1(3)")) {
+    if (boxes.isEmpty("Text1(1)") && boxes.isEmpty("Text1(3)")) {
         // A straight strip.
         W = toSingle(static_cast<double>(b) * rho * t * L / 1000);
     } else {
@@ -33,17 +33,17 @@ void Command10_Click(Sheet& sheet)
         const double Ws = toDouble(static_cast<double>(b) * rho * t * L * 0.001);
         W = toSingle(Wc + Ws);
     }
-    sheet.setText("Text13", format(W, "0.000"));
+    boxes.setText("Text13", format(W, "0.000"));
 }
 
-void Command7_Click(Sheet& sheet)
+void Command7_Click(Boxes& boxes)
 {
-    sheet.setText("Text1(0)", "");
-    sheet.setText("Text1(1)", "");
-    sheet.setText("Text1(2)", "");
-    sheet.setText("Text1(3)", "");
-    sheet.setText("Text1(4)", "0");
-    sheet.setText("Text13", "");
+    boxes.setText("Text1(0)", "");
+    boxes.setText("Text1(1)", "");
+    boxes.setText("Text1(2)", "");
+    boxes.setText("Text1(3)", "");
+    boxes.setText("Text1(4)", "0");
+    boxes.setText("Text13", "");
 }
 
 namespace {
@@ -126,7 +126,7 @@ constexpr Link kLinks[] = {
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form5",
     .alias = "clock-spring",
     .caption = "发条蜗卷簧重量计算",

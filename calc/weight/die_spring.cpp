@@ -13,33 +13,33 @@ constexpr auto kDieSteels = std::span(kWeightCatalogue).subspan<1, 3>();
 
 }  // namespace
 
-void Command10_Click(Sheet& sheet)
+void Command10_Click(Boxes& boxes)
 {
-    const float rho = lookupMaterialSingle(kDieSteels, sheet.text("Combo1"));
+    const float rho = lookupMaterialSingle(kDieSteels, boxes.text("Combo1"));
 
-    const float b = toSingle(readNumber(sheet.text("Text1(0)")));  // width, across the coil
-    const float D = toSingle(readNumber(sheet.text("Text1(1)")));  // outer diameter
-    const float t = toSingle(readNumber(sheet.text("Text1(2)")));  // thickness, along the axis
-    const float n = toSingle(readNumber(sheet.text("Text1(3)")));
+    const float b = toSingle(readNumber(boxes.text("Text1(0)")));  // width, across the coil
+    const float D = toSingle(readNumber(boxes.text("Text1(1)")));  // outer diameter
+    const float t = toSingle(readNumber(boxes.text("Text1(2)")));  // thickness, along the axis
+    const float n = toSingle(readNumber(boxes.text("Text1(3)")));
 
     static constexpr Required kRequired[] = {
         {"Text1(0)", "请输入线材宽度！"},
         {"Text1(2)", "请输入线材厚度！"},
     };
-    if (!requireFilled(sheet, kRequired)) return;
+    if (!requireFilled(boxes, kRequired)) return;
 
     // The width lies across the coil, so the mean diameter is D - b, not D - t.
     const float W = toSingle(static_cast<double>(b) * rho * t * 3.1416 * (static_cast<double>(D) - b) * n * 0.001);
-    sheet.setText("Text13", format(W, "0.000"));
+    boxes.setText("Text13", format(W, "0.000"));
 }
 
-void Command7_Click(Sheet& sheet)
+void Command7_Click(Boxes& boxes)
 {
-    sheet.setText("Text1(0)", "");
-    sheet.setText("Text1(1)", "");
-    sheet.setText("Text1(2)", "");
-    sheet.setText("Text1(3)", "");
-    sheet.setText("Text13", "");
+    boxes.setText("Text1(0)", "");
+    boxes.setText("Text1(1)", "");
+    boxes.setText("Text1(2)", "");
+    boxes.setText("Text1(3)", "");
+    boxes.setText("Text13", "");
 }
 
 namespace {
@@ -105,7 +105,7 @@ constexpr MaterialList kMaterials{kDieSteels, "不锈钢线SUS304"};
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form6",
     .alias = "die-spring",
     .caption = "模具弹簧重量计算",

@@ -8,39 +8,39 @@ namespace kestrum::hollow_round {
 
 // This window works in double precision from the inputs to the shown result,
 // the density included; nothing passes through a single.
-void Command1_Click(Sheet& sheet)
+void Command1_Click(Boxes& boxes)
 {
-    const double d = readNumber(sheet.text("Text1(0)"));   // stock outer diameter
-    const double D = readNumber(sheet.text("Text1(1)"));   // spring outer diameter
-    const double di = readNumber(sheet.text("Text1(2)"));  // bore; empty means solid wire
-    const double n = readNumber(sheet.text("Text1(3)"));
-    const double L = readNumber(sheet.text("Text1(4)"));
+    const double d = readNumber(boxes.text("Text1(0)"));   // stock outer diameter
+    const double D = readNumber(boxes.text("Text1(1)"));   // spring outer diameter
+    const double di = readNumber(boxes.text("Text1(2)"));  // bore; empty means solid wire
+    const double n = readNumber(boxes.text("Text1(3)"));
+    const double L = readNumber(boxes.text("Text1(4)"));
 
-    const double rho = lookupMaterial(kWeightCatalogue, sheet.text("Combo1"));
+    const double rho = lookupMaterial(kWeightCatalogue, boxes.text("Combo1"));
 
     static constexpr Required kRequired[] = {{"Text1(0)", "请输入线经！"}};
-    if (!requireFilled(sheet, kRequired)) return;
+    if (!requireFilled(boxes, kRequired)) return;
 
     const double K = d * d - di * di;  // the cross-section is K * pi / 4
     const double Ws = toDouble(K * (rho * 3.1416 * L) * 0.25 * 0.001);  // straight part, g
 
     double W = Ws;
-    if (!(sheet.isEmpty("Text1(1)") && sheet.isEmpty("Text1(3)"))) {
+    if (!(boxes.isEmpty("Text1(1)") && boxes.isEmpty("Text1(3)"))) {
         // 0.00025 is the straight part's 0.25 * 0.001 folded into one factor.
         const double Wc = toDouble(K * (rho * 3.1416 * 3.1416) * (D - d) * n * 0.00025);  // coils, g
         W = toDouble(Wc + Ws);
     }
-    sheet.setText("Text5", format(W, "0.0000"));
+    boxes.setText("Text5", format(W, "0.0000"));
 }
 
-void Command2_Click(Sheet& sheet)
+void Command2_Click(Boxes& boxes)
 {
-    sheet.setText("Text1(0)", "");
-    sheet.setText("Text1(1)", "");
-    sheet.setText("Text1(2)", "");
-    sheet.setText("Text1(3)", "");
-    sheet.setText("Text1(4)", "0");
-    sheet.setText("Text5", "");
+    boxes.setText("Text1(0)", "");
+    boxes.setText("Text1(1)", "");
+    boxes.setText("Text1(2)", "");
+    boxes.setText("Text1(3)", "");
+    boxes.setText("Text1(4)", "0");
+    boxes.setText("Text5", "");
 }
 
 namespace {
@@ -122,7 +122,7 @@ constexpr Link kLinks[] = {
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form3",
     .alias = "hollow-round",
     .caption = "中空圆形截面材料重量计算",

@@ -6,20 +6,20 @@
 
 namespace kestrum::round_wire {
 
-void Command1_Click(Sheet& sheet)
+void Command1_Click(Boxes& boxes)
 {
-    const float rho = lookupMaterialSingle(kWeightCatalogue, sheet.text("Combo1"));
+    const float rho = lookupMaterialSingle(kWeightCatalogue, boxes.text("Combo1"));
 
-    const double d = readNumber(sheet.text("Text1(0)"));
-    const double L = readNumber(sheet.text("Text1(3)"));
-    const float D = toSingle(readNumber(sheet.text("Text1(1)")));
-    const float n = toSingle(readNumber(sheet.text("Text1(2)")));
+    const double d = readNumber(boxes.text("Text1(0)"));
+    const double L = readNumber(boxes.text("Text1(3)"));
+    const float D = toSingle(readNumber(boxes.text("Text1(1)")));
+    const float n = toSingle(readNumber(boxes.text("Text1(2)")));
 
     static constexpr Required kRequired[] = {{"Text1(0)", "请输入线经！"}};
-    if (!requireFilled(sheet, kRequired)) return;
+    if (!requireFilled(boxes, kRequired)) return;
 
     float W = 0;
-    if (sheet.isEmpty("Text1(1)") && sheet.isEmpty("Text1(2)")) {
+    if (boxes.isEmpty("Text1(1)") && boxes.isEmpty("Text1(2)")) {
         // Straight wire only.
         W = toSingle(d * 3.1416 * d * L * rho * 0.25 * 0.001);
     } else {
@@ -29,16 +29,16 @@ void Command1_Click(Sheet& sheet)
         const float Ws = toSingle(d * 3.1416 * d * L * rho * 0.25 * 0.001);   // straight legs, g
         W = toSingle(static_cast<double>(Ws) + Wc);
     }
-    sheet.setText("Text5", format(W, "0.0000"));
+    boxes.setText("Text5", format(W, "0.0000"));
 }
 
-void Command4_Click(Sheet& sheet)
+void Command4_Click(Boxes& boxes)
 {
-    sheet.setText("Text1(0)", "");
-    sheet.setText("Text1(1)", "");
-    sheet.setText("Text1(2)", "");
-    sheet.setText("Text1(3)", "0");
-    sheet.setText("Text5", "");
+    boxes.setText("Text1(0)", "");
+    boxes.setText("Text1(1)", "");
+    boxes.setText("Text1(2)", "");
+    boxes.setText("Text1(3)", "0");
+    boxes.setText("Text5", "");
 }
 
 namespace {
@@ -119,7 +119,7 @@ constexpr Link kLinks[] = {
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form2",
     .alias = "round-wire",
     .caption = "一般弹簧重量计算",

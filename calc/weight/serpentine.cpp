@@ -8,43 +8,43 @@
 
 namespace kestrum::serpentine {
 
-void Command1_Click(Sheet& sheet)
+void Command1_Click(Boxes& boxes)
 {
-    const float rho = lookupMaterialSingle(kWeightCatalogue, sheet.text("Combo1"));
+    const float rho = lookupMaterialSingle(kWeightCatalogue, boxes.text("Combo1"));
 
     // Every input is required, the length too, though it takes no part in the results.
     static constexpr Required kRequired[] = {
         {"Text1(0)", "请输入线径！"}, {"Text1(1)", "请输入波距！"}, {"Text1(2)", "请输入波数！"},
         {"Text1(3)", "请输入长度！"}, {"Text1(4)", "请输入波高！"},
     };
-    if (!requireFilled(sheet, kRequired)) return;
+    if (!requireFilled(boxes, kRequired)) return;
 
-    const float d = toSingle(readNumber(sheet.text("Text1(0)")));  // wire diameter
-    const float p = toSingle(readNumber(sheet.text("Text1(1)")));  // wave pitch
-    const float N = toSingle(readNumber(sheet.text("Text1(2)")));  // number of waves
-    const float h = toSingle(readNumber(sheet.text("Text1(4)")));  // wave height, over the wire
+    const float d = toSingle(readNumber(boxes.text("Text1(0)")));  // wire diameter
+    const float p = toSingle(readNumber(boxes.text("Text1(1)")));  // wave pitch
+    const float N = toSingle(readNumber(boxes.text("Text1(2)")));  // number of waves
+    const float h = toSingle(readNumber(boxes.text("Text1(4)")));  // wave height, over the wire
 
     // Two straight legs per wave, and two half-circle bends on a centre line of diameter p/2.
     const double legs = toDouble(((static_cast<double>(h) - d) - p / 2.0) * (static_cast<double>(N) + N));
     const float L = toSingle(legs + N * 3.1416 * p / 2);
-    sheet.setText("Text6", format(L, "0.0000"));
+    boxes.setText("Text6", format(L, "0.0000"));
 
     // The weight is taken from the length as shown, not as computed, with 40 mm
     // of wire added for the ends.
-    const float Ls = readBack(sheet.text("Text6"));
+    const float Ls = readBack(boxes.text("Text6"));
     const double ends = toDouble(static_cast<double>(Ls) + 40);
     const float W = toSingle(std::pow(static_cast<double>(d), 2) * ends * 3.1416 * rho / 4000);
-    sheet.setText("Text7", format(W, "0.0000"));
+    boxes.setText("Text7", format(W, "0.0000"));
 }
 
-void Command2_Click(Sheet& sheet)
+void Command2_Click(Boxes& boxes)
 {
     // The results stay: only the inputs are cleared.
-    sheet.setText("Text1(0)", "");
-    sheet.setText("Text1(1)", "");
-    sheet.setText("Text1(2)", "");
-    sheet.setText("Text1(3)", "");
-    sheet.setText("Text1(4)", "");
+    boxes.setText("Text1(0)", "");
+    boxes.setText("Text1(1)", "");
+    boxes.setText("Text1(2)", "");
+    boxes.setText("Text1(3)", "");
+    boxes.setText("Text1(4)", "");
 }
 
 namespace {
@@ -127,7 +127,7 @@ constexpr Link kLinks[] = {
 
 }  // namespace
 
-const FormSpec form{
+const WindowTable form{
     .name = "Form4",
     .alias = "serpentine",
     .caption = "蛇形弹簧重量计算",

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "common/sheet.h"
+#include "common/boxes.h"
 #include "fonts.h"
 #include "form_widgets.h"
 #include "form_window.h"
@@ -27,9 +27,9 @@ using namespace kestrum::testing;
 
 namespace {
 
-const FormSpec& table(const QString& name)
+const WindowTable& table(const QString& name)
 {
-    const FormSpec* form = windowTable(name.toStdString());
+    const WindowTable* form = windowTable(name.toStdString());
     if (!form) qFatal("no table for %s", qPrintable(name));
     return *form;
 }
@@ -61,9 +61,9 @@ class CalculatorWindowTest : public QObject, private WindowCases {
         return window;
     }
 
-    // The window shows what the same handler left in the in-memory sheet,
+    // The window shows what the same handler left in the in-memory boxes,
     // and told the user the same things.
-    void verifySameAs(QWidget* window, const FormSpec& design, const MemorySheet& expected)
+    void verifySameAs(QWidget* window, const WindowTable& design, const MemoryBoxes& expected)
     {
         for (const Control& c : design.controls) {
             if (c.kind != ControlKind::TextBox && c.kind != ControlKind::ComboBox) continue;
@@ -82,7 +82,7 @@ class CalculatorWindowTest : public QObject, private WindowCases {
     static void formRows()
     {
         QTest::addColumn<QString>("form");
-        for (const FormSpec* form : allForms()) QTest::newRow(form->name.data()) << toQString(form->name);
+        for (const WindowTable* form : allForms()) QTest::newRow(form->name.data()) << toQString(form->name);
     }
 
 private slots:
@@ -99,7 +99,7 @@ private slots:
     void opensWithDesignContents()
     {
         QFETCH(QString, form);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), toQString(design.caption));
@@ -152,7 +152,7 @@ private slots:
     void focusAtOpen()
     {
         QFETCH(QString, form);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
         QWidget* expected = child(window, design.focusAtOpen);
@@ -165,7 +165,7 @@ private slots:
     void tabFollowsTabOrder()
     {
         QFETCH(QString, form);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
         QVERIFY(!design.tabOrder.empty());
@@ -186,7 +186,7 @@ private slots:
         QTest::addColumn<int>("modifiers");
         const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                    Qt::AltModifier};
-        for (const FormSpec* form : allForms())
+        for (const WindowTable* form : allForms())
             for (std::size_t i = 0; i < form->inputs.size(); ++i)
                 QTest::addRow("%s from %zu", form->name.data(), i)
                     << toQString(form->name) << static_cast<int>(i) << static_cast<int>(modifiers[i % 4]);
@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(int, from);
         QFETCH(int, modifiers);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
 
@@ -224,7 +224,7 @@ private slots:
     void upArrowStays()
     {
         QFETCH(QString, form);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
         auto* box = child<QLineEdit>(window, design.inputs.back().name);
@@ -235,14 +235,14 @@ private slots:
     }
 
     // Whatever key presses a button, the window ends up exactly as the same
-    // handler leaves the in-memory sheet: same boxes, same messages.
+    // handler leaves the in-memory boxes: same boxes, same messages.
     void pressesRunTheHandler_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("focus");  // where the key is pressed
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("calculates");  // else resets
-        for (const FormSpec* form : allForms()) {
+        for (const WindowTable* form : allForms()) {
             const QString name = toQString(form->name);
             const QString first = toQString(form->inputs.front().name);
             const QString last = toQString(form->inputs.back().name);
@@ -273,11 +273,11 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(bool, calculates);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
 
-        MemorySheet expected(design);
+        MemoryBoxes expected(design);
         for (std::size_t i = 0; i < design.inputs.size(); ++i) {
             typeInto(child<QLineEdit>(window, design.inputs[i].name), typedFor(i));
             expected.type(design.inputs[i].name, toStdString(typedFor(i)));
@@ -299,7 +299,7 @@ private slots:
     void enterAtOnceAfterOpening()
     {
         QFETCH(QString, form);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QPointer<QWidget> window = open(form);
         QVERIFY(window);
         pressKey(Qt::Key_Return);
@@ -309,7 +309,7 @@ private slots:
             QVERIFY(messages_.shown.isEmpty());
             return;
         }
-        MemorySheet expected(design);
+        MemoryBoxes expected(design);
         press(expected, design.focusAtOpen == design.resetButton ? design.reset : design.calculate);
         verifySameAs(window, design, expected);
     }
@@ -449,7 +449,7 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("byEnter");
-        for (const FormSpec* form : allForms()) {
+        for (const WindowTable* form : allForms()) {
             if (form->exitButton.empty()) continue;
             QTest::addRow("%s Enter", form->name.data()) << toQString(form->name) << true;
             QTest::addRow("%s click", form->name.data()) << toQString(form->name) << false;
@@ -459,7 +459,7 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(bool, byEnter);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QPointer<QWidget> window = open(form);
         QVERIFY(window);
         auto* first = child<QLineEdit>(window, design.inputs.front().name);
@@ -485,7 +485,7 @@ private slots:
     void oneWindowBroughtToTheFront()
     {
         QFETCH(QString, form);
-        const FormSpec& design = table(form);
+        const WindowTable& design = table(form);
         QWidget* window = open(form);
         QVERIFY(window);
         auto* box = child<QLineEdit>(window, design.inputs.front().name);
@@ -512,7 +512,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("homePage");
         QTest::addColumn<int>("mailTo");
-        for (const FormSpec* form : allForms()) {
+        for (const WindowTable* form : allForms()) {
             for (const Control& c : form->controls) {
                 if (c.kind != ControlKind::Label) continue;
                 int home = 0, mail = 0;
@@ -606,23 +606,23 @@ private slots:
              .rect = {0, 0, 1500, 1500},
              .picture = "no-such-drawing"},
         };
-        static constexpr FormSpec kForm{.name = "FormX",
-                                        .alias = {},
-                                        .caption = "x",
-                                        .clientWidth = 3000,
-                                        .clientHeight = 3000,
-                                        .controls = kControls,
-                                        .tabOrder = {},
-                                        .focusAtOpen = {},
-                                        .inputs = {},
-                                        .readouts = {},
-                                        .defaultButton = {},
-                                        .resetButton = {},
-                                        .exitButton = {},
-                                        .materials = nullptr,
-                                        .links = {},
-                                        .calculate = nullptr,
-                                        .reset = nullptr};
+        static constexpr WindowTable kForm{.name = "FormX",
+                                           .alias = {},
+                                           .caption = "x",
+                                           .clientWidth = 3000,
+                                           .clientHeight = 3000,
+                                           .controls = kControls,
+                                           .tabOrder = {},
+                                           .focusAtOpen = {},
+                                           .inputs = {},
+                                           .readouts = {},
+                                           .defaultButton = {},
+                                           .resetButton = {},
+                                           .exitButton = {},
+                                           .materials = nullptr,
+                                           .links = {},
+                                           .calculate = nullptr,
+                                           .reset = nullptr};
         FormWindow window(kForm, Services{messages_, shell_});
         auto* picture = child<PictureView>(&window, "Picture1");
         QVERIFY(picture);

@@ -17,12 +17,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "designer/calculator_link.h"
-#include "designer/design_guide.h"
-#include "designer/design_session.h"
-#include "designer/designer_window.h"
 #include "designer/kinds/torsion.h"
-#include "designer/part_drawing_actions.h"
+#include "designer_ui/calculator_link.h"
+#include "designer_ui/design_guide.h"
+#include "designer_ui/design_session.h"
+#include "designer_ui/designer_window.h"
+#include "designer_ui/part_drawing_actions.h"
 #include "style.h"
 #include "test_support.h"
 

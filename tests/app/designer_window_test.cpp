@@ -2,7 +2,7 @@
 // from a calculator, what it shows for good and bad input, the backwards
 // search, its chart and its sheet, and `kestrum --sheet designer-...`.
 
-#include "designer/designer_window.h"
+#include "designer_ui/designer_window.h"
 
 #include <sys/stat.h>
 
@@ -24,22 +24,22 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 
-#include "designer/calculator_link.h"
-#include "designer/chart.h"
-#include "designer/goodman.h"
 #include "designer/design_file.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
-#include "designer/open_design.h"
 #include "designer/search.h"
+#include "designer_ui/calculator_link.h"
+#include "designer_ui/chart.h"
+#include "designer_ui/goodman.h"
+#include "designer_ui/open_design.h"
 #include "main_window.h"
 #include "material_box.h"
 #include "sheet/sheet_actions.h"

@@ -2,7 +2,7 @@
 // and figures written on it, that it stays finite and inside its box for any
 // figures at all, and that the screen shows the same picture as the file.
 
-#include "designer/goodman.h"
+#include "designer_ui/goodman.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "designer/kinds/compression.h"
-#include "designer/model.h"
+#include "designer_ui/model.h"
 
 using namespace kestrum;
 using namespace kestrum::designer_ui;

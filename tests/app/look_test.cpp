@@ -68,7 +68,7 @@ class LookTest : public QObject, private WindowCases {
     static void materialFormRows()
     {
         QTest::addColumn<QString>("form");
-        for (const FormSpec* form : allForms())
+        for (const WindowTable* form : allForms())
             if (form->materials) QTest::newRow(form->name.data()) << toQString(form->name);
     }
 
@@ -179,7 +179,7 @@ private slots:
     // in every window, and the designs' word-wrapped notes still wrap.
     void designCaptionsKeepTheirLines()
     {
-        for (const FormSpec* form : allForms()) {
+        for (const WindowTable* form : allForms()) {
             QWidget* window = open(form->name);
             QVERIFY(window);
             for (const Control& c : form->controls) {

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "designer/designer_window.h"
 #include "designer/kinds/conical.h"
+#include "designer_ui/designer_window.h"
 #include "fonts.h"
 #include "help_form.h"
 #include "main_window.h"
@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     ok &= save(mainWindow, dir, QStringLiteral("Form1"));
 
     ok &= save(windows.show(kestrum::help::form().name), dir, kestrum::toQString(kestrum::help::form().name));
-    for (const kestrum::FormSpec* form : kestrum::allForms())
+    for (const kestrum::WindowTable* form : kestrum::allForms())
         ok &= save(windows.show(form->name), dir, kestrum::toQString(form->name));
 
     // The designer with a worked compression spring.

@@ -97,7 +97,7 @@ class SheetCommand : public ::testing::TestWithParam<Example> {};
 TEST_P(SheetCommand, ShowsTheInputsAndWhatSpringcalcComputes)
 {
     const Example& example = GetParam();
-    const kestrum::FormSpec& form = *kestrum::findForm(example.form);
+    const kestrum::WindowTable& form = *kestrum::findForm(example.form);
 
     std::vector<std::string> runArgs{"run", example.form};
     runArgs.insert(runArgs.end(), example.assignments.begin(), example.assignments.end());

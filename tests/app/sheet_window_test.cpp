@@ -53,7 +53,7 @@ QAction* action(QWidget* window, const char* name)
     return nullptr;
 }
 
-bool resultsAreInputs(const FormSpec& form)
+bool resultsAreInputs(const WindowTable& form)
 {
     for (const Field& r : form.readouts) {
         bool input = false;
@@ -93,7 +93,7 @@ private slots:
     void everyCalculatorPrintsWhatItShows_data()
     {
         QTest::addColumn<QString>("form");
-        for (const FormSpec* form : allForms()) QTest::newRow(form->name.data()) << toQString(form->name);
+        for (const WindowTable* form : allForms()) QTest::newRow(form->name.data()) << toQString(form->name);
     }
 
     // Ctrl+P before "=": the page names the window, shows the boxes as
@@ -101,7 +101,7 @@ private slots:
     void everyCalculatorPrintsWhatItShows()
     {
         QFETCH(QString, form);
-        const FormSpec& table = *findForm(form.toStdString());
+        const WindowTable& table = *findForm(form.toStdString());
         QWidget* window = open(table.name);
         QVERIFY(window);
 

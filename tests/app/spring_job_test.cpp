@@ -17,13 +17,13 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "designer/calculator_link.h"
-#include "designer/designer_window.h"
 #include "designer/grades.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
+#include "designer_ui/calculator_link.h"
+#include "designer_ui/designer_window.h"
 #include "main_window.h"
 #include "material_box.h"
 #include "quote/order_total.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "designer/design_session.h"
+#include "designer_ui/design_session.h"
 #include "message_boxes.h"
 #include "qt_text.h"
 #include "sheet/sheet_actions.h"

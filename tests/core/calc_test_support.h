@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "case_names.h"
+#include "common/boxes.h"
 #include "common/form.h"
-#include "common/sheet.h"
 
 namespace kestrum {
 
@@ -32,7 +32,7 @@ inline void PrintTo(const Effect& e, std::ostream* os)
 }
 
 // Names the calculator in test names and failures, not its address.
-inline void PrintTo(const FormSpec* form, std::ostream* os)
+inline void PrintTo(const WindowTable* form, std::ostream* os)
 {
     *os << form->name;
 }
@@ -55,22 +55,22 @@ inline Effect fault(std::string kind)
 }
 
 // One press of the default button on a fresh window with the given boxes typed in.
-inline Effects pressWith(const FormSpec& form, std::initializer_list<std::pair<const char*, const char*>> typed)
+inline Effects pressWith(const WindowTable& form, std::initializer_list<std::pair<const char*, const char*>> typed)
 {
-    MemorySheet sheet(form);
-    for (const auto& [box, value] : typed) sheet.type(box, value);
-    press(sheet, form.calculate);
-    return sheet.effects();
+    MemoryBoxes boxes(form);
+    for (const auto& [box, value] : typed) boxes.type(box, value);
+    press(boxes, form.calculate);
+    return boxes.effects();
 }
 
 // What a person types into a fresh window of a form before pressing.
 struct Typing {
-    const FormSpec* form = nullptr;
+    const WindowTable* form = nullptr;
     std::vector<std::pair<std::string, std::string>> boxes;  // (box, text), in typing order
 };
 
 // Boxes by name.
-inline Typing typing(const FormSpec& form, std::initializer_list<std::pair<const char*, const char*>> boxes)
+inline Typing typing(const WindowTable& form, std::initializer_list<std::pair<const char*, const char*>> boxes)
 {
     Typing t{&form, {}};
     for (const auto& [box, text] : boxes) t.boxes.emplace_back(box, text);
@@ -80,7 +80,7 @@ inline Typing typing(const FormSpec& form, std::initializer_list<std::pair<const
 // The material, then the input array in index order. A nullptr leaves the
 // list or the box at its design contents, and so do the boxes after the last
 // text given. Then any other boxes by name.
-inline Typing typing(const FormSpec& form, const char* material, std::initializer_list<const char*> inputs,
+inline Typing typing(const WindowTable& form, const char* material, std::initializer_list<const char*> inputs,
                      std::initializer_list<std::pair<const char*, const char*>> others = {})
 {
     Typing t = typing(form, others);
@@ -94,17 +94,17 @@ inline Typing typing(const FormSpec& form, const char* material, std::initialize
     return t;
 }
 
-inline void typeInto(MemorySheet& sheet, const Typing& typed)
+inline void typeInto(MemoryBoxes& boxes, const Typing& typed)
 {
-    for (const auto& [box, text] : typed.boxes) sheet.type(box, text);
+    for (const auto& [box, text] : typed.boxes) boxes.type(box, text);
 }
 
 inline Effects pressWith(const Typing& typed)
 {
-    MemorySheet sheet(*typed.form);
-    typeInto(sheet, typed);
-    press(sheet, typed.form->calculate);
-    return sheet.effects();
+    MemoryBoxes boxes(*typed.form);
+    typeInto(boxes, typed);
+    press(boxes, typed.form->calculate);
+    return boxes.effects();
 }
 
 // The shape of every calculator's press table: what the case is about, what
@@ -143,7 +143,7 @@ inline auto controlNames(const std::vector<ControlCase>& table)
     return namesFrom(table, [](const ControlCase& c) { return std::string_view(c.name); });
 }
 
-inline void expectControl(const FormSpec& form, const ControlCase& c)
+inline void expectControl(const WindowTable& form, const ControlCase& c)
 {
     const Control* control = findControl(form, c.name);
     ASSERT_NE(control, nullptr) << c.name;
@@ -176,14 +176,14 @@ inline auto rowNames(const std::vector<RowCase>& table)
     return namesFrom(table, [](const RowCase& c) { return std::string_view(c.box); });
 }
 
-inline const Control* labelAt(const FormSpec& f, std::string_view text, int left, int top)
+inline const Control* labelAt(const WindowTable& f, std::string_view text, int left, int top)
 {
     for (const Control& c : f.controls)
         if (c.kind == ControlKind::Label && c.text == text && c.rect.left == left && c.rect.top == top) return &c;
     return nullptr;
 }
 
-inline void expectRow(const FormSpec& f, const RowCase& r)
+inline void expectRow(const WindowTable& f, const RowCase& r)
 {
     const Control* box = findControl(f, r.box);
     ASSERT_NE(box, nullptr);

@@ -65,24 +65,24 @@ TEST(ClockSpring, FaultsEndThePressBeforeTheResult)
 
 TEST(ClockSpring, ResetClearsInOrderThenAsksForTheWidth)
 {
-    MemorySheet sheet(clock_spring::form);
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text13"}) sheet.type(box, "7");
-    sheet.type("Combo1", "铁线SUM");
-    press(sheet, clock_spring::Command7_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+    MemoryBoxes boxes(clock_spring::form);
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text13"}) boxes.type(box, "7");
+    boxes.type("Combo1", "铁线SUM");
+    press(boxes, clock_spring::Command7_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
                                         text("Text1(3)", ""), text("Text1(4)", "0"), text("Text13", "")}));
-    EXPECT_EQ(sheet.text("Combo1"), "铁线SUM");
-    sheet.clearEffects();
-    press(sheet, clock_spring::Command10_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线材宽度！")});
+    EXPECT_EQ(boxes.text("Combo1"), "铁线SUM");
+    boxes.clearEffects();
+    press(boxes, clock_spring::Command10_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入线材宽度！")});
 }
 
 TEST(ClockSpring, DesignContents)
 {
-    MemorySheet sheet(clock_spring::form);
-    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
-    EXPECT_EQ(sheet.text("Text1(4)"), "0");
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) EXPECT_EQ(sheet.text(box), "") << box;
+    MemoryBoxes boxes(clock_spring::form);
+    EXPECT_EQ(boxes.text("Combo1"), "不锈钢线SUS304");
+    EXPECT_EQ(boxes.text("Text1(4)"), "0");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) EXPECT_EQ(boxes.text(box), "") << box;
     ASSERT_NE(clock_spring::form.materials, nullptr);
     EXPECT_EQ(clock_spring::form.materials->items.size(), 6u);
 }

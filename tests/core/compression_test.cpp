@@ -1,4 +1,4 @@
-#include "design/compression.h"
+#include "loads/compression.h"
 
 #include <gtest/gtest.h>
 
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(CompressionMissingInput, Press, ::testing::ValuesIn(kMi
 
 TEST(Compression, MissingInputChangesNoResult)
 {
-    MemorySheet sheet(compression::form);
-    typeInto(sheet, typing(compression::form, kSteel, {"1", "10", "", "5", "10"}));
-    sheet.type("Text6", "685.8710");
-    sheet.type("Text11", "1371.7420");
-    press(sheet, compression::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入有效圈数！")});
-    EXPECT_EQ(sheet.text("Text6"), "685.8710");
-    EXPECT_EQ(sheet.text("Text11"), "1371.7420");
+    MemoryBoxes boxes(compression::form);
+    typeInto(boxes, typing(compression::form, kSteel, {"1", "10", "", "5", "10"}));
+    boxes.type("Text6", "685.8710");
+    boxes.type("Text11", "1371.7420");
+    press(boxes, compression::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入有效圈数！")});
+    EXPECT_EQ(boxes.text("Text6"), "685.8710");
+    EXPECT_EQ(boxes.text("Text11"), "1371.7420");
 }
 
 TEST(Compression, BlanksCountAsFilledAndReadAsZero)
@@ -162,13 +162,13 @@ INSTANTIATE_TEST_SUITE_P(CompressionFaults, Press, ::testing::ValuesIn(kFaults),
 
 TEST(Compression, FaultLeavesLaterResultsAsTheyWere)
 {
-    MemorySheet sheet(compression::form);
-    for (auto box : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}) sheet.type(box, "old");
-    typeInto(sheet, typing(compression::form, kSteel, {"0", "10", "10", "5", "10"}));
-    press(sheet, compression::Command1_Click);
-    EXPECT_EQ(sheet.text("Text6"), "0.0000");
-    EXPECT_EQ(sheet.text("Text8"), "0.0000");
-    for (auto box : {"Text5", "Text9", "Text10", "Text11", "Text12"}) EXPECT_EQ(sheet.text(box), "old") << box;
+    MemoryBoxes boxes(compression::form);
+    for (auto box : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}) boxes.type(box, "old");
+    typeInto(boxes, typing(compression::form, kSteel, {"0", "10", "10", "5", "10"}));
+    press(boxes, compression::Command1_Click);
+    EXPECT_EQ(boxes.text("Text6"), "0.0000");
+    EXPECT_EQ(boxes.text("Text8"), "0.0000");
+    for (auto box : {"Text5", "Text9", "Text10", "Text11", "Text12"}) EXPECT_EQ(boxes.text(box), "old") << box;
 }
 
 // ---------------------------------------------------------------------------
@@ -176,25 +176,25 @@ TEST(Compression, FaultLeavesLaterResultsAsTheyWere)
 
 TEST(Compression, EmptySecondCompressionKeepsItsBoxes)
 {
-    MemorySheet sheet(compression::form);
-    sheet.type("Text11", "1371.7420");
-    sheet.type("Text12", "13.4431");
-    typeInto(sheet, typing(compression::form, kSteel, {"1", "10", "10", "5", ""}));
-    press(sheet, compression::Command1_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text6", "685.8710"), text("Text7", "6.7215"), text("Text8", "137.1742"),
+    MemoryBoxes boxes(compression::form);
+    boxes.type("Text11", "1371.7420");
+    boxes.type("Text12", "13.4431");
+    typeInto(boxes, typing(compression::form, kSteel, {"1", "10", "10", "5", ""}));
+    press(boxes, compression::Command1_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text6", "685.8710"), text("Text7", "6.7215"), text("Text8", "137.1742"),
                                         text("Text5", "10"), text("Text10", "1.1448"), text("Text9", "1959.53")}));
-    EXPECT_EQ(sheet.text("Text11"), "1371.7420");
-    EXPECT_EQ(sheet.text("Text12"), "13.4431");
+    EXPECT_EQ(boxes.text("Text11"), "1371.7420");
+    EXPECT_EQ(boxes.text("Text12"), "13.4431");
 }
 
 TEST(Compression, DesignContents)
 {
-    MemorySheet sheet(compression::form);
-    EXPECT_EQ(sheet.text("Combo1"), kSteel);
+    MemoryBoxes boxes(compression::form);
+    EXPECT_EQ(boxes.text("Combo1"), kSteel);
     for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text5", "Text6", "Text7", "Text8",
                      "Text9", "Text10", "Text11", "Text12"})
-        EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_THROW(sheet.text("Text1(5)"), std::out_of_range);
+        EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_THROW(boxes.text("Text1(5)"), std::out_of_range);
 }
 
 class CompressionControl : public ::testing::TestWithParam<ControlCase> {};

@@ -1,4 +1,4 @@
-#include "design/conical.h"
+#include "loads/conical.h"
 
 #include <gtest/gtest.h>
 
@@ -74,19 +74,19 @@ INSTANTIATE_TEST_SUITE_P(ConicalMissingInputs, Press, ::testing::ValuesIn(kMissi
 
 TEST(Conical, FaultAndMessageLeaveTheOutputs)
 {
-    MemorySheet sheet(conical::form);
-    typeInto(sheet, typing(conical::form, kSteel, {"1", "15", "15", "5", "30", "20"}));
-    sheet.type("Text2", "64.641");
-    sheet.type("Text3", "646.412");
-    press(sheet, conical::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{fault("floating-point")});
+    MemoryBoxes boxes(conical::form);
+    typeInto(boxes, typing(conical::form, kSteel, {"1", "15", "15", "5", "30", "20"}));
+    boxes.type("Text2", "64.641");
+    boxes.type("Text3", "646.412");
+    press(boxes, conical::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{fault("floating-point")});
 
-    sheet.clearEffects();
-    sheet.type("Text10(3)", "");
-    press(sheet, conical::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入有效圈数！ ")});
-    EXPECT_EQ(sheet.text("Text2"), "64.641");
-    EXPECT_EQ(sheet.text("Text3"), "646.412");
+    boxes.clearEffects();
+    boxes.type("Text10(3)", "");
+    press(boxes, conical::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入有效圈数！ ")});
+    EXPECT_EQ(boxes.text("Text2"), "64.641");
+    EXPECT_EQ(boxes.text("Text3"), "646.412");
 }
 
 TEST(Conical, OverflowingValuesFault)
@@ -117,11 +117,11 @@ TEST(Conical, OverflowingValuesFault)
 
 TEST(Conical, DesignContents)
 {
-    MemorySheet sheet(conical::form);
-    EXPECT_EQ(sheet.text("Combo1"), kSteel);
-    for (const Field& f : conical::form.inputs) EXPECT_EQ(sheet.text(f.name), "") << f.name;
-    for (const Field& f : conical::form.readouts) EXPECT_EQ(sheet.text(f.name), "") << f.name;
-    EXPECT_THROW(sheet.text("Text1(0)"), std::out_of_range);
+    MemoryBoxes boxes(conical::form);
+    EXPECT_EQ(boxes.text("Combo1"), kSteel);
+    for (const Field& f : conical::form.inputs) EXPECT_EQ(boxes.text(f.name), "") << f.name;
+    for (const Field& f : conical::form.readouts) EXPECT_EQ(boxes.text(f.name), "") << f.name;
+    EXPECT_THROW(boxes.text("Text1(0)"), std::out_of_range);
     EXPECT_EQ(findForm("conical"), &conical::form);
     EXPECT_EQ(findForm("Form13"), &conical::form);
 }

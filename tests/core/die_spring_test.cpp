@@ -53,24 +53,24 @@ TEST(DieSpring, FaultsEndThePressBeforeTheResult)
 
 TEST(DieSpring, ResetClearsInOrderThenAsksForTheWidth)
 {
-    MemorySheet sheet(die_spring::form);
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) sheet.type(box, "7");
-    sheet.type("Combo1", "琴钢线SWP");
-    press(sheet, die_spring::Command7_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+    MemoryBoxes boxes(die_spring::form);
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) boxes.type(box, "7");
+    boxes.type("Combo1", "琴钢线SWP");
+    press(boxes, die_spring::Command7_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
                                         text("Text1(3)", ""), text("Text13", "")}));
-    EXPECT_EQ(sheet.text("Combo1"), "琴钢线SWP");
-    sheet.clearEffects();
-    press(sheet, die_spring::Command10_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线材宽度！")});
+    EXPECT_EQ(boxes.text("Combo1"), "琴钢线SWP");
+    boxes.clearEffects();
+    press(boxes, die_spring::Command10_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入线材宽度！")});
 }
 
 TEST(DieSpring, DesignContents)
 {
-    MemorySheet sheet(die_spring::form);
-    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_THROW(sheet.text("Text1(4)"), std::out_of_range);
+    MemoryBoxes boxes(die_spring::form);
+    EXPECT_EQ(boxes.text("Combo1"), "不锈钢线SUS304");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text13"}) EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_THROW(boxes.text("Text1(4)"), std::out_of_range);
 
     // Three steels only, and the window opens on "退出" with no contact links.
     ASSERT_NE(die_spring::form.materials, nullptr);

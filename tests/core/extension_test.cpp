@@ -1,4 +1,4 @@
-#include "design/extension.h"
+#include "loads/extension.h"
 
 #include <gtest/gtest.h>
 
@@ -101,56 +101,56 @@ TEST(Extension, EveryBoxIsReadBeforeAnyIsTested)
 
 TEST(Extension, MessageLeavesEveryBoxAsItWas)
 {
-    MemorySheet sheet(extension::form);
-    for (auto box : kWriteOrder) sheet.type(box, "old");
-    sheet.type("Text1(0)", "1");
-    sheet.type("Text1(2)", "10");
-    sheet.type("Text1(3)", "5");
-    sheet.type("Text1(4)", "10");
-    press(sheet, extension::Command6_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入外径！")});
-    for (auto box : kWriteOrder) EXPECT_EQ(sheet.text(box), "old") << box;
+    MemoryBoxes boxes(extension::form);
+    for (auto box : kWriteOrder) boxes.type(box, "old");
+    boxes.type("Text1(0)", "1");
+    boxes.type("Text1(2)", "10");
+    boxes.type("Text1(3)", "5");
+    boxes.type("Text1(4)", "10");
+    press(boxes, extension::Command6_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入外径！")});
+    for (auto box : kWriteOrder) EXPECT_EQ(boxes.text(box), "old") << box;
 }
 
 TEST(Extension, EmptySecondExtensionKeepsItsLoads)
 {
-    MemorySheet sheet(extension::form);
-    sheet.type("Text1(0)", "1");
-    sheet.type("Text1(1)", "10");
-    sheet.type("Text1(2)", "10");
-    sheet.type("Text1(3)", "5");
-    sheet.type("Text2", "1759.5930");
-    sheet.type("Text7", "kept");
-    press(sheet, extension::Command6_Click);
-    ASSERT_EQ(sheet.effects().size(), 8u);
-    EXPECT_EQ(sheet.effects().back(), text("Text5", "146.1340"));
-    EXPECT_EQ(sheet.text("Text2"), "1759.5930");
-    EXPECT_EQ(sheet.text("Text7"), "kept");
+    MemoryBoxes boxes(extension::form);
+    boxes.type("Text1(0)", "1");
+    boxes.type("Text1(1)", "10");
+    boxes.type("Text1(2)", "10");
+    boxes.type("Text1(3)", "5");
+    boxes.type("Text2", "1759.5930");
+    boxes.type("Text7", "kept");
+    press(boxes, extension::Command6_Click);
+    ASSERT_EQ(boxes.effects().size(), 8u);
+    EXPECT_EQ(boxes.effects().back(), text("Text5", "146.1340"));
+    EXPECT_EQ(boxes.text("Text2"), "1759.5930");
+    EXPECT_EQ(boxes.text("Text7"), "kept");
 }
 
 TEST(Extension, FaultKeepsTheLaterBoxes)
 {
-    MemorySheet sheet(extension::form);
-    for (auto box : kWriteOrder) sheet.type(box, "old");
-    sheet.type("Text1(0)", "1");
-    sheet.type("Text1(1)", "10");
-    sheet.type("Text1(2)", "0");
-    sheet.type("Text1(3)", "5");
-    sheet.type("Text1(4)", "10");
-    press(sheet, extension::Command6_Click);
-    EXPECT_EQ(sheet.text("Text8"), "18.10");
-    EXPECT_EQ(sheet.text("Text19"), "387.8506");
+    MemoryBoxes boxes(extension::form);
+    for (auto box : kWriteOrder) boxes.type(box, "old");
+    boxes.type("Text1(0)", "1");
+    boxes.type("Text1(1)", "10");
+    boxes.type("Text1(2)", "0");
+    boxes.type("Text1(3)", "5");
+    boxes.type("Text1(4)", "10");
+    press(boxes, extension::Command6_Click);
+    EXPECT_EQ(boxes.text("Text8"), "18.10");
+    EXPECT_EQ(boxes.text("Text19"), "387.8506");
     for (auto box : {"Text21", "Text20", "Text6", "Text3", "Text4", "Text5", "Text2", "Text7"})
-        EXPECT_EQ(sheet.text(box), "old") << box;
+        EXPECT_EQ(boxes.text(box), "old") << box;
 }
 
 TEST(Extension, DesignContents)
 {
-    MemorySheet sheet(extension::form);
-    EXPECT_EQ(sheet.text("Combo1"), kSteel);
-    for (const Field& f : extension::form.inputs) EXPECT_EQ(sheet.text(f.name), "") << f.name;
-    for (const Field& f : extension::form.readouts) EXPECT_EQ(sheet.text(f.name), "") << f.name;
-    EXPECT_THROW(sheet.text("Text1(5)"), std::out_of_range);
+    MemoryBoxes boxes(extension::form);
+    EXPECT_EQ(boxes.text("Combo1"), kSteel);
+    for (const Field& f : extension::form.inputs) EXPECT_EQ(boxes.text(f.name), "") << f.name;
+    for (const Field& f : extension::form.readouts) EXPECT_EQ(boxes.text(f.name), "") << f.name;
+    EXPECT_THROW(boxes.text("Text1(5)"), std::out_of_range);
     EXPECT_EQ(findForm("extension"), &extension::form);
     EXPECT_EQ(findForm("Form10"), &extension::form);
 }

@@ -15,7 +15,7 @@ using namespace kestrum;
 
 namespace {
 
-class EveryFormTable : public ::testing::TestWithParam<const FormSpec*> {};
+class EveryFormTable : public ::testing::TestWithParam<const WindowTable*> {};
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryFormTable, ::testing::ValuesIn(allForms().begin(), allForms().end()),
                          [](const auto& info) { return std::string(info.param->name); });
@@ -27,7 +27,7 @@ bool onRow(const Control& c, const Control& box)
 
 // A label in the box's frame with this text that `stands` where wanted.
 template <class Where>
-const Control* labelWhere(const FormSpec& form, const Control& box, std::string_view text, Where stands)
+const Control* labelWhere(const WindowTable& form, const Control& box, std::string_view text, Where stands)
 {
     for (const Control& c : form.controls)
         if (c.kind == ControlKind::Label && c.text == text && c.parent == box.parent && stands(c)) return &c;
@@ -35,7 +35,7 @@ const Control* labelWhere(const FormSpec& form, const Control& box, std::string_
 }
 
 // The caption stands left of its box on the same row, or just above it.
-const Control* captionOf(const FormSpec& form, const Control& box, std::string_view text)
+const Control* captionOf(const WindowTable& form, const Control& box, std::string_view text)
 {
     return labelWhere(form, box, text, [&box](const Control& c) {
         const bool left = onRow(c, box) && c.rect.left < box.rect.left;
@@ -47,7 +47,7 @@ const Control* captionOf(const FormSpec& form, const Control& box, std::string_v
 }
 
 // The unit stands right of its box's left edge, on the same row.
-const Control* unitOf(const FormSpec& form, const Control& box, std::string_view text)
+const Control* unitOf(const WindowTable& form, const Control& box, std::string_view text)
 {
     return labelWhere(form, box, text,
                       [&box](const Control& c) { return onRow(c, box) && c.rect.left > box.rect.left; });
@@ -55,7 +55,7 @@ const Control* unitOf(const FormSpec& form, const Control& box, std::string_view
 
 TEST_P(EveryFormTable, InputsAreOneArrayInIndexOrder)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     ASSERT_FALSE(form.inputs.empty());
     const std::string_view first = form.inputs.front().name;
     const std::string array(first.substr(0, first.find('(')));
@@ -65,7 +65,7 @@ TEST_P(EveryFormTable, InputsAreOneArrayInIndexOrder)
 
 TEST_P(EveryFormTable, LabelsAndUnitsAreTheOnesBesideEachBox)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     std::vector<Field> fields(form.inputs.begin(), form.inputs.end());
     fields.insert(fields.end(), form.readouts.begin(), form.readouts.end());
     for (const Field& field : fields) {

@@ -86,36 +86,36 @@ TEST(HollowRound, FaultsEndThePressBeforeTheResult)
 
 TEST(HollowRound, ResetClearsInOrderThenAsksForTheWireDiameter)
 {
-    MemorySheet sheet(hollow_round::form);
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text5"}) sheet.type(box, "7");
-    sheet.type("Combo1", "铝线AL");
-    press(sheet, hollow_round::Command2_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+    MemoryBoxes boxes(hollow_round::form);
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text5"}) boxes.type(box, "7");
+    boxes.type("Combo1", "铝线AL");
+    press(boxes, hollow_round::Command2_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
                                         text("Text1(3)", ""), text("Text1(4)", "0"), text("Text5", "")}));
-    EXPECT_EQ(sheet.text("Combo1"), "铝线AL");
-    sheet.clearEffects();
-    press(sheet, hollow_round::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线经！")});
+    EXPECT_EQ(boxes.text("Combo1"), "铝线AL");
+    boxes.clearEffects();
+    press(boxes, hollow_round::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入线经！")});
 }
 
 TEST(HollowRound, DesignContents)
 {
-    MemorySheet sheet(hollow_round::form);
-    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
-    EXPECT_EQ(sheet.text("Text1(4)"), "0");
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text5"}) EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_THROW(sheet.text("Text1(5)"), std::out_of_range);
+    MemoryBoxes boxes(hollow_round::form);
+    EXPECT_EQ(boxes.text("Combo1"), "不锈钢线SUS304");
+    EXPECT_EQ(boxes.text("Text1(4)"), "0");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text5"}) EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_THROW(boxes.text("Text1(5)"), std::out_of_range);
 }
 
 // ---------------------------------------------------------------------------
 // The tables of the four windows built alongside this one: what a window
 // builder relies on, checked once for all four.
 
-class HollowSerpentineClockDieTable : public ::testing::TestWithParam<const FormSpec*> {};
+class HollowSerpentineClockDieTable : public ::testing::TestWithParam<const WindowTable*> {};
 
 TEST_P(HollowSerpentineClockDieTable, NamesResolveAndFramesComeFirst)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const Control& c = form.controls[i];
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(form.controls[j].name, c.name) << "twice: " << c.name;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(WeightWindows, HollowSerpentineClockDieTable,
 // The runs of blanks in the explanatory labels decide where their lines break.
 TEST(HollowSerpentineClockDieTable, BlankRunsInTheExplanations)
 {
-    auto longestBlankRun = [](const FormSpec& form, std::string_view label) {
+    auto longestBlankRun = [](const WindowTable& form, std::string_view label) {
         const Control* c = findControl(form, label);
         if (c == nullptr) return std::size_t{0};
         std::size_t best = 0, run = 0;

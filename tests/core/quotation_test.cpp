@@ -127,51 +127,51 @@ INSTANTIATE_TEST_SUITE_P(QuotationFaults, Press, ::testing::ValuesIn(kFaults), n
 
 TEST(Quotation, FaultLeavesThePriceShown)
 {
-    MemorySheet sheet(quotation::form);
+    MemoryBoxes boxes(quotation::form);
     for (auto [box, typed] : {std::pair{"Text19(0)", "36"},
                               {"Text19(1)", "12"},
                               {"Text19(2)", "3"},
                               {"Text19(3)", "45"},
                               {"Text19(4)", "2.6"},
                               {"Text19(5)", "17"}})
-        sheet.type(box, typed);
-    press(sheet, quotation::Command11_Click);
-    ASSERT_EQ(sheet.text("Text24"), "0.0612");
-    sheet.clearEffects();
-    sheet.type("Text19(3)", "0");
-    press(sheet, quotation::Command11_Click);
-    EXPECT_EQ(sheet.effects(), Effects{fault("floating-point")});
-    EXPECT_EQ(sheet.text("Text24"), "0.0612");
+        boxes.type(box, typed);
+    press(boxes, quotation::Command11_Click);
+    ASSERT_EQ(boxes.text("Text24"), "0.0612");
+    boxes.clearEffects();
+    boxes.type("Text19(3)", "0");
+    press(boxes, quotation::Command11_Click);
+    EXPECT_EQ(boxes.effects(), Effects{fault("floating-point")});
+    EXPECT_EQ(boxes.text("Text24"), "0.0612");
     // The window goes on working.
-    sheet.clearEffects();
-    sheet.type("Text19(3)", "80");
-    press(sheet, quotation::Command11_Click);
-    EXPECT_EQ(sheet.effects(), Effects{text("Text24", "0.0544")});
+    boxes.clearEffects();
+    boxes.type("Text19(3)", "80");
+    press(boxes, quotation::Command11_Click);
+    EXPECT_EQ(boxes.effects(), Effects{text("Text24", "0.0544")});
 }
 
 TEST(Quotation, ResetEmptiesAllSevenBoxesInOrder)
 {
-    MemorySheet sheet(quotation::form);
+    MemoryBoxes boxes(quotation::form);
     for (auto box : {"Text19(0)", "Text19(1)", "Text19(2)", "Text19(3)", "Text19(4)", "Text19(5)"})
-        sheet.type(box, "5");
-    sheet.type("Text24", "0.0612");
-    press(sheet, quotation::Command1_Click);
-    EXPECT_EQ(sheet.effects(),
+        boxes.type(box, "5");
+    boxes.type("Text24", "0.0612");
+    press(boxes, quotation::Command1_Click);
+    EXPECT_EQ(boxes.effects(),
               (Effects{text("Text19(0)", ""), text("Text19(1)", ""), text("Text19(2)", ""), text("Text19(3)", ""),
                        text("Text19(4)", ""), text("Text19(5)", ""), text("Text24", "")}));
-    sheet.clearEffects();
-    press(sheet, quotation::Command11_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入机器成本！")});
+    boxes.clearEffects();
+    press(boxes, quotation::Command11_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入机器成本！")});
 }
 
 TEST(Quotation, WindowTable)
 {
-    const FormSpec& f = quotation::form;
-    MemorySheet sheet(f);
+    const WindowTable& f = quotation::form;
+    MemoryBoxes boxes(f);
     for (auto box : {"Text19(0)", "Text19(1)", "Text19(2)", "Text19(3)", "Text19(4)", "Text19(5)", "Text24"})
-        EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_FALSE(sheet.has("Text19(6)"));
-    EXPECT_FALSE(sheet.has("Combo1"));
+        EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_FALSE(boxes.has("Text19(6)"));
+    EXPECT_FALSE(boxes.has("Combo1"));
 
     EXPECT_EQ(f.focusAtOpen, "Command11");
     EXPECT_EQ(f.defaultButton, "Command11");

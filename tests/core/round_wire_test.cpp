@@ -66,27 +66,27 @@ TEST(RoundWire, OverflowingSingleIsAFaultBeforeTheResult)
 
 TEST(RoundWire, ResetThenPressAsksForTheWireDiameter)
 {
-    MemorySheet sheet(round_wire::form);
-    sheet.type("Text1(0)", "2");
-    sheet.type("Text1(3)", "7");
-    sheet.type("Text5", "13.9458");
-    sheet.type("Combo1", "铝线AL");
-    press(sheet, round_wire::Command4_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+    MemoryBoxes boxes(round_wire::form);
+    boxes.type("Text1(0)", "2");
+    boxes.type("Text1(3)", "7");
+    boxes.type("Text5", "13.9458");
+    boxes.type("Combo1", "铝线AL");
+    press(boxes, round_wire::Command4_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
                                         text("Text1(3)", "0"), text("Text5", "")}));
-    EXPECT_EQ(sheet.text("Combo1"), "铝线AL");
-    sheet.clearEffects();
-    press(sheet, round_wire::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线经！")});
+    EXPECT_EQ(boxes.text("Combo1"), "铝线AL");
+    boxes.clearEffects();
+    press(boxes, round_wire::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入线经！")});
 }
 
 TEST(RoundWire, DesignContents)
 {
-    MemorySheet sheet(round_wire::form);
-    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
-    EXPECT_EQ(sheet.text("Text1(3)"), "0");
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text5"}) EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_THROW(sheet.text("Text1(4)"), std::out_of_range);
+    MemoryBoxes boxes(round_wire::form);
+    EXPECT_EQ(boxes.text("Combo1"), "不锈钢线SUS304");
+    EXPECT_EQ(boxes.text("Text1(3)"), "0");
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text5"}) EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_THROW(boxes.text("Text1(4)"), std::out_of_range);
 }
 
 }  // namespace

@@ -113,45 +113,45 @@ TEST(Serpentine, FaultsLeaveWhatWasWritten)
 
     // The legs cancel the huge wire diameter, so the length is ordinary but
     // the weight is beyond single range: the new length stays, the old weight too.
-    MemorySheet sheet(serpentine::form);
-    sheet.type("Text1(0)", "1e20");
-    sheet.type("Text1(1)", "30");
-    sheet.type("Text1(2)", "10");
-    sheet.type("Text1(3)", "1");
-    sheet.type("Text1(4)", "1e20");
-    sheet.type("Text7", "63.8806");
-    press(sheet, serpentine::Command1_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text6", "171.2400"), fault("floating-point")}));
-    EXPECT_EQ(sheet.text("Text7"), "63.8806");
+    MemoryBoxes boxes(serpentine::form);
+    boxes.type("Text1(0)", "1e20");
+    boxes.type("Text1(1)", "30");
+    boxes.type("Text1(2)", "10");
+    boxes.type("Text1(3)", "1");
+    boxes.type("Text1(4)", "1e20");
+    boxes.type("Text7", "63.8806");
+    press(boxes, serpentine::Command1_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text6", "171.2400"), fault("floating-point")}));
+    EXPECT_EQ(boxes.text("Text7"), "63.8806");
 }
 
 TEST(Serpentine, ResetClearsTheInputsAndKeepsBothResults)
 {
-    MemorySheet sheet(serpentine::form);
+    MemoryBoxes boxes(serpentine::form);
     const char* filled[] = {"3", "30", "10", "1", "50"};
-    for (int i = 0; i < 5; ++i) sheet.type("Text1(" + std::to_string(i) + ")", filled[i]);
-    sheet.type("Combo1", "碳钢线SWC");
-    press(sheet, serpentine::Command1_Click);
-    sheet.clearEffects();
+    for (int i = 0; i < 5; ++i) boxes.type("Text1(" + std::to_string(i) + ")", filled[i]);
+    boxes.type("Combo1", "碳钢线SWC");
+    press(boxes, serpentine::Command1_Click);
+    boxes.clearEffects();
 
-    press(sheet, serpentine::Command2_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+    press(boxes, serpentine::Command2_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
                                         text("Text1(3)", ""), text("Text1(4)", "")}));
-    EXPECT_EQ(sheet.text("Text6"), "1111.2400");
-    EXPECT_EQ(sheet.text("Text7"), "63.8806");
-    EXPECT_EQ(sheet.text("Combo1"), "碳钢线SWC");
-    sheet.clearEffects();
-    press(sheet, serpentine::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线径！")});
+    EXPECT_EQ(boxes.text("Text6"), "1111.2400");
+    EXPECT_EQ(boxes.text("Text7"), "63.8806");
+    EXPECT_EQ(boxes.text("Combo1"), "碳钢线SWC");
+    boxes.clearEffects();
+    press(boxes, serpentine::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入线径！")});
 }
 
 TEST(Serpentine, DesignContents)
 {
-    MemorySheet sheet(serpentine::form);
-    EXPECT_EQ(sheet.text("Combo1"), "不锈钢线SUS304");
+    MemoryBoxes boxes(serpentine::form);
+    EXPECT_EQ(boxes.text("Combo1"), "不锈钢线SUS304");
     for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text6", "Text7"})
-        EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_THROW(sheet.text("Text1(5)"), std::out_of_range);
+        EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_THROW(boxes.text("Text1(5)"), std::out_of_range);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "design/torsion.h"
+#include "loads/torsion.h"
 
 #include <gtest/gtest.h>
 
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(TorsionMissingInput, Press, ::testing::ValuesIn(kMissin
 
 TEST(Torsion, MissingInputChangesNoResult)
 {
-    MemorySheet sheet(torsion::form);
-    typeInto(sheet, typing(torsion::form, kSteel, {"2", "22", "10", "90", "180", "", "25", "25"}));
-    sheet.type("Text3", "446.304");
-    sheet.type("Text2", "3213.389");
-    press(sheet, torsion::Command4_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入a1作用点！")});
-    EXPECT_EQ(sheet.text("Text3"), "446.304");
-    EXPECT_EQ(sheet.text("Text2"), "3213.389");
+    MemoryBoxes boxes(torsion::form);
+    typeInto(boxes, typing(torsion::form, kSteel, {"2", "22", "10", "90", "180", "", "25", "25"}));
+    boxes.type("Text3", "446.304");
+    boxes.type("Text2", "3213.389");
+    press(boxes, torsion::Command4_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入a1作用点！")});
+    EXPECT_EQ(boxes.text("Text3"), "446.304");
+    EXPECT_EQ(boxes.text("Text2"), "3213.389");
 }
 
 // ---------------------------------------------------------------------------
@@ -163,14 +163,14 @@ INSTANTIATE_TEST_SUITE_P(TorsionFaults, Press, ::testing::ValuesIn(kFaults), nam
 
 TEST(Torsion, FaultLeavesLaterResultsAsTheyWere)
 {
-    MemorySheet sheet(torsion::form);
+    MemoryBoxes boxes(torsion::form);
     for (auto box : {"Text2", "Text3", "Text4", "Text6", "Text7", "Text8", "Text12", "Text13", "Text15"})
-        sheet.type(box, "old");
-    typeInto(sheet, typing(torsion::form, kSteel, {"2", "22", "10", "90", "180", "25", "25", "0"}));
-    press(sheet, torsion::Command4_Click);
-    EXPECT_EQ(sheet.text("Text3"), "446.304");
+        boxes.type(box, "old");
+    typeInto(boxes, typing(torsion::form, kSteel, {"2", "22", "10", "90", "180", "25", "25", "0"}));
+    press(boxes, torsion::Command4_Click);
+    EXPECT_EQ(boxes.text("Text3"), "446.304");
     for (auto box : {"Text2", "Text4", "Text6", "Text7", "Text8", "Text12", "Text13", "Text15"})
-        EXPECT_EQ(sheet.text(box), "old") << box;
+        EXPECT_EQ(boxes.text(box), "old") << box;
 }
 
 // ---------------------------------------------------------------------------
@@ -178,25 +178,25 @@ TEST(Torsion, FaultLeavesLaterResultsAsTheyWere)
 
 TEST(Torsion, EmptySecondAngleKeepsItsBox)
 {
-    MemorySheet sheet(torsion::form);
-    sheet.type("Text2", "3213.389");
-    typeInto(sheet, typing(torsion::form, kSteel, {"2", "22", "10", "90", "", "25", "25", "25"}));
-    press(sheet, torsion::Command4_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text3", "446.304"), text("Text13", "1606.695"),
+    MemoryBoxes boxes(torsion::form);
+    boxes.type("Text2", "3213.389");
+    typeInto(boxes, typing(torsion::form, kSteel, {"2", "22", "10", "90", "", "25", "25", "25"}));
+    press(boxes, torsion::Command4_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text3", "446.304"), text("Text13", "1606.695"),
                                         text("Text12", "40167.36"), text("Text4", "11.000"), text("Text6", "52.5"),
                                         text("Text7", "1.075"), text("Text8", "0.7854"), text("Text15", "0.7854")}));
-    EXPECT_EQ(sheet.text("Text2"), "3213.389");
+    EXPECT_EQ(boxes.text("Text2"), "3213.389");
 }
 
 TEST(Torsion, DesignContents)
 {
-    MemorySheet sheet(torsion::form);
-    EXPECT_EQ(sheet.text("Combo1"), kSteel);
+    MemoryBoxes boxes(torsion::form);
+    EXPECT_EQ(boxes.text("Combo1"), kSteel);
     for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)",
                      "Text2", "Text3", "Text4", "Text6", "Text7", "Text8", "Text12", "Text13", "Text15"})
-        EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_THROW(sheet.text("Text1(8)"), std::out_of_range);
-    EXPECT_THROW(sheet.text("Text5"), std::out_of_range);
+        EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_THROW(boxes.text("Text1(8)"), std::out_of_range);
+    EXPECT_THROW(boxes.text("Text5"), std::out_of_range);
 }
 
 class TorsionControl : public ::testing::TestWithParam<ControlCase> {};

@@ -65,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(UnitConversionMessages, Press, ::testing::ValuesIn(kMes
 
 TEST(UnitConversion, SecondPressAsksToClear)
 {
-    MemorySheet sheet(unit_conversion::form);
-    sheet.type("Text1(3)", "1");
-    press(sheet, unit_conversion::Command1_Click);
-    ASSERT_EQ(sheet.effects(), Effects{text("Text1(2)", "453.5970")});
-    sheet.clearEffects();
-    press(sheet, unit_conversion::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请先清除数据！")});
-    EXPECT_EQ(sheet.text("Text1(2)"), "453.5970");
-    EXPECT_EQ(sheet.text("Text1(3)"), "1");
+    MemoryBoxes boxes(unit_conversion::form);
+    boxes.type("Text1(3)", "1");
+    press(boxes, unit_conversion::Command1_Click);
+    ASSERT_EQ(boxes.effects(), Effects{text("Text1(2)", "453.5970")});
+    boxes.clearEffects();
+    press(boxes, unit_conversion::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请先清除数据！")});
+    EXPECT_EQ(boxes.text("Text1(2)"), "453.5970");
+    EXPECT_EQ(boxes.text("Text1(3)"), "1");
 }
 
 const std::vector<PressCase> kFaults = {
@@ -98,24 +98,24 @@ INSTANTIATE_TEST_SUITE_P(UnitConversionFaults, Press, ::testing::ValuesIn(kFault
 
 TEST(UnitConversion, ResetEmptiesTheSixBoxes)
 {
-    MemorySheet sheet(unit_conversion::form);
-    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)"}) sheet.type(box, "7");
-    press(sheet, unit_conversion::Command2_Click);
-    EXPECT_EQ(sheet.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
+    MemoryBoxes boxes(unit_conversion::form);
+    for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)"}) boxes.type(box, "7");
+    press(boxes, unit_conversion::Command2_Click);
+    EXPECT_EQ(boxes.effects(), (Effects{text("Text1(0)", ""), text("Text1(1)", ""), text("Text1(2)", ""),
                                         text("Text1(3)", ""), text("Text1(4)", ""), text("Text1(5)", "")}));
-    sheet.clearEffects();
-    press(sheet, unit_conversion::Command1_Click);
-    EXPECT_EQ(sheet.effects(), Effects{message("请先输入一个数据！")});
+    boxes.clearEffects();
+    press(boxes, unit_conversion::Command1_Click);
+    EXPECT_EQ(boxes.effects(), Effects{message("请先输入一个数据！")});
 }
 
 TEST(UnitConversion, WindowTable)
 {
-    const FormSpec& f = unit_conversion::form;
-    MemorySheet sheet(f);
+    const WindowTable& f = unit_conversion::form;
+    MemoryBoxes boxes(f);
     for (auto box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)"})
-        EXPECT_EQ(sheet.text(box), "") << box;
-    EXPECT_FALSE(sheet.has("Text1(6)"));
-    EXPECT_FALSE(sheet.has("Combo1"));
+        EXPECT_EQ(boxes.text(box), "") << box;
+    EXPECT_FALSE(boxes.has("Text1(6)"));
+    EXPECT_FALSE(boxes.has("Combo1"));
 
     EXPECT_EQ(f.focusAtOpen, "Text1(0)");
     EXPECT_EQ(f.exitButton, "");

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "design/compression.h"
-#include "design/conical.h"
-#include "design/extension.h"
-#include "design/torsion.h"
+#include "loads/compression.h"
+#include "loads/conical.h"
+#include "loads/extension.h"
+#include "loads/torsion.h"
 #include "registry.h"
 
 using namespace kestrum;
@@ -27,7 +27,7 @@ constexpr const char* kSteel = "普通钢线SWC、SWP";
 using Names = std::vector<std::string_view>;
 
 struct WindowCase {
-    const FormSpec* form;
+    const WindowTable* form;
     std::string_view designName, alias, caption;
     int clientWidth, clientHeight;
     std::string_view focusAtOpen, defaultButton, resetButton, exitButton;
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Calculators, CalculatorWindows, ::testing::ValuesIn(kWi
 TEST_P(CalculatorWindows, IsTheWindowItDescribes)
 {
     const WindowCase& c = GetParam();
-    const FormSpec& f = *c.form;
+    const WindowTable& f = *c.form;
     EXPECT_EQ(findForm(c.designName), &f);
     EXPECT_EQ(findForm(c.alias), &f);
     EXPECT_EQ(f.caption, c.caption);
@@ -145,7 +145,7 @@ TEST_P(CalculatorWindows, IsTheWindowItDescribes)
 // them; the material stays as chosen, and a press right after asks for the
 // first input again.
 struct ResetCase {
-    const FormSpec* form;
+    const WindowTable* form;
     Handler calculate, reset;
     const char* material;
     std::vector<const char*> inputs;
@@ -195,22 +195,22 @@ INSTANTIATE_TEST_SUITE_P(Calculators, ResetTable, ::testing::ValuesIn(kResets),
 TEST_P(ResetTable, EmptiesEveryBoxInOrderAndKeepsTheMaterial)
 {
     const ResetCase& c = GetParam();
-    MemorySheet sheet(*c.form);
-    sheet.type("Combo1", c.material);
+    MemoryBoxes boxes(*c.form);
+    boxes.type("Combo1", c.material);
     ASSERT_LE(c.inputs.size(), c.form->inputs.size());
-    for (std::size_t i = 0; i < c.inputs.size(); ++i) sheet.type(c.form->inputs[i].name, c.inputs[i]);
-    press(sheet, c.calculate);
-    sheet.clearEffects();
+    for (std::size_t i = 0; i < c.inputs.size(); ++i) boxes.type(c.form->inputs[i].name, c.inputs[i]);
+    press(boxes, c.calculate);
+    boxes.clearEffects();
 
-    press(sheet, c.reset);
+    press(boxes, c.reset);
     Effects cleared;
     for (auto box : c.cleared) cleared.push_back(text(std::string(box), ""));
-    EXPECT_EQ(sheet.effects(), cleared);
-    EXPECT_EQ(sheet.text("Combo1"), c.material);
+    EXPECT_EQ(boxes.effects(), cleared);
+    EXPECT_EQ(boxes.text("Combo1"), c.material);
 
-    sheet.clearEffects();
-    press(sheet, c.calculate);
-    EXPECT_EQ(sheet.effects(), Effects{message("请输入线径！")});
+    boxes.clearEffects();
+    press(boxes, c.calculate);
+    EXPECT_EQ(boxes.effects(), Effects{message("请输入线径！")});
 }
 
 }  // namespace

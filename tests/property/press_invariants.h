@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/boxes.h"
 #include "common/form.h"
-#include "common/sheet.h"
 
 namespace kestrum::property {
 
@@ -90,7 +90,7 @@ inline bool isPlainSingleText(std::string_view s)
 
 inline bool isShownText(std::string_view s) { return isPatternText(s) || isPlainSingleText(s); }
 
-inline bool writable(const FormSpec& form, std::string_view box)
+inline bool writable(const WindowTable& form, std::string_view box)
 {
     for (const Field& f : form.readouts)
         if (f.name == box) return true;
@@ -102,7 +102,7 @@ inline bool writable(const FormSpec& form, std::string_view box)
 inline constexpr std::string_view kClearFirst = "请先清除数据！";
 
 // "" when the effects of one press keep every rule, otherwise what broke.
-inline std::string checkPress(const FormSpec& form, const std::vector<Effect>& effects)
+inline std::string checkPress(const WindowTable& form, const std::vector<Effect>& effects)
 {
     const bool perRowMessages = form.name == "Form12";
     int messages = 0, faults = 0, clearFirst = 0;

@@ -1,6 +1,6 @@
 // Random texts in every calculator, thousands of cases each: every press
 // ends as a press may end, every text it writes has the shape of a shown
-// number, and springcalc run and batch give the same as the in-memory sheet.
+// number, and springcalc run and batch give the same as the in-memory boxes.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/sheet.h"
+#include "common/boxes.h"
 #include "press_invariants.h"
 #include "random_texts.h"
 #include "registry.h"
@@ -25,7 +25,7 @@ constexpr int kCasesPerForm = 3000;
 constexpr int kRunCasesPerForm = 50;
 constexpr int kBatchRowsPerForm = 400;
 
-std::uint32_t seedFor(const FormSpec& form, std::uint32_t salt)
+std::uint32_t seedFor(const WindowTable& form, std::uint32_t salt)
 {
     std::uint32_t h = 2166136261u ^ salt;
     for (char c : form.name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -49,30 +49,33 @@ std::string show(const Typed& typed)
     return out;
 }
 
-void typeAll(MemorySheet& sheet, const Typed& typed)
+void typeAll(MemoryBoxes& boxes, const Typed& typed)
 {
-    for (const auto& [box, text] : typed) sheet.type(box, text);
+    for (const auto& [box, text] : typed) boxes.type(box, text);
 }
 
 }  // namespace
 
 // Names the calculator in test names and failures, not its address.
-void PrintTo(const FormSpec* form, std::ostream* os) { *os << form->name; }
+void PrintTo(const WindowTable* form, std::ostream* os)
+{
+    *os << form->name;
+}
 
 namespace {
 
-std::string formName(const ::testing::TestParamInfo<const FormSpec*>& info)
+std::string formName(const ::testing::TestParamInfo<const WindowTable*>& info)
 {
     return std::string(info.param->name);
 }
 
-class EveryCalculator : public ::testing::TestWithParam<const FormSpec*> {};
+class EveryCalculator : public ::testing::TestWithParam<const WindowTable*> {};
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryCalculator, ::testing::ValuesIn(allForms().begin(), allForms().end()), formName);
 
 TEST_P(EveryCalculator, EveryPressKeepsTheRules)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     RandomTexts texts(seedFor(form, 1));
     // What each box has shown: the decimals of pattern texts, and whether it
     // ever showed a text no pattern writes (then it is a plain-text box).
@@ -82,19 +85,19 @@ TEST_P(EveryCalculator, EveryPressKeepsTheRules)
 
     for (int i = 0; i < kCasesPerForm; ++i) {
         const Typed typed = texts.typed(form);
-        MemorySheet sheet(form);
-        typeAll(sheet, typed);
-        press(sheet, form.calculate);
-        const std::string broke = property::checkPress(form, sheet.effects());
+        MemoryBoxes boxes(form);
+        typeAll(boxes, typed);
+        press(boxes, form.calculate);
+        const std::string broke = property::checkPress(form, boxes.effects());
         ASSERT_EQ(broke, "") << "case " << i << ":\n" << show(typed);
 
-        MemorySheet again(form);
+        MemoryBoxes again(form);
         typeAll(again, typed);
         press(again, form.calculate);
-        ASSERT_TRUE(sheet.effects() == again.effects()) << "not the same twice:\n" << show(typed);
+        ASSERT_TRUE(boxes.effects() == again.effects()) << "not the same twice:\n" << show(typed);
 
         bool anyText = false, anyMessage = false, anyFault = false;
-        for (const Effect& e : sheet.effects()) {
+        for (const Effect& e : boxes.effects()) {
             if (e.kind == Effect::Kind::Text) {
                 anyText = true;
                 int d = 0;
@@ -129,33 +132,33 @@ TEST_P(EveryCalculator, EveryPressKeepsTheRules)
 // press reset, in any order, without opening the window afresh.
 TEST_P(EveryCalculator, AnySequenceOfPressesKeepsTheRules)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     RandomTexts texts(seedFor(form, 2));
-    std::vector<std::string> boxes;
-    for (const Field& f : form.inputs) boxes.emplace_back(f.name);
-    for (const Field& f : form.readouts) boxes.emplace_back(f.name);
-    if (form.materials) boxes.emplace_back("Combo1");
+    std::vector<std::string> names;
+    for (const Field& f : form.inputs) names.emplace_back(f.name);
+    for (const Field& f : form.readouts) names.emplace_back(f.name);
+    if (form.materials) names.emplace_back("Combo1");
 
     for (int sequence = 0; sequence < 20; ++sequence) {
-        MemorySheet sheet(form);
+        MemoryBoxes boxes(form);
         std::string steps;
         for (int step = 0; step < 100; ++step) {
-            sheet.clearEffects();
+            boxes.clearEffects();
             const std::size_t what = texts.pick(4);
             if (what < 2) {
-                const std::string& box = boxes[texts.pick(boxes.size())];
+                const std::string& box = names[texts.pick(names.size())];
                 const std::string text = box == "Combo1" ? texts.material(*form.materials) : texts.box();
-                sheet.type(box, text);
+                boxes.type(box, text);
                 steps += "type " + box + " = " + text + "\n";
             } else if (what == 2) {
-                press(sheet, form.calculate);
+                press(boxes, form.calculate);
                 steps += "press\n";
-                ASSERT_EQ(property::checkPress(form, sheet.effects()), "") << steps;
+                ASSERT_EQ(property::checkPress(form, boxes.effects()), "") << steps;
             } else {
-                press(sheet, form.reset);
+                press(boxes, form.reset);
                 steps += "reset\n";
                 // Reset empties boxes, or puts their design "0" back; nothing else.
-                for (const Effect& e : sheet.effects()) {
+                for (const Effect& e : boxes.effects()) {
                     ASSERT_EQ(e.kind, Effect::Kind::Text) << steps;
                     const Control* c = findControl(form, e.name);
                     ASSERT_NE(c, nullptr) << e.name;
@@ -183,16 +186,16 @@ std::string shellQuoted(const std::string& s)
 
 TEST_P(EveryCalculator, SpringcalcRunDoesWhatTheSheetDoes)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     RandomTexts texts(seedFor(form, 3));
     for (int i = 0; i < kRunCasesPerForm; ++i) {
         const Typed typed = texts.typed(form);
-        MemorySheet sheet(form);
-        typeAll(sheet, typed);
-        press(sheet, form.calculate);
+        MemoryBoxes boxes(form);
+        typeAll(boxes, typed);
+        press(boxes, form.calculate);
 
         std::string expected;
-        for (const Effect& e : sheet.effects()) {
+        for (const Effect& e : boxes.effects()) {
             switch (e.kind) {
             case Effect::Kind::Text: expected += e.name + "\t" + e.text + "\n"; break;
             case Effect::Kind::Message: expected += "message\t" + e.text + "\n"; break;
@@ -251,7 +254,7 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text)
 
 TEST_P(EveryCalculator, SpringcalcBatchDoesWhatTheSheetDoes)
 {
-    const FormSpec& form = *GetParam();
+    const WindowTable& form = *GetParam();
     RandomTexts texts(seedFor(form, 4));
     std::vector<Typed> rows;
     for (int i = 0; i < kBatchRowsPerForm; ++i) rows.push_back(texts.typed(form));
@@ -271,15 +274,15 @@ TEST_P(EveryCalculator, SpringcalcBatchDoesWhatTheSheetDoes)
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Typed& row = rows[r];
-        MemorySheet sheet(form);
-        typeAll(sheet, row);
-        press(sheet, form.calculate);
+        MemoryBoxes boxes(form);
+        typeAll(boxes, row);
+        press(boxes, form.calculate);
 
         std::vector<std::string> expected;
         for (const auto& typed : row) expected.push_back(typed.second);
-        for (const Field& f : form.readouts) expected.emplace_back(sheet.text(f.name));
+        for (const Field& f : form.readouts) expected.emplace_back(boxes.text(f.name));
         std::string messages, fault;
-        for (const Effect& e : sheet.effects()) {
+        for (const Effect& e : boxes.effects()) {
             if (e.kind == Effect::Kind::Message) messages += (messages.empty() ? "" : " | ") + e.text;
             if (e.kind == Effect::Kind::Fault) fault = e.text;
         }

@@ -45,7 +45,7 @@ public:
     }
 
     // Texts for every input box and Combo1 of a form, in that order.
-    std::vector<std::pair<std::string, std::string>> typed(const FormSpec& form)
+    std::vector<std::pair<std::string, std::string>> typed(const WindowTable& form)
     {
         std::vector<std::pair<std::string, std::string>> out;
         // Most cases fill every box, so calculations get past their messages.

@@ -1,16 +1,14 @@
 // The same random cases through the real windows, offscreen: texts typed into
 // the boxes and the material box, Enter pressed in an input box. Every
-// read-out and every message must be what the in-memory sheet gives.
+// read-out and every message must be what the in-memory boxes give.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-
 #include <memory>
 
-#include "common/sheet.h"
+#include "common/boxes.h"
 #include "fonts.h"
-#include "style.h"
 #include "form_window.h"
 #include "material_box.h"
 #include "message_boxes.h"
@@ -18,6 +16,7 @@
 #include "random_texts.h"
 #include "registry.h"
 #include "shell.h"
+#include "style.h"
 #include "uiconfig.h"
 
 using namespace kestrum;
@@ -74,18 +73,18 @@ private slots:
     void windowDoesWhatTheSheetDoes()
     {
         QFETCH(int, index);
-        const FormSpec& form = *allForms()[static_cast<std::size_t>(index)];
+        const WindowTable& form = *allForms()[static_cast<std::size_t>(index)];
         RecordingMessageBoxes messages;
         IdleShell shell;
         property::RandomTexts texts(7000u + static_cast<unsigned>(index));
 
         for (int i = 0; i < kCasesPerForm; ++i) {
             const auto typed = texts.typed(form);
-            MemorySheet sheet(form);
-            for (const auto& [box, text] : typed) sheet.type(box, text);
-            press(sheet, form.calculate);
+            MemoryBoxes boxes(form);
+            for (const auto& [box, text] : typed) boxes.type(box, text);
+            press(boxes, form.calculate);
             QStringList expectedMessages;
-            for (const Effect& e : sheet.effects()) {
+            for (const Effect& e : boxes.effects()) {
                 if (e.kind == Effect::Kind::Message) expectedMessages << toQString(e.text);
                 if (e.kind == Effect::Kind::Fault)
                     expectedMessages << QString::fromUtf8(e.text == "overflow" ? ui::kOverflowFaultText
@@ -110,12 +109,12 @@ private slots:
             for (const Field& f : form.readouts) {
                 auto* box = window->findChild<QLineEdit*>(toQString(f.name));
                 QVERIFY2(box, f.name.data());
-                QVERIFY2(box->text() == toQString(sheet.text(f.name)),
-                         qPrintable(QStringLiteral("%1 shows '%2', the sheet '%3'; %4")
-                                        .arg(toQString(f.name), box->text(), toQString(sheet.text(f.name)), where)));
+                QVERIFY2(box->text() == toQString(boxes.text(f.name)),
+                         qPrintable(QStringLiteral("%1 shows '%2', the in-memory boxes '%3'; %4")
+                                        .arg(toQString(f.name), box->text(), toQString(boxes.text(f.name)), where)));
             }
             QVERIFY2(messages.shown == expectedMessages,
-                     qPrintable(QStringLiteral("messages [%1], the sheet's [%2]; %3")
+                     qPrintable(QStringLiteral("messages [%1], the in-memory boxes' [%2]; %3")
                                     .arg(messages.shown.join(QLatin1String(" | ")),
                                          expectedMessages.join(QLatin1String(" | ")), where)));
         }

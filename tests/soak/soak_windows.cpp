@@ -67,7 +67,7 @@ struct Counts {
 };
 
 // A few minutes of a person's work at one window.
-void work(QWidget* window, const FormSpec& form, property::RandomTexts& texts, Counts& counts)
+void work(QWidget* window, const WindowTable& form, property::RandomTexts& texts, Counts& counts)
 {
     for (int turn = 0; turn < 6; ++turn) {
         for (const Field& field : form.inputs)
@@ -145,7 +145,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
             ++counts.opened;
-            if (const FormSpec* form = findForm(kNames[index])) work(window, *form, texts, counts);
+            if (const WindowTable* form = findForm(kNames[index])) work(window, *form, texts, counts);
             // Let the timer tick now and then while windows come and go.
             QTest::qWait(round % 5 == 0 ? 20 : 0);
             window->close();

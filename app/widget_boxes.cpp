@@ -1,0 +1,50 @@
+#include "widget_boxes.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "material_box.h"
+#include "message_boxes.h"
+#include "qt_text.h"
+#include "uiconfig.h"
+
+namespace kestrum {
+
+WidgetBoxes::WidgetBoxes(QWidget& window, MessageBoxes& messages) : window_(window), messages_(messages) {}
+
+QWidget& WidgetBoxes::find(std::string_view box) const
+{
+    auto* widget = window_.findChild<QWidget*>(toQString(box));
+    if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<MaterialBox*>(widget))
+        throw std::out_of_range(toStdString(window_.objectName()) + " has no box " + std::string(box));
+    return *widget;
+}
+
+std::string WidgetBoxes::text(std::string_view box) const
+{
+    QWidget& widget = find(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return toStdString(edit->text());
+    return toStdString(static_cast<MaterialBox&>(widget).currentText());
+}
+
+void WidgetBoxes::setText(std::string_view box, std::string text)
+{
+    QWidget& widget = find(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->setText(toQString(text));
+    else
+        static_cast<MaterialBox&>(widget).setEditText(toQString(text));
+}
+
+void WidgetBoxes::message(std::string_view text)
+{
+    messages_.show(&window_, toQString(text));
+}
+
+void WidgetBoxes::fault(FaultKind kind)
+{
+    messages_.show(&window_, QString::fromUtf8(kind == FaultKind::Overflow ? ui::kOverflowFaultText
+                                                                           : ui::kFloatingPointFaultText));
+}
+
+}  // namespace kestrum
