@@ -69,8 +69,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 // Load and YesNo take 0 or 1: static or cyclic load, and a plain no or yes.
 enum class ValueKind { Number, Grade, Ends, Nu, Load, YesNo };
 
-// One input of a kind: its key, its Chinese name in messages ("线径" →
-// "线径（d）"), its caption on a form and a sheet ("线径 d"), its unit ("" for
+// One input of a kind: its key, its plain Chinese name ("线径"), its caption
+// on a form, a sheet and in messages ("线径 d"), its unit ("" for
 // a grade id, an end type or a pure number), whether it must be given (an
 // optional field left blank is not given), the kind of value, and what a
 // blank optional box says.
