@@ -821,18 +821,27 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
-        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+        QTest::addColumn<QString>("focus");  // where the focus is when the key is pressed
+        QTest::newRow("Esc in a box") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "d";
+        QTest::newRow("Ctrl+W in a box") << int(Qt::Key_W) << int(Qt::ControlModifier) << "d";
+        QTest::newRow("Esc on a drop-down") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "grade";
+        QTest::newRow("Ctrl+W on a drop-down") << int(Qt::Key_W) << int(Qt::ControlModifier) << "grade";
+        QTest::newRow("Esc in the search's list") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "search";
     }
     void escapeAndCtrlWClose()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(QString, focus);
         QPointer<DesignerWindow> designer = openDesigner();
         QVERIFY(QTest::qWaitForWindowActive(designer));
-        // From a box, where the focus is when a person presses it.
         KindPage* page = designer->page(designer::compressionKind);
-        page->form().box("d")->setFocus();
+        if (focus == QLatin1String("search")) {
+            designer->tabs()->setCurrentWidget(designer->searchPage());
+            designer->searchPage()->table()->setFocus();
+        } else {
+            page->form().widget(focus.toStdString())->setFocus();
+        }
         pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!designer || !designer->isVisible());
         QVERIFY(!windows_->find(kDesignerWindowName) || !windows_->find(kDesignerWindowName)->isVisible());
