@@ -34,16 +34,20 @@ bool KeyConventions::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 
-    if (key == Qt::Key_Down) {
+    if (key == Qt::Key_Down || (key == Qt::Key_Up && upTravelsBack_)) {
         const auto it = std::find(inputArray_.begin(), inputArray_.end(), watched);
-        if (it != inputArray_.end()) travelFrom(static_cast<std::size_t>(it - inputArray_.begin()));
+        if (it == inputArray_.end()) return false;
+        const std::size_t index = static_cast<std::size_t>(it - inputArray_.begin());
+        const std::size_t count = inputArray_.size();
+        travelTo(key == Qt::Key_Down ? (index + 1) % count : (index + count - 1) % count);
+        // Up has nothing to do in a one-line box; Down goes on to it as before.
+        return key == Qt::Key_Up;
     }
     return false;
 }
 
-void KeyConventions::travelFrom(std::size_t index)
+void KeyConventions::travelTo(std::size_t next)
 {
-    const std::size_t next = index + 1 < inputArray_.size() ? index + 1 : 0;
     QLineEdit* box = inputArray_[next];
     box->setFocus(Qt::OtherFocusReason);
     box->setSelection(0, static_cast<int>(box->text().size()));

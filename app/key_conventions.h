@@ -23,15 +23,19 @@ public:
     KeyConventions(QAbstractButton* defaultButton, std::vector<QLineEdit*> inputArray, QObject* parent);
 
     void watch(QWidget& control);
+    // Up in box i moves back to box i − 1 (from box 0 to the last), as Down
+    // moves on. Off by default: the calculator windows answer Down only.
+    void setUpTravelsBack(bool on) { upTravelsBack_ = on; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void travelFrom(std::size_t index);
+    void travelTo(std::size_t index);
 
     QPointer<QAbstractButton> defaultButton_;
     std::vector<QLineEdit*> inputArray_;
+    bool upTravelsBack_ = false;
 };
 
 }  // namespace kestrum

@@ -63,10 +63,15 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    // The sizes a window is handed when it is made: an X window is given
+    // every one of them, each read from its file before the window is shown,
+    // and the desktop scales the largest of these for its task switcher. The
+    // larger files are still read when a size above them is asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int s : pictures::kMarkSizes) sizes << QSize(s, s);
+        for (const int s : pictures::kMarkSizes)
+            if (s <= ui::main_window::kWindowIconLargest) sizes << QSize(s, s);
         return sizes;
     }
     QIconEngine* clone() const override { return new MarkEngine; }

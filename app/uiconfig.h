@@ -49,6 +49,7 @@ inline constexpr int kBackgroundHeight = 768;
 // The window's own font, which the clock line starts with.
 inline constexpr double kWindowFontPoints = 21.75;
 
+inline constexpr int kWindowIconLargest = 64;  // the largest icon a window is handed, in pixels
 inline constexpr char kBannerText[] = "欢迎使用Kestrum弹簧软件！";
 inline constexpr int kBannerLeft = 1080;  // twips, at creation
 inline constexpr int kBannerTop = 7560;
@@ -79,16 +80,21 @@ namespace designer {
 
 inline constexpr int kWindowWidth = 1100;
 inline constexpr int kWindowHeight = 760;
+inline constexpr int kFrameAllowance = 16;      // the window manager's frame, left and right together
+inline constexpr int kTitleAllowance = 40;      // its title bar and bottom edge
 inline constexpr int kInputWidth = 150;         // least width of a box or drop-down
-inline constexpr int kMessageWidth = 180;       // of a message beside its box, when one is shown
-inline constexpr int kMessageMaxWidth = 260;    // before it wraps
+inline constexpr int kMessageWidth = 160;       // of the column of messages beside the boxes, always kept
 inline constexpr int kQuantitiesWidth = 300;    // least width of the figures' table
 inline constexpr int kVerdictColumnWidth = 80;  // of the checks' list
 inline constexpr int kCheckLabelColumnWidth = 90;
 inline constexpr int kRowPadding = 6;    // added to the font's height in a table's rows
 inline constexpr int kVerdictIcon = 12;  // square
-inline constexpr int kChartMinWidth = 360;
+inline constexpr int kChartMinWidth = 280;
+inline constexpr int kFiguresRowStretch = 5;  // the form and the chart, against
+inline constexpr int kTablesRowStretch = 2;   // the figures' table and the checks below them
 inline constexpr int kChartMinHeight = 240;
+inline constexpr int kChartShownWidth = 600;  // about the chart's size in the window, for a picture's scale
+inline constexpr int kChartShownHeight = 350;
 inline constexpr int kChartPictureWidth = 1200;  // an exported chart picture
 inline constexpr int kChartPictureHeight = 700;
 

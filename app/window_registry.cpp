@@ -42,10 +42,11 @@ QWidget* WindowRegistry::show(std::string_view formName)
         if (!table) return nullptr;
         window = new FormWindow(*table, services_);
         if (designer_ui::handsOver(formName))
-            designer_ui::addCheckAction(*window, formName, [this](const designer_ui::Prefill& prefill) {
-                if (auto* d = qobject_cast<designer_ui::DesignerWindow*>(show(designer_ui::kDesignerWindowName)))
-                    d->handOver(prefill);
-            });
+            designer_ui::addCheckAction(
+                *window, formName, services_.messages, [this](const designer_ui::Prefill& prefill) {
+                    if (auto* d = qobject_cast<designer_ui::DesignerWindow*>(show(designer_ui::kDesignerWindowName)))
+                        d->handOver(prefill);
+                });
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     open_[std::string(formName)] = window;

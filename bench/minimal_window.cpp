@@ -4,6 +4,9 @@
 //
 //   minimal_window        the label in Latin letters
 //   minimal_window cjk    the label in Chinese, so a CJK face is loaded too
+//
+// With KESTRUM_BENCH_T0 set it prints when its window was mapped and its
+// first frame drawn (first_frame.h), as startup_bench does for Kestrum.
 
 #include <QApplication>
 #include <QEvent>
@@ -11,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
+
+#include "first_frame.h"
 
 namespace {
 
@@ -37,6 +42,11 @@ int main(int argc, char* argv[])
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(cjk ? QStringLiteral("弹簧设计计算") : QStringLiteral("Kestrum")));
     window.resize(1016, 719);
+    if (const long long start = kestrum::bench::harnessStart()) {
+        kestrum::bench::FirstFrame frame(window, start);
+        window.show();
+        return app.exec();
+    }
     QuitWhenPainted quit;
     app.installEventFilter(&quit);
     window.show();

@@ -6,23 +6,27 @@
 //   startup_bench main         the main window, as the program starts
 //   startup_bench main+3       the main window and three calculators
 //   startup_bench open         prints the milliseconds to open each calculator
+//   startup_bench paint        the main window, as the program starts; with
+//                              KESTRUM_BENCH_T0 set, prints when it was mapped
+//                              and its first frame drawn (first_frame.h)
 
 #include <QApplication>
-#include <QEvent>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "first_frame.h"
 #include "fonts.h"
-#include "style.h"
 #include "main_window.h"
 #include "main_window_art.h"
 #include "message_boxes.h"
 #include "registry.h"
 #include "shell.h"
+#include "style.h"
 #include "window_registry.h"
 
 namespace {
@@ -60,6 +64,8 @@ int main(int argc, char* argv[])
 {
     const char* mode = argc > 1 ? argv[1] : "main";
     QApplication app(argc, argv);
+    // As the program starts: its desktop entry's name, then its look.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.ks.Kestrum"));
 
     kestrum::installLook();
     kestrum::QtMessageBoxes messages;
@@ -67,6 +73,12 @@ int main(int argc, char* argv[])
     kestrum::WindowRegistry windows({messages, shell});
     auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
     std::vector<QWidget*> shown{mainWindow};
+    if (std::strcmp(mode, "paint") == 0) {
+        const long long start = kestrum::bench::harnessStart();
+        kestrum::bench::FirstFrame frame(*mainWindow, start);
+        mainWindow->show();
+        return app.exec();
+    }
     mainWindow->show();
 
     if (std::strcmp(mode, "main+3") == 0) {

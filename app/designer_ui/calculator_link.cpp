@@ -1,5 +1,6 @@
 #include "designer_ui/calculator_link.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "designer/kinds/conical.h"
 #include "designer/kinds/extension.h"
 #include "designer/kinds/torsion.h"
+#include "form_window.h"
 #include "material_box.h"
 #include "qt_text.h"
 #include "sheet/form_sheet.h"
@@ -29,6 +31,9 @@ constexpr GradeFor kGrades[] = {
     {"磷青铜、黄铜线", "PB"},
 };
 
+// 1 gf in N.
+constexpr double kNewtonsPerGramForce = 9.80665 / 1000;
+
 QString boxText(const QWidget& window, const char* name)
 {
     const auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -46,7 +51,8 @@ QString materialText(const QWidget& window)
     return combo ? combo->currentText() : QString();
 }
 
-// The grade for the window's material, or a note that none fits.
+// The grade for the window's material. Where none fits the grade is left
+// empty, for the user to choose: a verdict for some other wire would be wrong.
 void takeGrade(const QWidget& window, Prefill& p, QStringList& notes)
 {
     const QString material = materialText(window);
@@ -55,7 +61,20 @@ void takeGrade(const QWidget& window, Prefill& p, QStringList& notes)
             p.fields.emplace_back("grade", QString::fromLatin1(g.grade));
             return;
         }
-    notes << tr("材料“%1”没有对应的钢丝牌号，请选择材料牌号。").arg(material);
+    p.fields.emplace_back("grade", QString());
+    p.gradeMissing = tr("材料“%1”没有对应的钢丝牌号，请选择材料牌号。").arg(material);
+    notes << p.gradeMissing;
+}
+
+// Whether the window has shown any result: its read-outs are blank until
+// its default button has worked something out.
+bool hasComputed(const QWidget& window)
+{
+    const auto* table = qobject_cast<const FormWindow*>(&window);
+    if (!table) return true;
+    for (const Field& readout : table->form().readouts)
+        if (!boxText(window, std::string(readout.name).c_str()).isEmpty()) return true;
+    return false;
 }
 
 // The conical window names its boxes Text10 and asks for both outer
@@ -143,6 +162,14 @@ void setBox(QWidget& window, const char* name, const QString& text)
     if (auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(text);
 }
 
+// The caption of the window's default button, as the user sees it.
+QString defaultButtonCaption(const QWidget& window)
+{
+    const auto* table = qobject_cast<const FormWindow*>(&window);
+    const auto* button = table ? window.findChild<QAbstractButton*>(toQString(table->form().defaultButton)) : nullptr;
+    return button ? button->text() : tr("计算");
+}
+
 }  // namespace
 
 QString weightMaterialFor(std::string_view grade)
@@ -227,11 +254,15 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
         // Its free length (拉簧自由高度) is a read-out, there once it has computed.
         PendingLengths lengths{+1, boxNumber(w, "Text1(3)"), boxNumber(w, "Text1(4)")};
         p.fields.emplace_back("L0", boxText(w, "Text8"));
-        p.fields.emplace_back("Fi", QString());
+        // Its initial tension Po is in gf; the designer's Fi is in N.
+        const auto po = boxNumber(w, "Text19");
+        p.fields.emplace_back("Fi", po ? QString::number(*po * kNewtonsPerGramForce, 'g', 6) : QString());
         p.fields.emplace_back("L1", QString());
         p.fields.emplace_back("L2", QString());
         p.pending = lengths;
-        notes.prepend(tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。"));
+        notes.prepend(po ? tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力 Fi = 初拉力Po %1 gf。")
+                               .arg(boxText(w, "Text19"))
+                         : tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。"));
     } else {
         p.kind = &designer::torsionKind;
         p.fields.emplace_back("theta1", boxText(w, "Text1(3)"));
@@ -243,7 +274,8 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
     return p;
 }
 
-void addCheckAction(QWidget& calculator, std::string_view formName, std::function<void(const Prefill&)> open)
+void addCheckAction(QWidget& calculator, std::string_view formName, MessageBoxes& messages,
+                    std::function<void(const Prefill&)> open)
 {
     auto* separator = new QAction(&calculator);
     separator->setSeparator(true);
@@ -254,7 +286,15 @@ void addCheckAction(QWidget& calculator, std::string_view formName, std::functio
     action->setShortcutContext(Qt::WindowShortcut);
     QWidget* w = &calculator;
     const std::string name(formName);
-    QObject::connect(action, &QAction::triggered, w, [w, name, open] { open(prefillFrom(*w, name)); });
+    QObject::connect(action, &QAction::triggered, w, [w, name, open, &messages] {
+        // A window that has computed nothing has no spring to hand over; the
+        // designer keeps what it holds.
+        if (!hasComputed(*w)) {
+            messages.show(w, tr("计算后再校核：请先按“%1”算出结果。").arg(defaultButtonCaption(*w)));
+            return;
+        }
+        open(prefillFrom(*w, name));
+    });
     calculator.addAction(action);
 }
 

@@ -20,8 +20,10 @@ bool handsOver(std::string_view formName);
 Prefill prefillFrom(const QWidget& calculator, std::string_view formName);
 
 // Adds the command to the window's right-click menu, after a separator;
-// `open` is handed what prefillFrom read.
-void addCheckAction(QWidget& calculator, std::string_view formName, std::function<void(const Prefill&)> open);
+// `open` is handed what prefillFrom read. A window that has computed nothing
+// says so in `messages` and hands nothing over.
+void addCheckAction(QWidget& calculator, std::string_view formName, MessageBoxes& messages,
+                    std::function<void(const Prefill&)> open);
 
 inline constexpr char kCheckActionName[] = "checkSpring";
 

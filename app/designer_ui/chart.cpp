@@ -137,6 +137,19 @@ ChartModel chartOf(const Evaluation& e)
     return m;
 }
 
+QRectF shadedLabelBox(const QRectF& plot, double a, double b, const QSizeF& text, double gap)
+{
+    const double top = plot.bottom() - text.height() * 1.2;
+    const auto at = [&](double left) { return QRectF(left, top, text.width(), text.height()); };
+    // Inside the zone, when it is wide enough.
+    if (b - a >= text.width() + 2 * gap) return at((a + b - text.width()) / 2);
+    // Else before it, where the lengths are below solid and nothing is drawn,
+    // or after it; never across the lines that bound it.
+    if (a - plot.left() >= text.width() + gap) return at(a - gap - text.width());
+    if (plot.right() - b >= text.width() + gap) return at(b + gap);
+    return at(std::max(plot.left(), a - gap - text.width()));
+}
+
 QRectF plotArea(const QPaintDevice* device, const QRectF& box)
 {
     const QFontMetricsF fm(face::font(kChartPt), device);
@@ -166,8 +179,8 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
         if (b > a) {
             p.fillRect(QRectF(a, plot.top(), b - a, plot.height()), face::kAvoid);
             p.setPen(verdictColor(Verdict::Fail));
-            p.drawText(QRectF(a, plot.bottom() - h * 1.2, std::max(b - a, fm.horizontalAdvance(m.shadedLabel)), h),
-                       Qt::AlignHCenter | Qt::AlignVCenter, m.shadedLabel);
+            const double width = fm.horizontalAdvance(m.shadedLabel);
+            p.drawText(shadedLabelBox(plot, a, b, QSizeF(width, h), u * 4), Qt::AlignCenter, m.shadedLabel);
         }
     }
 
@@ -285,7 +298,12 @@ QImage chartImage(const ChartModel& model, const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    paintChart(p, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4), model);
+    // A picture larger than the chart on the screen is the same chart
+    // enlarged, its texts and lines with it, not more room around small print.
+    const double scale = std::max(1.0, std::min(size.width() / double(ui::designer::kChartShownWidth),
+                                                size.height() / double(ui::designer::kChartShownHeight)));
+    p.scale(scale, scale);
+    paintChart(p, QRectF(QPointF(0, 0), QSizeF(size) / scale).adjusted(4, 4, -4, -4), model);
     return image;
 }
 

@@ -49,10 +49,16 @@ ChartModel chartOf(const Evaluation& evaluation);
 void paintChart(QPainter& painter, const QRectF& box, const ChartModel& model,
                 std::optional<double> hoverX = std::nullopt);
 
+// Where the name of the shaded zone from x = a to x = b (device units) is
+// written, a text of that size: inside the zone when it fits, else beside it,
+// `gap` away from the lines at a and b and never across them.
+QRectF shadedLabelBox(const QRectF& plot, double a, double b, const QSizeF& text, double gap);
+
 // Where the plot area lies in a box of that size, for mapping the mouse.
 QRectF plotArea(const QPaintDevice* device, const QRectF& box);
 
-// The chart as a picture of that size, white behind it.
+// The chart as a picture of that size, white behind it; a picture larger
+// than the chart on a screen is that chart enlarged, its print too.
 QImage chartImage(const ChartModel& model, const QSize& size);
 
 // The chart on the screen, with the figures under the mouse.

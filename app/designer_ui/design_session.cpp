@@ -72,7 +72,7 @@ QString resultsText(const Evaluation& o)
     lines << QString();
     line({tr("输入"), tr("数值"), tr("单位")});
     for (const InputEntry& input : o.kind->inputs)
-        line({tr(input.caption), shownField(input, o.inputs), unitText(input.unit)});
+        line({tr(input.caption), shownField(input, o.inputs), shownUnit(input, o.inputs)});
     lines << QString();
     line({tr("名称"), tr("数值"), tr("单位")});
     for (const designer::Quantity& q : o.quantities)

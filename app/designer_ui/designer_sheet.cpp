@@ -31,7 +31,7 @@ sheet::Table inputTable(const Kind& kind, const Fields& fields)
     const bool cyclic = designer::cycleAskedFor(fields);
     for (const InputEntry& input : kind.inputs)
         if (cyclic || !designer::isCycleInput(input.key))
-            t.cells.push_back({tr(input.caption), shownField(input, fields), toQString(input.unit), {}, {}});
+            t.cells.push_back({tr(input.caption), shownField(input, fields), shownUnit(input, fields), {}, {}});
     return t;
 }
 

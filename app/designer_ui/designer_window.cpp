@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -114,8 +115,28 @@ DesignerWindow::DesignerWindow(Services services, QWidget* parent) : QWidget(par
     layout->setMenuBar(session_->menuBar());
     layout->insertWidget(0, session_->notesBar());
     session_->start();
+    fitScreen();
 
     if (QWidget* first = page(designer::compressionKind)->form().box("d")) first->setFocus();
+}
+
+void DesignerWindow::fitScreen()
+{
+    QScreen* shown = screen();
+    if (!shown) return;
+    // At a large scale factor a screen has few logical pixels: the window
+    // then takes what the screen leaves free, title bar and frame included.
+    const QRect free = shown->availableGeometry();
+    const QSize room = (free.size() - QSize(ui::designer::kFrameAllowance, ui::designer::kTitleAllowance))
+                           .expandedTo(minimumSizeHint());
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    QRect placed = frameGeometry();
+    if (!free.contains(placed)) {
+        placed.moveCenter(free.center());
+        placed.moveTop(std::max(free.top(), placed.top()));
+        placed.moveLeft(std::max(free.left(), placed.left()));
+        move(placed.topLeft());
+    }
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event)

@@ -75,6 +75,9 @@ struct Prefill {
     std::vector<std::pair<std::string, QString>> fields;
     std::optional<PendingLengths> pending;
     QString note;
+    // Why the grade is left empty: the calculator's material has no grade.
+    // Nothing is computed until one is chosen.
+    QString gradeMissing;
 };
 
 // One tab of a spring kind: its inputs, the figures, the checks and the chart.
@@ -115,6 +118,7 @@ private:
     QTabWidget* views_ = nullptr;
     std::optional<Evaluation> outcome_;
     std::optional<PendingLengths> pending_;
+    bool awaitingGrade_ = false;
 };
 
 // The backwards search: targets and limits, and the designs found.
@@ -200,6 +204,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Keeps the window inside the free area of its screen.
+    void fitScreen();
     void loadFromSearch(const Fields& fields);
     QWidget* built(int tab);
     // The design to hand on and the window it goes to, or nullptr after saying why not.

@@ -353,7 +353,7 @@ QImage goodmanImage(const GoodmanModel& model, const QSize& size)
 GoodmanView::GoodmanView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(360, 240);
+    setMinimumSize(ui::designer::kChartMinWidth, ui::designer::kChartMinHeight);
 }
 
 void GoodmanView::setModel(std::optional<GoodmanModel> model)

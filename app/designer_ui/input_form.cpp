@@ -62,13 +62,21 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
         auto* message = new QLabel(&owner);
         message->setObjectName(namePrefix + QStringLiteral("message_") + toQString(def.key));
         setTextColor(*message, verdictColor(Verdict::Fail));
+        // The column is there, empty, before any message: a message wraps
+        // inside it rather than widening the form and moving the chart.
         message->setWordWrap(true);
-        message->setMaximumWidth(ui::designer::kMessageMaxWidth);
+        message->setFixedWidth(ui::designer::kMessageWidth);
+        message->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         label->setBuddy(input);
-        grid.addWidget(label, row, 0);
-        grid.addWidget(input, row, 1);
-        grid.addWidget(unit, row, 2);
-        grid.addWidget(message, row, 3);
+        // Label and unit as tall as the box, their text level with its text.
+        label->setMinimumHeight(input->sizeHint().height());
+        unit->setMinimumHeight(input->sizeHint().height());
+        // A message that wraps makes its row taller downwards: the row's own
+        // box, and every box above it, stay where they were.
+        grid.addWidget(label, row, 0, Qt::AlignTop);
+        grid.addWidget(input, row, 1, Qt::AlignTop);
+        grid.addWidget(unit, row, 2, Qt::AlignTop);
+        grid.addWidget(message, row, 3, Qt::AlignTop);
         widgets_[std::string(def.key)] = input;
         messages_[std::string(def.key)] = message;
         ++row;
@@ -113,7 +121,8 @@ void InputForm::set(const std::string& key, const QString& text)
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         box->setText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        int index = combo->findData(text.trimmed());
+        // A blank choice is no choice: nothing is shown chosen.
+        int index = text.trimmed().isEmpty() ? -1 : combo->findData(text.trimmed());
         if (index < 0 && key == "nu") {
             // Any positive figure is a seating coefficient; the list holds the usual ones.
             const auto value = designer::readDecimal(text.toStdString());
@@ -124,17 +133,13 @@ void InputForm::set(const std::string& key, const QString& text)
                 index = combo->count() - 1;
             }
         }
-        if (index >= 0) combo->setCurrentIndex(index);
+        if (index >= 0 || text.trimmed().isEmpty()) combo->setCurrentIndex(index);
     }
 }
 
 void InputForm::clearMessages()
 {
-    // An empty message column takes no room.
-    for (auto& [key, label] : messages_) {
-        label->clear();
-        label->setMinimumWidth(0);
-    }
+    for (auto& [key, label] : messages_) label->clear();
 }
 
 void InputForm::showMessage(const std::string& key, const QString& message)
@@ -142,7 +147,6 @@ void InputForm::showMessage(const std::string& key, const QString& message)
     QLabel* label = messageLabel(key);
     if (!label && !inputs_.empty()) label = messageLabel(std::string(inputs_.front().key));
     if (!label) return;
-    label->setMinimumWidth(ui::designer::kMessageWidth);
     label->setText(message);
 }
 

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -5,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -51,6 +55,9 @@ void KindPage::build()
     QFont bold = summary_->font();
     bold.setBold(true);
     summary_->setFont(bold);
+    // A long refusal must not widen the window: the sentence stands whole
+    // beside its field.
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("prefillNote"));
     note_->setWordWrap(true);
@@ -100,8 +107,27 @@ void KindPage::build()
     checks_->setColumnWidth(0, ui::designer::kVerdictColumnWidth);
     checks_->setColumnWidth(1, ui::designer::kCheckLabelColumnWidth);
 
+    // The form stands in a column of its own width, messages' room
+    // included, whose height is what the row leaves it: a message that wraps
+    // onto more lines scrolls the form, and never moves or resizes the chart.
+    auto* column = new QScrollArea(this);
+    column->setObjectName(QStringLiteral("inputsColumn"));
+    column->setFrameShape(QFrame::NoFrame);
+    column->setWidgetResizable(true);
+    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setWidget(inputs);
+    column->viewport()->setAutoFillBackground(false);
+    inputs->setAutoFillBackground(false);
+    column->setFixedWidth(inputs->sizeHint().width() + column->verticalScrollBar()->sizeHint().width());
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    column->setMinimumHeight(ui::designer::kChartMinHeight);
+    // The box the keys move to is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, column, [column, inputs](QWidget*, QWidget* now) {
+        if (now && inputs->isAncestorOf(now)) column->ensureWidgetVisible(now);
+    });
+
     auto* top = new QHBoxLayout;
-    top->addWidget(inputs, 0);
+    top->addWidget(column, 0);
     top->addWidget(views_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(quantities_, 2);
@@ -110,13 +136,25 @@ void KindPage::build()
     layout->addWidget(summary_);
     layout->addWidget(note_);
     layout->addWidget(model);
-    layout->addLayout(top, 3);
-    layout->addLayout(bottom, 2);
+    layout->addLayout(top, ui::designer::kFiguresRowStretch);
+    layout->addLayout(bottom, ui::designer::kTablesRowStretch);
 
-    // Down travels through the boxes, Enter computes.
+    // Down and Up travel through the boxes, Enter computes.
     auto* keys = new KeyConventions(compute_, form_->boxes(), this);
+    keys->setUpTravelsBack(true);
     for (QWidget* w : form_->controls()) keys->watch(*w);
     keys->watch(*compute_);
+
+    // A grade chosen where none was handed over: computed as soon as it can be.
+    if (auto* grade = qobject_cast<QComboBox*>(form_->widget("grade")))
+        connect(grade, &QComboBox::activated, this, [this] {
+            if (!awaitingGrade_) return;
+            awaitingGrade_ = false;
+            if (form_->widget("L0") && form_->text("L0").trimmed().isEmpty())
+                form_->showMessage("grade", QString());
+            else
+                compute();
+        });
 
     // Lengths given as deflections follow the free length until one is typed over.
     if (QLineEdit* l0 = form_->box("L0")) connect(l0, &QLineEdit::textEdited, this, [this] { followFreeLength(); });
@@ -207,19 +245,27 @@ void KindPage::apply(const Prefill& prefill)
 {
     for (const auto& [key, text] : prefill.fields) form_->set(key, text);
     pending_ = prefill.pending;
+    awaitingGrade_ = !prefill.gradeMissing.isEmpty();
     note_->setText(prefill.note);
     note_->setVisible(!prefill.note.isEmpty());
     form_->clearMessages();
+    bool needsL0 = false;
     if (pending_) {
         followFreeLength();
         if (form_->text("L0").trimmed().isEmpty()) {
             // Nothing to compute from until the free length is typed.
             if (QLineEdit* l0 = form_->box("L0")) l0->setFocus();
             form_->showMessage("L0", tr("请输入自由长度 L0"));
-            outcome_.reset();
-            clearResults(tr("请输入自由长度 L0 后按“计算”。"));
-            return;
+            needsL0 = true;
         }
+    }
+    if (awaitingGrade_) form_->showMessage("grade", prefill.gradeMissing);
+    if (needsL0 || awaitingGrade_) {
+        outcome_.reset();
+        clearResults(!awaitingGrade_ ? tr("请输入自由长度 L0 后按“计算”。")
+                     : needsL0       ? tr("请选择材料牌号并输入自由长度 L0 后按“计算”。")
+                                     : tr("请选择材料牌号后按“计算”。"));
+        return;
     }
     compute();
 }

@@ -86,6 +86,8 @@ QString summary(const Evaluation& e)
     const QString kind = tr(e.kind->name);
     if (e.worst == Verdict::Pass) return tr("%1：通过（%2 项校核全部通过）").arg(kind).arg(e.checks.size());
     if (e.worst == Verdict::Warn) return tr("%1：注意（%2 项需注意，其余通过）").arg(kind).arg(warn);
+    // A count of none is left unsaid.
+    if (warn == 0) return tr("%1：不合格（%2 项不合格）").arg(kind).arg(fail);
     return tr("%1：不合格（%2 项不合格，%3 项需注意）").arg(kind).arg(fail).arg(warn);
 }
 
@@ -128,6 +130,18 @@ QString shownField(const InputEntry& input, const Fields& fields)
             break;
     }
     return text;
+}
+
+}  // namespace kestrum::designer_ui
+
+namespace kestrum::designer_ui {
+
+QString shownUnit(const InputEntry& input, const Fields& fields)
+{
+    if (input.value == designer::ValueKind::Number &&
+        toQString(designer::fieldText(fields, input.key)).trimmed().isEmpty())
+        return {};
+    return unitText(input.unit);
 }
 
 }  // namespace kestrum::designer_ui

@@ -39,5 +39,7 @@ QString summary(const Evaluation& evaluation);
 // A typed field as shown on a sheet: the grade's and the ends' Chinese names,
 // a number as typed, a blank optional field said to be so.
 QString shownField(const InputEntry& input, const Fields& fields);
+// Its unit as shown beside it: none after a field that was not given.
+QString shownUnit(const InputEntry& input, const Fields& fields);
 
 }  // namespace kestrum::designer_ui

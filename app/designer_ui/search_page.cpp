@@ -110,6 +110,7 @@ SearchPage::SearchPage(QWidget* parent) : QWidget(parent)
     layout->addLayout(right, 1);
 
     auto* keys = new KeyConventions(search_, form_->boxes(), this);
+    keys->setUpTravelsBack(true);
     for (QWidget* w : form_->controls()) keys->watch(*w);
     keys->watch(*top_);
     keys->watch(*search_);

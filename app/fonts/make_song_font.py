@@ -27,6 +27,8 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
 NEW_FAMILY = "Kestrum Song"
+ASKED_FOR = "宋体"  # ui::kSongTi
+CHINESE = 0x804  # Windows language id, Chinese (PRC)
 NEW_POSTSCRIPT = "KestrumSong-Regular"
 # Printable ASCII; the en space labels draw blanks with; what a clock line
 # may show in a Chinese locale.
@@ -97,7 +99,13 @@ def main():
     names = font["name"]
     old_full = names.getDebugName(4) or family
     for record in list(names.names):
-        if record.nameID in (1, 16):
+        if record.nameID in (1, 16) and record.platformID == 3 and record.langID == CHINESE:
+            # Its Chinese family name is the one the windows ask for: a face
+            # of the family asked for is found at once, where one of another
+            # name is found only after the font system has been searched for
+            # that name, its aliases and stand-ins for it.
+            record.string = ASKED_FOR
+        elif record.nameID in (1, 16):
             record.string = NEW_FAMILY
         elif record.nameID == 4:
             record.string = NEW_FAMILY

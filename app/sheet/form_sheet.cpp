@@ -1,5 +1,6 @@
 #include "sheet/form_sheet.h"
 
+#include <QAbstractButton>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
@@ -100,6 +101,14 @@ Figure pictureOf(const QWidget& window, double maxHeightMm)
 
 const QColor kNotYet(0xC0, 0x00, 0x00);
 
+// The default button's caption as the window shows it ("=" or "计算"), so
+// that the sheet names the button the user has in front of them.
+QString pressCaption(const QWidget& window, const WindowTable& form)
+{
+    const auto* button = window.findChild<QAbstractButton*>(toQString(form.defaultButton));
+    return button ? button->text() : QStringLiteral("=");
+}
+
 Page calculationPage(const QWidget& window, const WindowTable& form, const QDateTime& made)
 {
     Page page = commonPage(made);
@@ -126,8 +135,9 @@ Page calculationPage(const QWidget& window, const WindowTable& form, const QDate
         }
         page.blocks.push_back(std::move(shown));
         if (!anyShown)
-            page.blocks.push_back(
-                Note{SheetText::tr("尚未计算：结果栏为空。输入参数后按“=”，再打印计算单。"), kNotYet});
+            page.blocks.push_back(Note{
+                SheetText::tr("尚未计算：结果栏为空。输入参数后按“%1”，再打印计算单。").arg(pressCaption(window, form)),
+                kNotYet});
     }
 
     Figure figure = pictureOf(window, 60);
@@ -186,8 +196,9 @@ Page quotationPage(const QWidget& window, const WindowTable& form, const QDateTi
     }
     page.blocks.push_back(std::move(price));
     if (!priced)
-        page.blocks.push_back(
-            Note{SheetText::tr("尚未计算价格：价格栏为空。输入各项成本后按“=”，再打印报价单。"), kNotYet});
+        page.blocks.push_back(Note{SheetText::tr("尚未计算价格：价格栏为空。输入各项成本后按“%1”，再打印报价单。")
+                                       .arg(pressCaption(window, form)),
+                                   kNotYet});
 
     page.blocks.push_back(BlankLines{{SheetText::tr("报价人（签字）："), SheetText::tr("客户确认（签字）：")}, 2});
 

@@ -8,8 +8,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,6 +49,21 @@ void addField(QPrintPreviewDialog& dialog, const Field& field)
     });
 }
 
+// Its own size hint leaves an A4 page at a third of its size: the preview
+// takes most of the screen's height, about as wide as a page that tall, and
+// shows the page across its width so that the text can be read.
+void openReadable(QPrintPreviewDialog& dialog, QWidget* parent)
+{
+    QScreen* screen = parent ? parent->screen() : dialog.screen();
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        const int height = free.height() * 9 / 10;
+        const int width = std::min(free.width() * 9 / 10, std::max(dialog.sizeHint().width(), height * 4 / 5));
+        dialog.resize(width, height);
+    }
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) preview->fitToWidth();
+}
+
 }  // namespace
 
 extern "C" Q_DECL_EXPORT bool kestrum_print_preview(QWidget* parent, const QString* title,
@@ -59,6 +76,7 @@ extern "C" Q_DECL_EXPORT bool kestrum_print_preview(QWidget* parent, const QStri
     dialog.setWindowTitle(*title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [paint, context](QPrinter* target) { paint(target, context); });
+    openReadable(dialog, parent);
     if (pendingField) addField(dialog, *std::exchange(pendingField, nullptr));
     dialog.exec();
     return true;

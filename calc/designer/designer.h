@@ -70,8 +70,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 // Hand takes "right" or "left", the spring's winding, which only its drawing shows.
 enum class ValueKind { Number, Grade, Ends, Nu, Load, YesNo, Hand };
 
-// One input of a kind: its key, its Chinese name in messages ("线径" →
-// "线径（d）"), its caption on a form and a sheet ("线径 d"), its unit ("" for
+// One input of a kind: its key, its plain Chinese name ("线径"), its caption
+// on a form, a sheet and in messages ("线径 d"), its unit ("" for
 // a grade id, an end type or a pure number), whether it must be given (an
 // optional field left blank is not given), the kind of value, and what a
 // blank optional box says.

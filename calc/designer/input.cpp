@@ -43,8 +43,45 @@ std::string quotedText(std::string_view text)
 
 using detail::quotedText;
 
+namespace {
+
+// A Chinese input method types full-width forms (１．５, －３, ｅ); they are
+// the same number as their ASCII twins. Anything else non-ASCII is kept, to
+// be refused by the grammar. Empty when there is nothing to fold.
+std::string foldedFullWidth(std::string_view text)
+{
+    std::string out;
+    bool folded = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        if (i + 2 < text.size() && b(0) == 0xEF && (b(1) == 0xBC || b(1) == 0xBD)) {
+            // U+FF01..U+FF5E are ASCII 0x21..0x7E shifted by 0xFEE0.
+            const unsigned code = 0xFF00u + ((b(1) - 0xBCu) << 6) + (b(2) - 0x80u);
+            const char ascii = static_cast<char>(code - 0xFEE0u);
+            if (code >= 0xFF01 && code <= 0xFF5E &&
+                std::string_view("0123456789.+-eE").find(ascii) != std::string_view::npos) {
+                out += ascii;
+                folded = true;
+                i += 3;
+                continue;
+            }
+        }
+        if (i + 2 < text.size() && b(0) == 0xE3 && b(1) == 0x80 && b(2) == 0x80) {  // ideographic space
+            out += ' ';
+            folded = true;
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return folded ? out : std::string();
+}
+
+}  // namespace
+
 std::optional<double> readDecimal(std::string_view text)
 {
+    if (const std::string ascii = foldedFullWidth(text); !ascii.empty()) return readDecimal(ascii);
     const std::string_view t = trimmed(text);
     // The grammar is checked by hand: from_chars would also take "inf" and "nan".
     std::size_t i = 0;
@@ -98,10 +135,14 @@ std::string FieldReader::name(std::string_view key) const
 {
     const InputEntry* f = entry(key);
     if (!f) return std::string(key);
-    // A name that carries its symbol ("扭转角 θ1") is said as it stands; the
-    // others name the key the user types ("线径（d）").
-    if (f->name.find(' ') != std::string_view::npos) return std::string(f->name);
-    return std::string(f->name) + "（" + std::string(key) + "）";
+    // The field as its form labels it, in Chinese with its symbol where it has
+    // one ("线径 d", "座端系数 ν", "材料牌号"), never the key typed on the command
+    // line; a remark in brackets after the caption is left to the form.
+    std::string_view caption = f->caption.empty() ? f->name : f->caption;
+    if (const auto bracket = caption.find("（"); bracket != std::string_view::npos)
+        caption = caption.substr(0, bracket);
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+    return std::string(caption);
 }
 
 std::string FieldReader::subject(std::string_view key) const
@@ -216,7 +257,7 @@ bool FieldReader::zeroOrOne(std::string_view key) const
     const std::string* t = find(key);
     if (!t || trimmed(*t).empty()) return false;
     const auto value = readDecimal(*t);
-    if (!value || (*value != 0 && *value != 1)) refuse(key, name(key) + "须为 0 或 1，收到 " + quotedText(*t));
+    if (!value || (*value != 0 && *value != 1)) refuse(key, subject(key) + "须为 0 或 1，收到 " + quotedText(*t));
     return *value == 1;
 }
 
@@ -258,7 +299,7 @@ void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;
     if (!(C >= 2))
-        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(shortest(C)) + " 小于 2：" + r.name("De") +
+        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(shortest(C)) + " 小于 2：" + r.subject("De") +
                            "须不小于线径的 3 倍（" + text(shortest(3 * d)) + " mm）");
 }
 

@@ -46,7 +46,7 @@ public:
     const Grade& grade() const;                                   // key "grade"
     std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
 
-    std::string name(std::string_view key) const;  // "线径（d）", "扭转角 θ1"
+    std::string name(std::string_view key) const;  // "线径 d", "扭转角 θ1", "材料牌号"
     // The name as the subject of a sentence: a space after a trailing symbol.
     std::string subject(std::string_view key) const;
     [[noreturn]] void refuse(std::string_view key, std::string message) const;

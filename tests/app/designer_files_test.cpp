@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -344,9 +345,11 @@ private slots:
         } else {
             QWidget* calculator = windows_->show("Form9");
             QVERIFY(QTest::qWaitForWindowActive(calculator));
-            for (int i = 0; i < 4; ++i)
-                typeInto(child<QLineEdit>(calculator, QStringLiteral("Text1(%1)").arg(i).toStdString()),
-                         QStringList{"2", "22", "10", "90"}[i]);
+            const QStringList typed = {"2", "22", "10", "90", "180", "25", "25", "25"};
+            for (int i = 0; i < typed.size(); ++i)
+                typeInto(child<QLineEdit>(calculator, QStringLiteral("Text1(%1)").arg(i).toStdString()), typed[i]);
+            // A spring is handed over once the window has computed it.
+            child<QPushButton>(calculator, "Command4")->click();
             QTest::keyClick(calculator, Qt::Key_K, Qt::ControlModifier);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -449,7 +452,8 @@ private slots:
         chosen_ << file;
         QVERIFY(d->session().save());
         const Design kept = d->session().design();
-        d->resize(900, 700);
+        // A size that fits the test screen's free area, which the window keeps inside.
+        d->resize(780, 640);
         closeDesigner();
 
         d = openDesigner();
@@ -458,7 +462,7 @@ private slots:
         QCOMPARE(d->session().filePath(), file);
         QCOMPARE(d->session().design(), kept);
         QVERIFY(!d->session().isModified());
-        QCOMPARE(d->size(), QSize(900, 700));
+        QCOMPARE(d->size(), QSize(780, 640));
         QCOMPARE(d->windowTitle(), QStringLiteral("kept.kestrum - 弹簧设计校核"));
     }
 

@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,7 @@
 #include "designer_ui/chart.h"
 #include "designer_ui/goodman.h"
 #include "designer_ui/open_design.h"
+#include "form_window.h"
 #include "main_window.h"
 #include "material_box.h"
 #include "sheet/sheet_actions.h"
@@ -256,7 +259,7 @@ private slots:
 
         QTest::newRow("compression") << "Form8"
                                      << "Text1" << QStringList{"2", "20", "8", "10", "20"} << ""
-                                     << ""
+                                     << "Command1"
                                      << "compression"
                                      << QStringList{"grade=SWP-A", "d=2", "De=20", "n=8", "L0=", "L1=", "L2="}
                                      << "由压力弹簧窗口带入"
@@ -287,7 +290,7 @@ private slots:
         QTest::newRow("conical, ends typed the other way round, stainless")
             << "Form13"
             << "Text10" << QStringList{"0.8", "9.5", "7.2", "14.5", "35", "28"} << "SUS302、304、316"
-            << ""
+            << "Command1"
             << "conical" << QStringList{"grade=SUS304-WPB", "d=0.8", "De1=9.5", "De2=7.2", "n=14.5", "L0=35", "L1=28"}
             << "已将较大者作为大端外径 De1"
             << "";
@@ -349,6 +352,199 @@ private slots:
         // The calculator is untouched by all this.
         for (int i = 0; i < typed.size(); ++i) QCOMPARE(box(i)->text(), typed[i]);
         QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // Ctrl+K from a calculator that has computed nothing hands nothing over:
+    // it says to compute first, naming its own button, and the design in the
+    // designer stays as it was.
+    void handOverWaitsForAComputedSpring_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("compression") << "Form8"
+                                     << "Text1" << QStringList{"2", "20", "8", "10", "20"};
+        QTest::newRow("extension") << "Form10"
+                                   << "Text1" << QStringList{"1", "10", "10", "5", "10"};
+        QTest::newRow("torsion") << "Form9"
+                                 << "Text1" << QStringList{"2", "22", "10", "90", "180", "25", "25", "25"};
+        QTest::newRow("conical") << "Form13"
+                                 << "Text10" << QStringList{"2", "16", "32", "6", "40", "30"};
+    }
+    void handOverWaitsForAComputedSpring()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, boxes);
+        QFETCH(QStringList, typed);
+        DesignerWindow* designer = openDesigner();
+        KindPage* held = designer->page(designer::compressionKind);
+        const QStringList design = {"grade=SWP-B", "d=3", "De=30", "n=6", "L0=70", "L1=60", "L2=50"};
+        fill(held, design);
+        QVERIFY(held->compute());
+        const designer::Fields before = held->form().fields();
+        messages_.answers = {QStringLiteral("不保存")};  // were it asked, the design could go
+
+        QWidget* calculator = windows_->show(form.toStdString());
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        for (int i = 0; i < typed.size(); ++i)
+            typeInto(child<QLineEdit>(calculator, QStringLiteral("%1(%2)").arg(boxes).arg(i).toStdString()), typed[i]);
+        QTest::keyClick(calculator, Qt::Key_K, Qt::ControlModifier);
+
+        QCOMPARE(messages_.shown.size(), 1);
+        const auto* table = qobject_cast<FormWindow*>(calculator);
+        QVERIFY(table);
+        const QString button = child<QAbstractButton>(calculator, std::string(table->form().defaultButton))->text();
+        QVERIFY2(messages_.shown.front().text.startsWith(QStringLiteral("计算后再校核")),
+                 qPrintable(messages_.texts().join('|')));
+        QVERIFY2(messages_.shown.front().text.contains(QStringLiteral("“%1”").arg(button)), qPrintable(button));
+        QCOMPARE(messages_.shown.front().parent.data(), calculator);
+        // The designer holds what it held, in the tab it showed, still computed.
+        QCOMPARE(designer->page(designer::compressionKind), held);
+        QCOMPARE(designer->tabs()->currentWidget(), held);
+        QCOMPARE(held->form().fields(), before);
+        QVERIFY(held->outcome());
+    }
+
+    // A calculator material that no wire grade stands for leaves the grade to
+    // be chosen: no grade shown, nothing computed, the reason beside the
+    // grade; once a grade is picked, the spring is checked with it.
+    void materialWithoutAGradeLeavesTheGradeToChoose_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("freeLength");  // typed after the grade, when the window had none
+        QTest::newRow("torsion, 白铜") << "Form9"
+                                       << "Text1" << QStringList{"2", "22", "10", "90", "180", "25", "25", "25"}
+                                       << "白铜、铝青铜线"
+                                       << "Command4"
+                                       << "torsion"
+                                       << "";
+        QTest::newRow("extension, SUS631") << "Form10"
+                                           << "Text1" << QStringList{"1", "10", "10", "5", "10"} << "不锈钢SUS631"
+                                           << "Command6"
+                                           << "extension"
+                                           << "";
+        QTest::newRow("conical, 黄铜") << "Form13"
+                                       << "Text10" << QStringList{"2", "16", "32", "6", "40", "30"}
+                                       << "白、黄、铝青铜线"
+                                       << "Command1"
+                                       << "conical"
+                                       << "";
+        QTest::newRow("compression, 铝青铜") << "Form8"
+                                             << "Text1" << QStringList{"2", "20", "8", "10", "20"} << "白、黄、铝青铜线"
+                                             << "Command1"
+                                             << "compression"
+                                             << "60";
+    }
+    void materialWithoutAGradeLeavesTheGradeToChoose()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, boxes);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, material);
+        QFETCH(QString, press);
+        QFETCH(QString, kind);
+        QFETCH(QString, freeLength);
+        const designer::Kind& k = *designer::findKind(kind.toStdString());
+        // The designer showed a grade before: it must not stay.
+        DesignerWindow* designer = openDesigner();
+        designer->page(k)->form().set("grade", QStringLiteral("SWP-B"));
+
+        QWidget* calculator = windows_->show(form.toStdString());
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        for (int i = 0; i < typed.size(); ++i)
+            typeInto(child<QLineEdit>(calculator, QStringLiteral("%1(%2)").arg(boxes).arg(i).toStdString()), typed[i]);
+        auto* combo = child<MaterialBox>(calculator, "Combo1");
+        QVERIFY(combo->findText(material) >= 0);
+        combo->setCurrentIndex(combo->findText(material));
+        child<QPushButton>(calculator, press.toStdString())->click();
+        calculator->activateWindow();
+        messages_.answers = {QStringLiteral("不保存")};
+        QTest::keyClick(calculator, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY2(messages_.shown.isEmpty(), qPrintable(messages_.texts().join('|')));
+
+        KindPage* page = designer->page(k);
+        QCOMPARE(designer->tabs()->currentWidget(), page);
+        auto* grade = qobject_cast<QComboBox*>(page->form().widget("grade"));
+        QCOMPARE(grade->currentIndex(), -1);
+        QCOMPARE(page->form().text("grade"), QString());
+        QVERIFY(!page->outcome());
+        QVERIFY(page->findChild<QTreeWidget*>(QStringLiteral("checks"))->topLevelItemCount() == 0);
+        QVERIFY2(page->form().messageLabel("grade")->text().contains(material),
+                 qPrintable(page->form().messageLabel("grade")->text()));
+
+        // The user picks a grade as a person does, from the keyboard.
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Down);
+        QVERIFY(grade->currentIndex() >= 0);
+        if (!freeLength.isEmpty()) {
+            QVERIFY(!page->outcome());
+            typeInto(page->form().box("L0"), freeLength);
+            QTest::keyClick(page->form().box("L0"), Qt::Key_Return);
+        }
+        QVERIFY(page->outcome());
+        QCOMPARE(toQString(page->outcome()->inputs.front().second), grade->currentData().toString());
+        QVERIFY(page->form().messageLabel("grade")->text().isEmpty());
+    }
+
+    // The extension window's initial tension Po (gf) is the designer's Fi (N),
+    // not the recommended one.
+    void extensionInitialTensionIsCarriedOver()
+    {
+        QWidget* calculator = windows_->show("Form10");
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        // An index of 5, where the window's Po and the designer's recommended
+        // tension lie well apart.
+        const QStringList typed = {"2", "12", "10", "5", "10"};
+        for (int i = 0; i < typed.size(); ++i)
+            typeInto(child<QLineEdit>(calculator, QStringLiteral("Text1(%1)").arg(i).toStdString()), typed[i]);
+        child<QPushButton>(calculator, "Command6")->click();
+        const double po = child<QLineEdit>(calculator, "Text19")->text().toDouble();  // gf
+        QVERIFY(po > 0);
+        QTest::keyClick(calculator, Qt::Key_K, Qt::ControlModifier);
+
+        auto* designer = qobject_cast<DesignerWindow*>(windows_->find(kDesignerWindowName));
+        QVERIFY(designer);
+        KindPage* page = designer->page(designer::extensionKind);
+        QVERIFY(page->outcome());
+        const double fi = po * 9.80665 / 1000;  // N
+        QCOMPARE_LT(std::fabs(page->form().text("Fi").toDouble() - fi), 1e-5 * fi);
+        double shownFi = 0, recommended = 0;
+        for (const designer::Quantity& q : page->outcome()->quantities) {
+            if (q.name() == "Fi") shownFi = q.value;
+            if (q.name() == "tau_i_lo") recommended += q.value / 2;
+            if (q.name() == "tau_i_hi") recommended += q.value / 2;
+        }
+        QCOMPARE_LT(std::fabs(shownFi - fi), 1e-5 * fi);
+        QVERIFY(page->findChild<QLabel*>(QStringLiteral("prefillNote"))->text().contains(QStringLiteral("初拉力Po")));
+        // Not the middle of the recommended range, which is what it was replaced by.
+        const double d = 2, D = 10;
+        const double middle = recommended * M_PI * d * d * d / (8 * D);
+        QVERIFY(std::fabs(middle - fi) > 0.05 * fi);
+    }
+
+    // Full-width figures, as a Chinese input method types them, are the same
+    // numbers in the designer's boxes.
+    void fullWidthFiguresAreTheSameNumbers()
+    {
+        DesignerWindow* designer = openDesigner();
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(designer::torsionKind);
+        designer->tabs()->setCurrentWidget(page);
+        fill(page, {"d=１．５", "De=１８", "n=６", "theta1=９０", "theta2=１２０．５"});
+        QTest::keyClick(page->form().box("theta2"), Qt::Key_Return);
+        QVERIFY2(page->outcome(), qPrintable(page->findChild<QLabel*>(QStringLiteral("summary"))->text()));
+        const auto ascii = designer::evaluate(
+            designer::torsionKind,
+            {{"grade", "SWP-A"}, {"d", "1.5"}, {"De", "18"}, {"n", "6"}, {"theta1", "90"}, {"theta2", "120.5"}});
+        const auto& expected = std::get<designer::Evaluation>(ascii);
+        QCOMPARE(page->outcome()->quantities.size(), expected.quantities.size());
+        for (std::size_t i = 0; i < expected.quantities.size(); ++i)
+            QCOMPARE(page->outcome()->quantities[i].value, expected.quantities[i].value);
     }
 
     // The conical tab: the model it rests on said above the figures, and a
@@ -481,6 +677,46 @@ private slots:
         QCOMPARE_LT(std::fabs(*chart->model()->valueAt(L) - design.R * (design.in.L0 - L)), 1e-9 * design.Fc);
     }
 
+    // The summary counts what failed and what needs a look, and leaves out a
+    // count of none.
+    void summaryLeavesOutAZeroCount_data()
+    {
+        QTest::addColumn<QList<int>>("verdicts");  // 0 pass, 1 warn, 2 fail
+        QTest::addColumn<QString>("said");
+        QTest::newRow("two fail, none warn") << QList<int>{0, 2, 2, 0} << "压缩弹簧：不合格（2 项不合格）";
+        QTest::newRow("one fail, two warn") << QList<int>{1, 2, 1} << "压缩弹簧：不合格（1 项不合格，2 项需注意）";
+        QTest::newRow("warn only") << QList<int>{0, 1} << "压缩弹簧：注意（1 项需注意，其余通过）";
+        QTest::newRow("all pass") << QList<int>{0, 0, 0} << "压缩弹簧：通过（3 项校核全部通过）";
+    }
+    void summaryLeavesOutAZeroCount()
+    {
+        QFETCH(QList<int>, verdicts);
+        QFETCH(QString, said);
+        designer::Evaluation e;
+        e.kind = &designer::compressionKind;
+        for (int v : verdicts) {
+            e.checks.push_back({"index", Verdict(v), {}});
+            e.worst = std::max(e.worst, Verdict(v));
+        }
+        QCOMPARE(summary(e), said);
+    }
+
+    // An optional field left blank is said to be so, with no unit after it,
+    // in the copied results as on the sheet.
+    void blankFieldHasNoUnit()
+    {
+        DesignerWindow* designer = openDesigner();
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(designer::compressionKind);
+        fill(page, {"grade=SWP-A", "d=2", "De=20", "n=8", "L0=60", "L1=50"});
+        QVERIFY(page->compute());
+        designer->findChild<QAction*>(QStringLiteral("copyResults"))->trigger();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("工作长度 L2\t（未给出）\t")));
+        QVERIFY(lines.contains(QStringLiteral("工作长度 L1\t50\tmm")));
+        QVERIFY(lines.contains(QStringLiteral("激振频率 f\t（未给出）\t")));
+    }
+
     // Bad input: the engine's message beside its field, no box, nothing computed.
     void badInputShowsTheMessageBesideTheField_data()
     {
@@ -507,9 +743,23 @@ private slots:
         QStringList inputs = good;
         fill(page, inputs);
         QVERIFY(page->compute());  // a good design first: it must not linger
+        const auto settled = [&] {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            // The chart, the form's column, and every box down to the one the message is for.
+            QList<QRect> places{page->views()->geometry(),
+                                page->findChild<QWidget*>(QStringLiteral("inputsColumn"))->geometry()};
+            for (QWidget* control : page->form().controls()) {
+                places << control->geometry();
+                if (control == page->form().widget(key.toStdString())) break;
+            }
+            return places;
+        };
+        const auto placed = settled();
 
         typeInto(page->form().box(key.toStdString()), text);
         QTest::keyClick(page->form().box(key.toStdString()), Qt::Key_Return);
+        // The message takes room kept for it: the chart and the form stay put.
+        QCOMPARE(settled(), placed);
         for (QString& a : inputs)
             if (a.startsWith(key + '=')) a = key + '=' + text;
         const auto read = designer::readCompression(fieldsOf(inputs));
@@ -545,9 +795,73 @@ private slots:
             pressKey(Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), boxes[i % boxes.size()]);
         }
+        // Up goes back the same way, from the first box to the last, its text selected.
+        typeInto(boxes.back(), QStringLiteral("45"));
+        boxes.front()->setFocus();
+        for (std::size_t i = 1; i <= boxes.size(); ++i) {
+            pressKey(Qt::Key_Up);
+            QLineEdit* expected = boxes[(boxes.size() - i % boxes.size()) % boxes.size()];
+            QCOMPARE(QApplication::focusWidget(), expected);
+            QCOMPARE(expected->selectedText(), expected->text());
+        }
         fill(page, {"d=2", "De=22", "n=10", "theta1=90"});
         pressKey(Qt::Key_Enter);
         QVERIFY(page->outcome());
+
+        // The search tab's boxes travel both ways too.
+        SearchPage* search = designer->searchPage();
+        designer->tabs()->setCurrentWidget(search);
+        const std::vector<QLineEdit*> targets = search->form().boxes();
+        targets[1]->setFocus();
+        pressKey(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), targets[0]);
+    }
+
+    // Esc and Ctrl+W close the designer, as its 文件 menu's 关闭 does.
+    void escapeAndCtrlWClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus");  // where the focus is when the key is pressed
+        QTest::newRow("Esc in a box") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "d";
+        QTest::newRow("Ctrl+W in a box") << int(Qt::Key_W) << int(Qt::ControlModifier) << "d";
+        QTest::newRow("Esc on a drop-down") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "grade";
+        QTest::newRow("Ctrl+W on a drop-down") << int(Qt::Key_W) << int(Qt::ControlModifier) << "grade";
+        QTest::newRow("Esc in the search's list") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "search";
+    }
+    void escapeAndCtrlWClose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        QPointer<DesignerWindow> designer = openDesigner();
+        QVERIFY(QTest::qWaitForWindowActive(designer));
+        KindPage* page = designer->page(designer::compressionKind);
+        if (focus == QLatin1String("search")) {
+            designer->tabs()->setCurrentWidget(designer->searchPage());
+            designer->searchPage()->table()->setFocus();
+        } else {
+            page->form().widget(focus.toStdString())->setFocus();
+        }
+        pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!designer || !designer->isVisible());
+        QVERIFY(!windows_->find(kDesignerWindowName) || !windows_->find(kDesignerWindowName)->isVisible());
+    }
+
+    // The designer opens inside the screen's free area, however small the
+    // screen is against the window it would like to be.
+    void opensInsideTheScreen()
+    {
+        DesignerWindow* designer = openDesigner();
+        QVERIFY(QTest::qWaitForWindowExposed(designer));
+        const QRect free = designer->screen()->availableGeometry();
+        QVERIFY2(free.contains(designer->frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                                          .arg(designer->frameGeometry().width())
+                                                                          .arg(designer->frameGeometry().height())
+                                                                          .arg(designer->frameGeometry().x())
+                                                                          .arg(designer->frameGeometry().y())
+                                                                          .arg(free.width())
+                                                                          .arg(free.height())));
     }
 
     // The search tab lists what springcalc search lists, sorts, and a
@@ -723,6 +1037,61 @@ private slots:
             longest = std::max(longest, dark);
         }
         QVERIFY2(longest > image.width() / 2, qPrintable(QString::number(longest)));
+    }
+
+    // An exported picture larger than the chart on the screen is that chart
+    // enlarged: its print is as much larger as the picture is.
+    void chartPictureScalesItsPrint()
+    {
+        DesignerWindow* designer = openDesigner();
+        KindPage* page = designer->page(designer::compressionKind);
+        fill(page, {"grade=SWP-A", "d=2", "De=20", "n=8", "L0=60", "L1=50", "L2=40"});
+        QVERIFY(page->compute());
+        const ChartModel& m = *page->chart()->model();
+        // The height of the first line of print at the top left: the y axis's name.
+        const auto printHeight = [](const QImage& image) {
+            int first = -1, last = -1;
+            for (int y = 0; y < image.height() / 3; ++y) {
+                bool ink = false;
+                for (int x = 0; x < image.width() / 8 && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+                if (ink && first < 0) first = y;
+                if (ink) last = y;
+                if (!ink && first >= 0) break;
+            }
+            return last - first + 1;
+        };
+        const int small = printHeight(chartImage(m, QSize(600, 350)));
+        const int large = printHeight(chartImage(m, QSize(1200, 700)));
+        QVERIFY2(small > 4, qPrintable(QString::number(small)));
+        QVERIFY2(large >= small * 17 / 10, qPrintable(QStringLiteral("%1 against %2").arg(large).arg(small)));
+    }
+
+    // The shaded zone's name stays off the lines that bound it: inside the
+    // zone when it fits, else beside it.
+    void zoneNameStaysOffItsLines_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("wide zone") << 100.0 << 300.0 << true;
+        QTest::newRow("narrow zone, room before it") << 200.0 << 215.0 << false;
+        QTest::newRow("narrow zone at the plot's left") << 52.0 << 60.0 << false;
+        QTest::newRow("zone of no width") << 150.0 << 150.0 << false;
+    }
+    void zoneNameStaysOffItsLines()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(bool, inside);
+        const QRectF plot(50, 20, 500, 300);
+        const QSizeF text(60, 14);
+        const QRectF box = shadedLabelBox(plot, a, b, text, 4);
+        QCOMPARE(box.size(), text);
+        QVERIFY(box.bottom() <= plot.bottom() && box.top() >= plot.top());
+        QVERIFY(box.left() >= plot.left() && box.right() <= plot.right());
+        const auto crosses = [&](double x) { return box.left() - 4 < x && x < box.right() + 4; };
+        QVERIFY2(!crosses(a) && !crosses(b), qPrintable(QStringLiteral("%1..%2").arg(box.left()).arg(box.right())));
+        QCOMPARE(box.left() > a && box.right() < b, inside);
     }
 
     // A sheet or a picture that cannot be written is not written, and the

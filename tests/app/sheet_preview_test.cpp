@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "sheet/sheet_actions.h"
@@ -31,15 +33,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
 
         QString shownClass, shownTitle;
+        QSize shownSize, freeSize;
+        double pageAcross = 0;  // the page's width over the view's
         // The preview is modal: it is read, and closed, from inside its own loop.
         modalWatch_->expect([&](QWidget* modal) {
             shownClass = QString::fromLatin1(modal->metaObject()->className());
             shownTitle = modal->windowTitle();
+            shownSize = modal->frameGeometry().size();
+            freeSize = modal->screen()->availableGeometry().size();
+            if (auto* view = modal->findChild<QGraphicsView*>()) {
+                QCoreApplication::sendPostedEvents();
+                const QRectF page = view->mapFromScene(view->sceneRect()).boundingRect();
+                pageAcross = page.width() / view->viewport()->width();
+            }
         });
         pressKey(Qt::Key_P, Qt::ControlModifier);
 
         QCOMPARE(shownClass, QStringLiteral("QPrintPreviewDialog"));
         QCOMPARE(shownTitle, QStringLiteral("一般弹簧重量计算"));
+        // Large enough to read: most of the screen's height, the page across the view.
+        QVERIFY2(shownSize.height() >= freeSize.height() * 8 / 10 && shownSize.width() <= freeSize.width() &&
+                     shownSize.height() <= freeSize.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(shownSize.width())
+                                .arg(shownSize.height())
+                                .arg(freeSize.width())
+                                .arg(freeSize.height())));
+        QVERIFY2(pageAcross >= 0.9, qPrintable(QString::number(pageAcross)));
         QVERIFY(isLoaded());
         QVERIFY(messages_.shown.isEmpty());
     }

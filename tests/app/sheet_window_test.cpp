@@ -1,6 +1,7 @@
 // A calculator window's sheet commands, offscreen: Ctrl+P and the right-click
 // menu, the page they make from what the window shows, and the PDF export.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -133,8 +134,14 @@ private slots:
         }
         QVERIFY(inputRows >= int(table.inputs.size()));
 
-        const bool saysNotYet = notes(page).join(QString()).contains(QStringLiteral("尚未计算"));
+        const QString said = notes(page).join(QString());
+        const bool saysNotYet = said.contains(QStringLiteral("尚未计算"));
         QCOMPARE(saysNotYet, !resultsAreInputs(table));
+        if (saysNotYet) {
+            // It names the button to press by its caption in this window ("=" or "计算").
+            const QString button = child<QAbstractButton>(window, std::string(table.defaultButton))->text();
+            QVERIFY2(said.contains(QStringLiteral("按“%1”").arg(button)), qPrintable(button + " / " + said));
+        }
         QVERIFY(messages_.shown.isEmpty());
     }
 

@@ -550,18 +550,18 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
 }
 
 const RefusalCase kRefusals[] = {
-    {"NoLargeEnd", "De1", std::nullopt, "De1", "缺少大端外径（De1）"},
-    {"NoSmallEnd", "De2", std::nullopt, "De2", "缺少小端外径（De2）"},
-    {"SmallEndAsLarge", "De2", "32", "De2", "小端外径（De2）须小于大端外径 De1 = 32 mm，收到 32 mm"},
+    {"NoLargeEnd", "De1", std::nullopt, "De1", "缺少大端外径 De1"},
+    {"NoSmallEnd", "De2", std::nullopt, "De2", "缺少小端外径 De2"},
+    {"SmallEndAsLarge", "De2", "32", "De2", "小端外径 De2 须小于大端外径 De1 = 32 mm，收到 32 mm"},
     {"SmallEndLarger", "De2", "40", "De2", "须小于大端外径"},
     {"SmallIndexBelow2", "De2", "5.9", "De2", "小端旋绕比 C2 = (De2 − d)/d = 1.950 小于 2"},
-    {"FreeAtGivenSolid", "Lc", "40", "L0", "自由长度（L0）须大于并紧长度 Lc = 40.00 mm（图纸给定）"},
+    {"FreeAtGivenSolid", "Lc", "40", "L0", "自由长度 L0 须大于并紧长度 Lc = 40.00 mm（图纸给定）"},
     {"FreeBelowGivenSolid", "Lc", "41", "L0", "须大于并紧长度"},
-    {"SolidZero", "Lc", "0", "Lc", "并紧长度（Lc）须大于 0"},
+    {"SolidZero", "Lc", "0", "Lc", "并紧长度 Lc 须大于 0"},
     {"SolidText", "Lc", "auto", "Lc", "须为一个十进制数"},
     {"WorkingAtFree", "L1", "40", "L1", "L0 > L1 ≥ L2"},
     {"SecondAboveFirst", "L2", "35", "L2", "L0 > L1 ≥ L2"},
-    {"CoilsZero", "n", "0", "n", "有效圈数（n）须大于 0"},
+    {"CoilsZero", "n", "0", "n", "有效圈数 n 须大于 0"},
     {"CylinderKey", "De", "18", "De", "未知的输入项 “De”"},
     {"EndsKey", "ends", "open", "ends", "未知的输入项"},
 };
@@ -593,7 +593,7 @@ TEST(ConicalRefusal, FreeLengthAtTheWorkedOutSolidLength)
     const auto* error = std::get_if<InputError>(&read);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->field, "L0");
-    EXPECT_EQ(error->message, "自由长度（L0）须大于并紧长度 Lc = 12.43 mm：弹簧未受载即已并紧");
+    EXPECT_EQ(error->message, "自由长度 L0 须大于并紧长度 Lc = 12.43 mm：弹簧未受载即已并紧");
     fields.back().second = "12.5";
     EXPECT_TRUE(std::holds_alternative<ConicalInput>(readConical(fields)));
 }

@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "designer/kind.h"
 #include "designer/kinds/compression.h"
@@ -58,7 +60,16 @@ const DecimalCase kDecimals[] = {
     {"BasicHex", "&H10", std::nullopt},
     {"BeyondDouble", "1e999", std::nullopt},
     {"TwoSigns", "+-1", std::nullopt},
-    {"FullWidthDigit", "２", std::nullopt},
+    // A Chinese input method's full-width forms are the same number.
+    {"FullWidthDigit", "２", 2.0},
+    {"FullWidthDecimal", "１．５", 1.5},
+    {"FullWidthSignsAndExponent", "－２．５ｅ＋２", -250.0},
+    {"FullWidthMixedWithAscii", "１2.5", 12.5},
+    {"IdeographicSpacesAround", "\u3000３\u3000", 3.0},
+    {"FullWidthComma", "１，５", std::nullopt},
+    {"FullWidthUnit", "２ｍｍ", std::nullopt},
+    {"FullWidthInfinity", "ｉｎｆ", std::nullopt},
+    {"FullWidthTwoPoints", "１．２．３", std::nullopt},
     {"LineFeedInside", "1\n2", std::nullopt},
 };
 
@@ -147,54 +158,54 @@ using enum Reader;
 
 const RefusalCase kRefusals[] = {
     // compression
-    {"CompressionNoGrade", Compression, "grade", std::nullopt, "grade", "缺少材料牌号（grade）"},
-    {"CompressionUnknownGrade", Compression, "grade", "SWP-Z", "grade", "未知的材料牌号（grade） “SWP-Z”"},
-    {"CompressionNoWire", Compression, "d", std::nullopt, "d", "缺少线径（d）"},
-    {"CompressionBlankWire", Compression, "d", "  ", "d", "缺少线径（d）"},
-    {"CompressionWireNotANumber", Compression, "d", "2mm", "d", "线径（d）须为一个十进制数"},
-    {"CompressionWireZero", Compression, "d", "0", "d", "线径（d）须大于 0"},
-    {"CompressionWireNegative", Compression, "d", "-2", "d", "线径（d）须大于 0，收到 -2"},
-    {"CompressionNoOuterDiameter", Compression, "De", std::nullopt, "De", "缺少外径（De）"},
+    {"CompressionNoGrade", Compression, "grade", std::nullopt, "grade", "缺少材料牌号"},
+    {"CompressionUnknownGrade", Compression, "grade", "SWP-Z", "grade", "未知的材料牌号 “SWP-Z”"},
+    {"CompressionNoWire", Compression, "d", std::nullopt, "d", "缺少线径 d"},
+    {"CompressionBlankWire", Compression, "d", "  ", "d", "缺少线径 d"},
+    {"CompressionWireNotANumber", Compression, "d", "2mm", "d", "线径 d 须为一个十进制数"},
+    {"CompressionWireZero", Compression, "d", "0", "d", "线径 d 须大于 0"},
+    {"CompressionWireNegative", Compression, "d", "-2", "d", "线径 d 须大于 0，收到 -2"},
+    {"CompressionNoOuterDiameter", Compression, "De", std::nullopt, "De", "缺少外径 De"},
     {"CompressionIndexBelow2", Compression, "De", "5.9", "De", "小于 2"},
     // The index as it is, not rounded up to the limit it misses.
     {"CompressionIndexJustBelow2", Compression, "De", "5.999999999999999", "De",
      "旋绕比 C = (De − d)/d = 1.9999999999999996 小于 2"},
-    {"CompressionCoilsZero", Compression, "n", "0", "n", "有效圈数（n）须大于 0"},
-    {"CompressionFreeLengthNegative", Compression, "L0", "-50", "L0", "自由长度（L0）须大于 0"},
+    {"CompressionCoilsZero", Compression, "n", "0", "n", "有效圈数 n 须大于 0"},
+    {"CompressionFreeLengthNegative", Compression, "L0", "-50", "L0", "自由长度 L0 须大于 0"},
     {"CompressionNoWorkingLength", Compression, "L1", std::nullopt, "L1", "缺少工作长度 L1"},
     {"CompressionWorkingAtFree", Compression, "L1", "50", "L1", "L0 > L1 ≥ L2"},
     {"CompressionSecondAboveFirst", Compression, "L2", "45", "L2", "L0 > L1 ≥ L2"},
     {"CompressionSecondNotANumber", Compression, "L2", "3O", "L2", "须为一个十进制数"},
-    {"CompressionUnknownEnds", Compression, "ends", "ground", "ends", "未知的端部型式（ends） “ground”"},
-    {"CompressionSeatingZero", Compression, "nu", "0", "nu", "座端系数（nu）须大于 0"},
+    {"CompressionUnknownEnds", Compression, "ends", "ground", "ends", "未知的端部型式 “ground”"},
+    {"CompressionSeatingZero", Compression, "nu", "0", "nu", "座端系数 ν 须大于 0"},
     {"CompressionUnknownKey", Compression, "Dm", "16", "Dm", "未知的输入项 “Dm”"},
     {"CompressionTorsionKey", Compression, "theta1", "90", "theta1", "未知的输入项"},
-    {"CompressionDynamicTwo", Compression, "dynamic", "2", "dynamic", "工况（dynamic）须为 0 或 1，收到 “2”"},
+    {"CompressionDynamicTwo", Compression, "dynamic", "2", "dynamic", "工况须为 0 或 1，收到 “2”"},
     {"CompressionDynamicHalf", Compression, "dynamic", "0.5", "dynamic", "须为 0 或 1"},
     {"CompressionDynamicWord", Compression, "dynamic", "cyclic", "dynamic", "须为 0 或 1，收到 “cyclic”"},
-    {"CompressionPeenedYes", Compression, "peened", "yes", "peened", "喷丸处理（peened）须为 0 或 1，收到 “yes”"},
+    {"CompressionPeenedYes", Compression, "peened", "yes", "peened", "喷丸处理须为 0 或 1，收到 “yes”"},
     {"CompressionPeenedMinusOne", Compression, "peened", "-1", "peened", "须为 0 或 1"},
-    {"CompressionDriveZero", Compression, "f_drive", "0", "f_drive", "激振频率（f_drive）须大于 0"},
+    {"CompressionDriveZero", Compression, "f_drive", "0", "f_drive", "激振频率 f 须大于 0"},
     {"CompressionDriveNegative", Compression, "f_drive", "-50", "f_drive", "须大于 0"},
     {"CompressionDriveNotANumber", Compression, "f_drive", "50Hz", "f_drive", "须为一个十进制数"},
-    {"CompressionWireTooThin", Compression, "d", "0.005", "d", "线径（d）须在 0.01～100 mm 之间，收到 0.005"},
-    {"CompressionWireTooThick", Compression, "d", "100.5", "d", "线径（d）须在 0.01～100 mm 之间，收到 100.5"},
-    {"CompressionOuterTooLarge", Compression, "De", "2000.5", "De", "外径（De）须不大于 2000 mm，收到 2000.5"},
-    {"CompressionCoilsHuge", Compression, "n", "1e308", "n", "有效圈数（n）须在 1～10000 之间，收到 1e+308"},
-    {"CompressionCoilsBelowOne", Compression, "n", "0.5", "n", "有效圈数（n）须在 1～10000 之间，收到 0.5"},
-    {"CompressionFreeLengthHuge", Compression, "L0", "1e308", "L0", "自由长度（L0）须不大于 100000 mm，收到 1e+308"},
+    {"CompressionWireTooThin", Compression, "d", "0.005", "d", "线径 d 须在 0.01～100 mm 之间，收到 0.005"},
+    {"CompressionWireTooThick", Compression, "d", "100.5", "d", "线径 d 须在 0.01～100 mm 之间，收到 100.5"},
+    {"CompressionOuterTooLarge", Compression, "De", "2000.5", "De", "外径 De 须不大于 2000 mm，收到 2000.5"},
+    {"CompressionCoilsHuge", Compression, "n", "1e308", "n", "有效圈数 n 须在 1～10000 之间，收到 1e+308"},
+    {"CompressionCoilsBelowOne", Compression, "n", "0.5", "n", "有效圈数 n 须在 1～10000 之间，收到 0.5"},
+    {"CompressionFreeLengthHuge", Compression, "L0", "1e308", "L0", "自由长度 L0 须不大于 100000 mm，收到 1e+308"},
     {"CompressionWorkingLengthHuge", Compression, "L1", "100001", "L1", "工作长度 L1 须不大于 100000 mm"},
     {"CompressionSecondLengthHuge", Compression, "L2", "1e6", "L2", "工作长度 L2 须不大于 100000 mm"},
-    {"CompressionSeatingTooSmall", Compression, "nu", "0.05", "nu", "座端系数（nu）须在 0.1～10 之间，收到 0.05"},
-    {"CompressionSeatingTooLarge", Compression, "nu", "11", "nu", "座端系数（nu）须在 0.1～10 之间"},
+    {"CompressionSeatingTooSmall", Compression, "nu", "0.05", "nu", "座端系数 ν 须在 0.1～10 之间，收到 0.05"},
+    {"CompressionSeatingTooLarge", Compression, "nu", "11", "nu", "座端系数 ν 须在 0.1～10 之间"},
     {"CompressionSubnormalWire", Compression, "d", "5e-324", "d", "须在 0.01～100 mm 之间"},
     // extension
-    {"ExtensionNoFreeLength", Extension, "L0", std::nullopt, "L0", "缺少自由长度（L0）"},
+    {"ExtensionNoFreeLength", Extension, "L0", std::nullopt, "L0", "缺少自由长度 L0"},
     {"ExtensionFreeLengthZero", Extension, "L0", "0", "L0", "须大于 0"},
-    {"ExtensionCoilsNegative", Extension, "n", "-1", "n", "圈数（n）须大于 0"},
+    {"ExtensionCoilsNegative", Extension, "n", "-1", "n", "圈数 n 须大于 0"},
     {"ExtensionShorterThanFree", Extension, "L1", "59", "L1", "L0 ≤ L1 ≤ L2"},
     {"ExtensionSecondShorter", Extension, "L2", "65", "L2", "L0 ≤ L1 ≤ L2"},
-    {"ExtensionNegativeTension", Extension, "Fi", "-1", "Fi", "初拉力（Fi）不能为负"},
+    {"ExtensionNegativeTension", Extension, "Fi", "-1", "Fi", "初拉力 Fi 不能为负"},
     {"ExtensionTensionNotANumber", Extension, "Fi", "auto", "Fi", "须为一个十进制数"},
     {"ExtensionIndexBelow2", Extension, "De", "4", "De", "小于 2"},
     {"ExtensionEndsKey", Extension, "ends", "open", "ends", "未知的输入项"},
@@ -203,26 +214,26 @@ const RefusalCase kRefusals[] = {
     {"ExtensionPeenedBlank", Extension, "peened", "", "peened", "不能喷丸处理"},
     {"ExtensionDriveKey", Extension, "f_drive", "50", "f_drive", "未知的输入项"},
     {"ExtensionDynamicTwo", Extension, "dynamic", "2", "dynamic", "须为 0 或 1"},
-    {"ExtensionFreeLengthHuge", Extension, "L0", "140000", "L0", "自由长度（L0）须不大于 100000 mm，收到 140000"},
+    {"ExtensionFreeLengthHuge", Extension, "L0", "140000", "L0", "自由长度 L0 须不大于 100000 mm，收到 140000"},
     {"ExtensionStretchHuge", Extension, "L2", "140000", "L2", "拉伸长度 L2 须不大于 100000 mm"},
-    {"ExtensionTensionHuge", Extension, "Fi", "2e7", "Fi", "初拉力（Fi）须不大于 10000000 N，收到 2e+07"},
-    {"ExtensionCoilsTiny", Extension, "n", "5.1e-307", "n", "圈数（n）须在 1～10000 之间，收到 5.1e-307"},
-    {"ExtensionOuterTooLarge", Extension, "De", "1e300", "De", "外径（De）须不大于 2000 mm"},
+    {"ExtensionTensionHuge", Extension, "Fi", "2e7", "Fi", "初拉力 Fi 须不大于 10000000 N，收到 2e+07"},
+    {"ExtensionCoilsTiny", Extension, "n", "5.1e-307", "n", "圈数 n 须在 1～10000 之间，收到 5.1e-307"},
+    {"ExtensionOuterTooLarge", Extension, "De", "1e300", "De", "外径 De 须不大于 2000 mm"},
     // torsion
     {"TorsionNoAngle", Torsion, "theta1", std::nullopt, "theta1", "缺少扭转角 θ1"},
     {"TorsionAngleZero", Torsion, "theta1", "0", "theta1", "须大于 0"},
     {"TorsionSecondAngleSmaller", Torsion, "theta2", "45", "theta2", "0 < θ1 ≤ θ2"},
-    {"TorsionArborZero", Torsion, "arbor", "0", "arbor", "芯轴直径（arbor）须大于 0"},
+    {"TorsionArborZero", Torsion, "arbor", "0", "arbor", "芯轴直径须大于 0"},
     {"TorsionArborNegative", Torsion, "arbor", "-5", "arbor", "须大于 0"},
     {"TorsionWireNotANumber", Torsion, "d", "two", "d", "须为一个十进制数"},
     {"TorsionIndexBelow2", Torsion, "De", "5", "De", "小于 2"},
     {"TorsionDynamicYes", Torsion, "dynamic", "yes", "dynamic", "须为 0 或 1"},
     {"TorsionPeenedKey", Torsion, "peened", "1", "peened", "未知的输入项"},
-    {"TorsionCoilsTiny", Torsion, "n", "5.1e-307", "n", "圈数（n）须在 1～10000 之间，收到 5.1e-307"},
+    {"TorsionCoilsTiny", Torsion, "n", "5.1e-307", "n", "圈数 n 须在 1～10000 之间，收到 5.1e-307"},
     {"TorsionAngleHuge", Torsion, "theta1", "36001", "theta1", "扭转角 θ1 须不大于 36000°，收到 36001"},
     {"TorsionSecondAngleHuge", Torsion, "theta2", "1e10", "theta2", "扭转角 θ2 须不大于 36000°"},
-    {"TorsionArborHuge", Torsion, "arbor", "1e6", "arbor", "芯轴直径（arbor）须不大于 100000 mm"},
-    {"TorsionWireTooThick", Torsion, "d", "150", "d", "线径（d）须在 0.01～100 mm 之间"},
+    {"TorsionArborHuge", Torsion, "arbor", "1e6", "arbor", "芯轴直径须不大于 100000 mm"},
+    {"TorsionWireTooThick", Torsion, "d", "150", "d", "线径 d 须在 0.01～100 mm 之间"},
     // search
     {"SearchNoFirstLoad", Search, "F1", std::nullopt, "F1", "缺少载荷 F1"},
     {"SearchFirstLoadZero", Search, "F1", "0", "F1", "须大于 0"},
@@ -240,13 +251,13 @@ const RefusalCase kRefusals[] = {
     {"SearchFirstLoadHuge", Search, "F1", "1e8", "F1", "载荷 F1 须不大于 10000000 N"},
     {"SearchSecondLoadHuge", Search, "F2", "1e308", "F2", "载荷 F2 须不大于 10000000 N"},
     {"SearchLengthHuge", Search, "L1", "2e5", "L1", "工作长度 L1 须不大于 100000 mm"},
-    {"SearchDiameterLimitHuge", Search, "De_max", "1e6", "De_max", "最大外径（De_max）须不大于 100000 mm"},
-    {"SearchInnerLimitHuge", Search, "Di_min", "1e6", "Di_min", "最小内径（Di_min）须不大于 100000 mm"},
-    {"SearchLengthLimitHuge", Search, "L0_max", "1e6", "L0_max", "最大自由长度（L0_max）须不大于 100000 mm"},
-    {"SearchToleranceTiny", Search, "ftol", "0.0005", "ftol", "载荷容差（ftol）须在 0.001～1 之间，收到 5e-04"},
-    {"SearchToleranceZero", Search, "ftol", "0", "ftol", "载荷容差（ftol）须在 0.001～1 之间"},
-    {"SearchToleranceHuge", Search, "ftol", "2", "ftol", "载荷容差（ftol）须在 0.001～1 之间"},
-    {"SearchSeatingHuge", Search, "nu", "20", "nu", "座端系数（nu）须在 0.1～10 之间"},
+    {"SearchDiameterLimitHuge", Search, "De_max", "1e6", "De_max", "最大外径须不大于 100000 mm"},
+    {"SearchInnerLimitHuge", Search, "Di_min", "1e6", "Di_min", "最小内径须不大于 100000 mm"},
+    {"SearchLengthLimitHuge", Search, "L0_max", "1e6", "L0_max", "最大自由长度须不大于 100000 mm"},
+    {"SearchToleranceTiny", Search, "ftol", "0.0005", "ftol", "载荷容差须在 0.001～1 之间，收到 5e-04"},
+    {"SearchToleranceZero", Search, "ftol", "0", "ftol", "载荷容差须在 0.001～1 之间"},
+    {"SearchToleranceHuge", Search, "ftol", "2", "ftol", "载荷容差须在 0.001～1 之间"},
+    {"SearchSeatingHuge", Search, "nu", "20", "nu", "座端系数 ν 须在 0.1～10 之间"},
 };
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -271,6 +282,43 @@ TEST(Refusal, RepeatedKeyIsRefused)
     const auto error = refusal(Compression, f);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->field, "d");
+}
+
+// A refusal names its field as the form labels it: in Chinese, with the
+// field's symbol where the label has one, never the key typed on the command
+// line ("材料牌号", not "材料牌号（grade）"; "座端系数 ν", not "座端系数（nu）").
+TEST(Refusal, NamesTheFieldInChineseAsItsFormLabelsIt)
+{
+    std::vector<std::span<const InputEntry>> tables;
+    for (const Kind* kind : kinds()) tables.push_back(kind->inputs);
+    tables.push_back(searchInputs());
+    for (const auto inputs : tables)
+        for (const InputEntry& input : inputs) {
+            const detail::FieldReader reader({}, inputs);
+            const std::string name = reader.name(input.key);
+            const std::string key(input.key);
+            SCOPED_TRACE(key + ": " + name);
+            EXPECT_EQ(name.find("（"), std::string::npos);
+            EXPECT_EQ(std::string_view(input.caption).substr(0, name.size()), name);
+            if (std::string_view(input.caption).find(key) == std::string_view::npos) {
+                EXPECT_EQ(name.find(key), std::string::npos);
+            }
+            // Every refusal of the field says that name.
+            Fields f = {{key, "?"}};
+            for (const InputEntry& other : inputs)
+                if (other.key != input.key) f.emplace_back(other.key, "");
+            const detail::FieldReader strict(f, inputs);
+            try {
+                if (input.value == ValueKind::Grade)
+                    (void)strict.grade();
+                else
+                    (void)strict.required(input.key);
+                ADD_FAILURE() << "accepted";
+            } catch (const detail::Refusal& refusal) {
+                EXPECT_NE(refusal.error.message.find(name), std::string::npos) << refusal.error.message;
+                EXPECT_EQ(refusal.error.message.find("（" + key + "）"), std::string::npos) << refusal.error.message;
+            }
+        }
 }
 
 // What the user typed is quoted with the escapes springcalc uses for names,
@@ -402,10 +450,9 @@ TEST(Reading, EveryListedFieldIsKnownAndEveryRequiredOneMissed)
             if (f.required) {
                 ASSERT_TRUE(missing);
                 EXPECT_EQ(missing->field, f.key);
-                // A name that shows its symbol is not followed by the key as well.
-                const bool hasSymbol = f.name.find(' ') != std::string_view::npos;
-                EXPECT_EQ(missing->message,
-                          "缺少" + std::string(f.name) + (hasSymbol ? "" : "（" + std::string(f.key) + "）"));
+                // Named as the form labels it, without its remark in brackets.
+                const std::string_view caption = f.caption.substr(0, f.caption.find("（"));
+                EXPECT_EQ(missing->message, "缺少" + std::string(caption));
             } else {
                 EXPECT_FALSE(missing) << missing->message;
                 // Listed keys are never refused as unknown.

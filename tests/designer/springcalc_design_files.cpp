@@ -121,7 +121,7 @@ TEST_F(DesignFileCheck, RefusedFilesSayWhyAndPrintNothing)
          "springcalc: cannot open design '" + broken + "': line 3, column 16: malformed JSON: ..."},
         {"check '" + newer + "'", 2,
          "springcalc: cannot open design '" + newer + "': its version 7 is newer than this Kestrum reads (1)\n"},
-        {"check '" + refused + "'", 2, "springcalc: '" + refused + "': 线径（d）..."},
+        {"check '" + refused + "'", 2, "springcalc: '" + refused + "': 线径 d ..."},
         {"check '" + path("missing.kestrum") + "'", 3,
          "springcalc: cannot open design '" + path("missing.kestrum") + "': No such file or directory\n"},
         {"check '" + dir_.string() + "'", 2,

@@ -388,29 +388,27 @@ void PrintTo(const BadCase& c, std::ostream* os)
 
 const BadCase kBad[] = {
     {"UnknownKey", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 Dm=16", "未知的输入项 “Dm”"},
-    {"NotANumber", "check compression grade=SWP-A d=2,0 De=18 n=8 L0=50 L1=40", "线径（d）须为一个十进制数"},
+    {"NotANumber", "check compression grade=SWP-A d=2,0 De=18 n=8 L0=50 L1=40", "线径 d 须为一个十进制数"},
     {"Missing", "check torsion grade=SWP-A d=2 De=18 n=6", "缺少扭转角 θ1"},
     {"UnknownGrade", "check extension grade=X d=2 De=18 n=6 L0=60 L1=70", "未知的材料牌号"},
     {"NoEquals", "check compression grade=SWP-A d", "malformed argument 'd'"},
     {"UnknownKind", "check spiral grade=SWP-A", "unknown kind 'spiral'"},
     {"ConicalEndsSwapped", "check conical grade=SWP-A d=2 De1=16 De2=32 n=6 L0=40 L1=30",
-     "小端外径（De2）须小于大端外径"},
+     "小端外径 De2 须小于大端外径"},
     {"ConicalSolidWhenFree", "curve conical grade=SWP-A d=2 De1=32 De2=16 n=6 L0=40 L1=30 Lc=40",
-     "自由长度（L0）须大于并紧长度"},
+     "自由长度 L0 须大于并紧长度"},
     {"LengthsOutOfOrder", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=55", "L0 > L1 ≥ L2"},
     {"OnePoint", "curve compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 --points 1", "springcalc: "},
     {"CurveBadInput", "curve torsion grade=SWP-A d=2 De=18 n=6 theta1=-5", "须大于 0"},
     {"SearchExtension", "search extension grade=SWP-A F1=50 L1=40 F2=100 L2=30", "compression springs only"},
     {"SearchLoadsOutOfOrder", "search compression grade=SWP-A F1=50 L1=40 F2=40 L2=30", "F2 > F1 > 0"},
     {"SearchUnknownKey", "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 d=2", "未知的输入项 “d”"},
-    {"DynamicTwo", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 dynamic=2", "工况（dynamic）须为 0 或 1"},
-    {"PeenedYes", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 peened=yes",
-     "喷丸处理（peened）须为 0 或 1"},
-    {"DriveZero", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 f_drive=0", "激振频率（f_drive）须大于 0"},
+    {"DynamicTwo", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 dynamic=2", "工况须为 0 或 1"},
+    {"PeenedYes", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 peened=yes", "喷丸处理须为 0 或 1"},
+    {"DriveZero", "check compression grade=SWP-A d=2 De=18 n=8 L0=50 L1=40 f_drive=0", "激振频率 f 须大于 0"},
     {"ExtensionPeened", "check extension grade=SWP-A d=2 De=18 n=10 L0=60 L1=70 dynamic=1 peened=1",
-     "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理（peened）"},
-    {"TorsionDynamicWord", "check torsion grade=SWP-A d=2 De=18 n=6 theta1=90 dynamic=yes",
-     "工况（dynamic）须为 0 或 1"},
+     "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理"},
+    {"TorsionDynamicWord", "check torsion grade=SWP-A d=2 De=18 n=6 theta1=90 dynamic=yes", "工况须为 0 或 1"},
     {"SearchTopZero", "search compression grade=SWP-A F1=50 L1=40 F2=100 L2=30 --top 0", "springcalc: "},
 };
 
@@ -445,7 +443,7 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 
 const HostileCase kHostile[] = {
     {"ExtensionFarTooLong", "extension", "grade=SWP-A d=1 De=10 n=10 L0=140000 L1=140000 L2=140000",
-     "自由长度（L0）须不大于 100000 mm，收到 140000"},
+     "自由长度 L0 须不大于 100000 mm，收到 140000"},
     {"CompressionFreeJustAboveWorking", "compression", "grade=SWP-A d=1 De=10 n=8 L0=20.000000000000004 L1=20 L2=20",
      nullptr},
     {"CompressionFreeJustAboveSolid", "compression", "grade=SWP-A d=2 De=20 n=8 L0=20.000000000000004 L1=20 L2=20",
@@ -453,11 +451,11 @@ const HostileCase kHostile[] = {
     // Free exactly at solid: no working range to take a share of.
     {"CompressionFreeAtSolid", "compression", "grade=SWP-A d=2 De=20 n=8 L0=20 L1=19", nullptr},
     {"CompressionFreeLengthHuge", "compression", "grade=SWP-A d=2 De=18 n=8 L0=1e308 L1=40 L2=35",
-     "自由长度（L0）须不大于 100000 mm"},
+     "自由长度 L0 须不大于 100000 mm"},
     {"CompressionCoilsHuge", "compression", "grade=SWP-A d=2 De=18 n=1e308 L0=50 L1=40 L2=35",
-     "有效圈数（n）须在 1～10000 之间"},
+     "有效圈数 n 须在 1～10000 之间"},
     {"TorsionCoilsTiny", "torsion", "grade=SWP-A d=2 De=18 n=5.1e-307 theta1=30 theta2=90",
-     "圈数（n）须在 1～10000 之间"},
+     "圈数 n 须在 1～10000 之间"},
     {"CompressionWorkingFarBelowZero", "compression", "grade=SWP-A d=2 De=18 n=8 L0=50 L1=-1e308",
      "载荷 F1 超出双精度范围，无法给出，请检查工作长度 L1 = -1e+308"},
     {"CompressionAtEveryLimit", "compression", "grade=SWP-A d=100 De=2000 n=10000 L0=100000 L1=99999 nu=10", nullptr},
@@ -466,7 +464,7 @@ const HostileCase kHostile[] = {
     {"TorsionAtEveryLimit", "torsion", "grade=SWP-A d=100 De=300 n=1 theta1=36000 arbor=100000", nullptr},
     {"TorsionThinAndWide", "torsion", "grade=SWP-A d=0.01 De=2000 n=10000 theta1=1e-300 theta2=36000", nullptr},
     {"EscapedValue", "compression", "grade=SWP-A d=\"$(printf '2\\342\\200\\2561')\" De=18 n=8 L0=50 L1=40",
-     "线径（d）须为一个十进制数，收到 “2\\u202e1”"},
+     "线径 d 须为一个十进制数，收到 “2\\u202e1”"},
 };
 
 // A figure springcalc prints must read back as a finite number ("inf" only for sK).

@@ -333,17 +333,17 @@ std::variant<ConicalInput, InputError> readConical(const Fields& fields)
         in.L2 = r.optional("L2").value_or(in.L1);
         in.Lc = r.optionalPositive("Lc");
         if (!(in.De2 < in.De1))
-            r.refuse("De2", r.name("De2") + "须小于大端外径 De1 = " + text(shortest(in.De1)) + " mm，收到 " +
+            r.refuse("De2", r.subject("De2") + "须小于大端外径 De1 = " + text(shortest(in.De1)) + " mm，收到 " +
                                 text(shortest(in.De2)) + " mm");
         const double C2 = (in.De2 - in.d) / in.d;
         if (!(C2 >= 2))
             r.refuse("De2", "小端旋绕比 C2 = (De2 − d)/d = " + text(detail::fixed(C2, 3)) + " 小于 2：" +
-                                r.name("De2") + "须不小于线径的 3 倍（" + text(shortest(3 * in.d)) + " mm）");
+                                r.subject("De2") + "须不小于线径的 3 倍（" + text(shortest(3 * in.d)) + " mm）");
         if (!(in.L0 > in.L1)) r.refuse("L1", r.subject("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
         if (!(in.L1 >= in.L2)) r.refuse("L2", r.subject("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
         const double Lc = in.Lc ? *in.Lc : solidLength(in.d, in.n + 2, (in.De1 - in.De2) / (2 * in.n));
         if (!(in.L0 > Lc))
-            r.refuse("L0", r.name("L0") + "须大于并紧长度 Lc = " + text(detail::mm(Lc)) +
+            r.refuse("L0", r.subject("L0") + "须大于并紧长度 Lc = " + text(detail::mm(Lc)) +
                                (in.Lc ? "（图纸给定）" : "") + "：弹簧未受载即已并紧");
         detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;

@@ -222,7 +222,7 @@ std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
         // Asked for by name, peening gets its reason rather than "unknown input".
         for (const auto& field : fields)
             if (field.first == "peened")
-                throw detail::Refusal{{"peened", "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理（peened）"}};
+                throw detail::Refusal{{"peened", "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理"}};
         const detail::FieldReader r(fields, kInputs);
         ExtensionInput in;
         in.grade = &r.grade();
