@@ -11,6 +11,7 @@
 
 #include "designer_ui/model.h"
 #include "sheet/face.h"
+#include "uiconfig.h"
 
 namespace kestrum::designer_ui {
 namespace {
