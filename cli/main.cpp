@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "common/platform.h"
 #include "designer_commands.h"
 
 using namespace kestrum::cli;
@@ -33,6 +34,14 @@ int closeStandardOutput(int status)
 
 int main(int argc, char** argv)
 {
+    // The arguments as UTF-8, kept alive for as long as the parser's pointers into them.
+    std::vector<std::string> args = kestrum::platform::startCommandLine(argc, argv);
+    std::vector<char*> argPointers;
+    for (std::string& arg : args) argPointers.push_back(arg.data());
+    argPointers.push_back(nullptr);
+    argc = static_cast<int>(args.size());
+    argv = argPointers.data();
+
     CLI::App app{"Kestrum spring calculators on the command line", "springcalc"};
     app.require_subcommand(1);
     app.set_version_flag("-v,--version", "springcalc " KESTRUM_VERSION);
@@ -99,7 +108,7 @@ int main(int argc, char** argv)
             const kestrum::FormSpec& calculator = formNamed(form);
             std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
             if (!file.empty()) {
-                in.reset(std::fopen(file.c_str(), "rb"));
+                in.reset(kestrum::platform::openStreamToRead(file));
                 if (!in) throwIoError("cannot open", file);
             }
             status = ::kestrum::cli::batch(calculator, in ? in.get() : stdin, stdout, stderr,
