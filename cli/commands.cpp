@@ -5,6 +5,7 @@
 
 #include "common/assignments.h"
 #include "common/numbers.h"
+#include "common/platform.h"
 #include "common/sheet.h"
 #include "registry.h"
 
@@ -12,7 +13,8 @@ namespace kestrum::cli {
 
 void throwIoError(std::string_view doing, std::string_view what)
 {
-    throw IoError{std::string(doing) + " " + std::string(what) + ": " + std::strerror(errno)};
+    throw IoError{std::string(doing) + " " + std::string(what) + ": " +
+                  ::kestrum::platform::reason(::kestrum::platform::failure(errno))};
 }
 
 const FormSpec& formNamed(std::string_view nameOrAlias)

@@ -22,9 +22,10 @@ int closeStandardOutput(int status)
 {
     std::cout.flush();
     const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
-    const int error = errno;
+    const int error = kestrum::platform::failure(errno);
     if (std::fclose(stdout) != 0 || failed) {
-        std::cerr << "springcalc: cannot write standard output: " << std::strerror(failed ? error : errno) << '\n';
+        std::cerr << "springcalc: cannot write standard output: "
+                  << kestrum::platform::reason(failed ? error : kestrum::platform::failure(errno)) << '\n';
         return kIoFailure;
     }
     return status;

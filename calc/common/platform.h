@@ -50,6 +50,10 @@ std::FILE* openStreamToRead(const std::string& path);
 int processId();
 // The C library's words for an errno value.
 std::string reason(int error);
+// The errno value for a call that just failed, given the one the C library
+// set: where that library cannot tell a full disk or a closed pipe from a
+// wrong argument (Wine's), the system's own error says which it was.
+int failure(int libraryError);
 
 // Once, at the start of a command-line program: the standard streams carry
 // bytes exactly as written (no line-end translation), a console shows UTF-8

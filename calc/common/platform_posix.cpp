@@ -85,6 +85,11 @@ std::string reason(int error)
     return std::strerror(error);
 }
 
+int failure(int libraryError)
+{
+    return libraryError;
+}
+
 // Names and streams are bytes already. SIGPIPE keeps its default: a reader
 // that goes away ends the program quietly, as it does any other filter.
 std::vector<std::string> startCommandLine(int argc, char** argv)

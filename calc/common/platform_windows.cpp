@@ -114,46 +114,79 @@ bool isSymlink(const std::string&)
     return false;
 }
 
+// errno from a call's result, told as failure() tells it.
+static int checked(int result)
+{
+    if (result < 0) errno = failure(errno);
+    return result;
+}
+
 int createNew(const std::string& path)
 {
-    return ::_wopen(wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                    _S_IREAD | _S_IWRITE);
+    return checked(
+        ::_wopen(wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE));
 }
 
 int openToRead(const std::string& path)
 {
-    return ::_wopen(wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    return checked(::_wopen(wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
 }
 
 long readSome(int fd, char* data, std::size_t size)
 {
-    return ::_read(fd, data, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX));
+    return checked(::_read(fd, data, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX)));
 }
 
+// Straight to the system: a C library may take a short write on a full disk
+// for an error of its own (Wine's says EINVAL); the system says what it was.
 long writeSome(int fd, const char* data, std::size_t size)
 {
-    return ::_write(fd, data, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX));
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE) return -1;  // errno is EBADF
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
+    if (!::WriteFile(handle, data, chunk, &written, nullptr)) {
+        errno = errnoOf(::GetLastError());
+        return -1;
+    }
+    return static_cast<long>(written);
 }
 
 int syncToDisk(int fd)
 {
-    return ::_commit(fd);
+    return checked(::_commit(fd));
 }
 
 int closeFile(int fd)
 {
-    return ::_close(fd);
+    return checked(::_close(fd));
 }
 
-// Windows files have an attribute, not permissions, and a read-only one is
-// not replaced at all (replaceWith refuses it).
+// Windows files have a read-only attribute, not permissions; replaceWith
+// carries it over.
 void copyPermissions(const std::string&, int) {}
 
+// As on POSIX systems, the folder says whether a name may be replaced, and a
+// read-only file replaced stays read-only: the attribute moves to the new
+// file, since MoveFileExW refuses to replace a read-only file.
 int replaceWith(const std::string& from, const std::string& to)
 {
-    if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
-    return errnoOf(::GetLastError());
+    const std::wstring source = wide(from), target = wide(to);
+    const DWORD old = ::GetFileAttributesW(target.c_str());
+    const bool readOnly = old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY);
+    const DWORD made = ::GetFileAttributesW(source.c_str());
+    if (readOnly) {
+        ::SetFileAttributesW(source.c_str(), made | FILE_ATTRIBUTE_READONLY);
+        ::SetFileAttributesW(target.c_str(), old & ~FILE_ATTRIBUTE_READONLY);
+    }
+    if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+    const DWORD error = ::GetLastError();
+    if (readOnly) {
+        // As it was, and the new file removable again.
+        ::SetFileAttributesW(target.c_str(), old);
+        ::SetFileAttributesW(source.c_str(), made);
+    }
+    return errnoOf(error);
 }
 
 void removeFile(const std::string& path)
@@ -163,7 +196,11 @@ void removeFile(const std::string& path)
 
 std::FILE* openStreamToRead(const std::string& path)
 {
-    return ::_wfopen(wide(path).c_str(), L"rb");
+    std::FILE* stream = ::_wfopen(wide(path).c_str(), L"rb");
+    if (!stream) errno = failure(errno);
+    // A folder is no file to read, whatever the system calls it.
+    if (!stream && statusOf(path).kind == Kind::Folder) errno = EISDIR;
+    return stream;
 }
 
 int processId()
@@ -174,6 +211,13 @@ int processId()
 std::string reason(int error)
 {
     return std::strerror(error);
+}
+
+int failure(int libraryError)
+{
+    if (libraryError != EINVAL) return libraryError;
+    const int system = errnoOf(::GetLastError());
+    return system == EIO ? libraryError : system;
 }
 
 // There is no SIGPIPE here: a write to a reader that went away fails with

@@ -140,25 +140,16 @@ TEST_F(FileNames, NamesThatCannotBeWrittenSayWhyInTheSameWords)
     EXPECT_EQ(platform::openStreamToRead(at("没有的文件.pdf")), nullptr);
 }
 
-// A read-only file. On POSIX systems the folder, not the file, says whether a
-// name may be replaced: the new bytes go in and the file stays read-only.
-// Windows keeps a read-only file from being replaced: the write is refused
-// and the file keeps its bytes. Either way nothing else is left behind.
-TEST_F(FileNames, AReadOnlyFileIsEitherReplacedKeepingItsModeOrKeptWhole)
+// A read-only file is replaced as the folder allows, and stays read-only:
+// the new bytes go in, nothing else is left behind.
+TEST_F(FileNames, AReadOnlyFileIsReplacedAndStaysReadOnly)
 {
     const std::string target = at("只读报价单.pdf");
     ASSERT_EQ(writeFileWhole(target, "old sheet"), std::nullopt);
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(pathOf(target), readOnly);
-    const auto e = writeFileWhole(target, "new sheet");
-#ifdef _WIN32
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->line(), "cannot write '" + target + "': " + platform::reason(EACCES));
-    EXPECT_EQ(readAll(pathOf(target)), "old sheet");
-#else
-    ASSERT_EQ(e, std::nullopt);
-    EXPECT_EQ(readAll(pathOf(target)), "new sheet");
-#endif
+    ASSERT_EQ(writeFileWhole(target, "new sheet, longer"), std::nullopt);
+    EXPECT_EQ(readAll(pathOf(target)), "new sheet, longer");
     EXPECT_EQ(fs::status(pathOf(target)).permissions() & fs::perms::all, readOnly);
     EXPECT_EQ(namesIn(dir_), std::set<std::string>{"只读报价单.pdf"});
 }
