@@ -6,13 +6,15 @@
 #include "common/assignments.h"
 #include "common/boxes.h"
 #include "common/numbers.h"
+#include "common/platform.h"
 #include "registry.h"
 
 namespace kestrum::cli {
 
 void throwIoError(std::string_view doing, std::string_view what)
 {
-    throw IoError{std::string(doing) + " " + std::string(what) + ": " + std::strerror(errno)};
+    throw IoError{std::string(doing) + " " + std::string(what) + ": " +
+                  ::kestrum::platform::reason(::kestrum::platform::failure(errno))};
 }
 
 const WindowTable& formNamed(std::string_view nameOrAlias)

@@ -1,7 +1,5 @@
 #include "designer_commands.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +10,7 @@
 
 #include "commands.h"
 #include "common/assignments.h"
+#include "common/platform.h"
 #include "common/shortest.h"
 #include "csv.h"
 #include "designer/design_file.h"
@@ -107,8 +106,7 @@ void printCheck(const Evaluation& e, bool json, std::ostream& out)
 // kind and either ends in .kestrum or names something that is there.
 bool namesFile(const std::string& arg)
 {
-    struct stat st {};
-    return !findKind(arg) && (arg.ends_with(kDesignExtension) || ::stat(arg.c_str(), &st) == 0);
+    return !findKind(arg) && (arg.ends_with(kDesignExtension) || ::kestrum::platform::statusOf(arg).error == 0);
 }
 
 // A catalogue of designs, one per row: the header names the kind's inputs;
@@ -287,7 +285,7 @@ int DesignerCommands::runCheckBatch(std::ostream& out) const
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
     const std::string file = assignments_.empty() ? std::string() : assignments_.front();
     if (!file.empty()) {
-        in.reset(std::fopen(file.c_str(), "rb"));
+        in.reset(::kestrum::platform::openStreamToRead(file));
         if (!in) throwIoError("cannot open", file);
     }
     out.flush();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "common/platform.h"
 #include "designer_commands.h"
 
 using namespace kestrum::cli;
@@ -21,9 +22,10 @@ int closeStandardOutput(int status)
 {
     std::cout.flush();
     const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
-    const int error = errno;
+    const int error = kestrum::platform::failure(errno);
     if (std::fclose(stdout) != 0 || failed) {
-        std::cerr << "springcalc: cannot write standard output: " << std::strerror(failed ? error : errno) << '\n';
+        std::cerr << "springcalc: cannot write standard output: "
+                  << kestrum::platform::reason(failed ? error : kestrum::platform::failure(errno)) << '\n';
         return kIoFailure;
     }
     return status;
@@ -33,6 +35,14 @@ int closeStandardOutput(int status)
 
 int main(int argc, char** argv)
 {
+    // The arguments as UTF-8, kept alive for as long as the parser's pointers into them.
+    std::vector<std::string> args = kestrum::platform::startCommandLine(argc, argv);
+    std::vector<char*> argPointers;
+    for (std::string& arg : args) argPointers.push_back(arg.data());
+    argPointers.push_back(nullptr);
+    argc = static_cast<int>(args.size());
+    argv = argPointers.data();
+
     CLI::App app{"Kestrum spring calculators on the command line", "springcalc"};
     app.require_subcommand(1);
     app.set_version_flag("-v,--version", "springcalc " KESTRUM_VERSION);
@@ -99,7 +109,7 @@ int main(int argc, char** argv)
             const kestrum::WindowTable& calculator = formNamed(form);
             std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(nullptr, std::fclose);
             if (!file.empty()) {
-                in.reset(std::fopen(file.c_str(), "rb"));
+                in.reset(kestrum::platform::openStreamToRead(file));
                 if (!in) throwIoError("cannot open", file);
             }
             status = ::kestrum::cli::batch(calculator, in ? in.get() : stdin, stdout, stderr,

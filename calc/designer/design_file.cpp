@@ -1,9 +1,5 @@
 #include "designer/design_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "common/platform.h"
 #include "common/quoted.h"
 #include "common/shortest.h"
 
@@ -228,29 +225,29 @@ DesignRead parseDesign(std::string_view bytes, const std::string& path)
 
 DesignRead readDesignFile(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return refusal(path, Problem::CannotOpen, std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return refusal(path, Problem::Folder);
-    if (!S_ISREG(st.st_mode)) return refusal(path, Problem::NotRegular);
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxDesignBytes) return refusal(path, Problem::TooLarge);
+    const platform::Status status = platform::statusOf(path);
+    if (status.error != 0) return refusal(path, Problem::CannotOpen, platform::reason(status.error));
+    if (status.kind == platform::Kind::Folder) return refusal(path, Problem::Folder);
+    if (status.kind != platform::Kind::Regular) return refusal(path, Problem::NotRegular);
+    if (status.size > kMaxDesignBytes) return refusal(path, Problem::TooLarge);
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return refusal(path, Problem::CannotOpen, std::strerror(errno));
-    // A file that grew since stat() is read no further than the limit and one byte.
+    const int fd = platform::openToRead(path);
+    if (fd < 0) return refusal(path, Problem::CannotOpen, platform::reason(errno));
+    // A file that grew since it was looked at is read no further than the limit and one byte.
     std::string bytes(kMaxDesignBytes + 1, '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        const long n = platform::readSome(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error = errno;
-            ::close(fd);
-            return refusal(path, Problem::CannotOpen, std::strerror(error));
+            platform::closeFile(fd);
+            return refusal(path, Problem::CannotOpen, platform::reason(error));
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    platform::closeFile(fd);
     bytes.resize(got);
     return parseDesign(bytes, path);
 }

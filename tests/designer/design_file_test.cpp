@@ -4,10 +4,12 @@
 #include "designer/design_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstring>
@@ -15,7 +17,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "common/platform.h"
 #include "designer/kinds/compression.h"
 
 namespace {
@@ -28,7 +32,7 @@ class DesignFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::path(::testing::TempDir()) / ("design_files_" + std::to_string(::getpid()));
+        dir_ = fs::path(::testing::TempDir()) / ("design_files_" + std::to_string(kestrum::platform::processId()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -242,6 +246,31 @@ TEST(DesignRefusals, MalformedAndUnknownKindMessages)
     EXPECT_EQ(kind.chinese(), "无法打开设计文件“k.kestrum”：未知的弹簧种类“leaf”");
 }
 
+// A design saved under a Chinese name, in a Chinese folder, reads back as
+// saved, and a second save replaces the first under the same name.
+TEST_F(DesignFiles, ChineseFolderAndNameRoundTrip)
+{
+    const std::u8string folder = (dir_ / u8"客户图纸").u8string();
+    fs::create_directory(fs::path(folder));
+    const std::string path = std::string(folder.begin(), folder.end()) + "/压簧 TH-12.kestrum";
+    const Design first = designOf(compressionKind, {{"d", "2"}, {"De", "18"}}, {"上海某厂", "压簧", ""});
+    const Design second = designOf(compressionKind, {{"d", "2.5"}, {"De", "20"}}, {"上海某厂", "压簧", "改线径"});
+    ASSERT_FALSE(writeDesignFile(path, first).has_value());
+    EXPECT_EQ(read(readDesignFile(path)), first);
+    ASSERT_FALSE(writeDesignFile(path, second).has_value());
+    EXPECT_EQ(read(readDesignFile(path)), second);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(folder))) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"压簧 TH-12.kestrum"});
+}
+
+#ifndef _WIN32
+// FIFOs, fork() and size limits are POSIX's; the Windows build checks a
+// folder, a missing file and a read-only one in file_names_test.cpp.
+
 // What is not a readable file is refused before a byte of it is parsed: a
 // folder, a FIFO (opening it would wait for a writer), a missing file, one
 // too large; the file is left as it was.
@@ -319,6 +348,7 @@ TEST_F(DesignFiles, FailedSaveKeepsThePreviousDesign)
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++names;
     EXPECT_EQ(names, 1u);
 }
+#endif
 
 }  // namespace
 
@@ -333,4 +363,3 @@ TEST_F(DesignFiles, ANumberBeyondEveryDoubleIsRefused)
     EXPECT_NE(refused->chinese().find("huge.kestrum"), std::string::npos) << refused->chinese();
     EXPECT_NE(refused->chinese().find("number overflow"), std::string::npos) << refused->chinese();
 }
-

@@ -108,6 +108,7 @@ expected="install the Debian packages needed
 configure
 build
 tests
+Windows build under Wine
 sanitizer build and tests
 fuzz targets, 20 s each
 Debian package and lintian
