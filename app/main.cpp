@@ -34,6 +34,8 @@ int main(int argc, char* argv[])
     // A design named on the command line (a file manager's double-click)
     // opens in the designer, in front of the main window.
     const QStringList files = app.arguments().mid(1);
-    if (!files.isEmpty()) kestrum::designer_ui::openSavedDesign(files.front(), windows, messages, mainWindow);
+    if (!files.isEmpty())
+        kestrum::designer_ui::openSavedDesign(
+            files.front(), [&windows](std::string_view name) { return windows.show(name); }, messages, mainWindow);
     return app.exec();
 }

@@ -102,6 +102,10 @@ class DesignerWindowTest : public QObject, private WindowCases {
     Q_OBJECT
 
     DesignerWindow* openDesigner() { return qobject_cast<DesignerWindow*>(windows_->show(kDesignerWindowName)); }
+    std::function<QWidget*(std::string_view)> showWindow()
+    {
+        return [this](std::string_view name) { return windows_->show(name); };
+    }
 
     // Types a kind's fields as a person would and presses Enter in the last box.
     void fill(KindPage* page, const QStringList& assignments)
@@ -183,7 +187,7 @@ private slots:
         auto* main = new MainWindow(*windows_, Services{messages_, shell_});
         main->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         main->show();
-        auto* opened = qobject_cast<DesignerWindow*>(openSavedDesign(file, *windows_, messages_, main));
+        auto* opened = qobject_cast<DesignerWindow*>(openSavedDesign(file, showWindow(), messages_, main));
         QVERIFY(opened);
         QCOMPARE(opened, windows_->find(kDesignerWindowName));
         QVERIFY(opened->isVisible());
@@ -202,7 +206,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("{\"format\": \"kestrum-design\",\n \"version\": 1,\n \"kind\": \"leaf\"}");
         out.close();
-        QVERIFY(!openSavedDesign(broken, *windows_, messages_, main));
+        QVERIFY(!openSavedDesign(broken, showWindow(), messages_, main));
         QCOMPARE(messages_.texts(),
                  QStringList{QStringLiteral("无法打开设计文件“%1”：未知的弹簧种类“leaf”").arg(broken)});
         QCOMPARE(messages_.shown.front().parent.data(), main);
