@@ -387,17 +387,17 @@ private slots:
         QCOMPARE(handed, weightText(quantity(*page->outcome(), "mass")));
 
         QVERIFY(QTest::qWaitForWindowActive(quotation));
-        const auto specification = [this] {
+        const auto printedSpring = [this] {
             pressKey(Qt::Key_P, Qt::ControlModifier);
             return quotedSpring(dialogs_.previewed.back());
         };
-        QCOMPARE(specification(), QStringLiteral("拉伸弹簧，琴钢线SWP-A，d × De × n：1 × 10 × 10，L0 28 mm"));
+        QCOMPARE(printedSpring(), QStringLiteral("拉伸弹簧，琴钢线SWP-A，d × De × n：1 × 10 × 10，L0 28 mm"));
         typeInto(box(quotation, "Text19(4)"), QStringLiteral("3"));
-        QCOMPARE(specification(), QStringLiteral("<none>"));
+        QCOMPARE(printedSpring(), QStringLiteral("<none>"));
         typeInto(box(quotation, "Text19(4)"), handed);
-        QCOMPARE(specification(), QStringLiteral("拉伸弹簧，琴钢线SWP-A，d × De × n：1 × 10 × 10，L0 28 mm"));
+        QCOMPARE(printedSpring(), QStringLiteral("拉伸弹簧，琴钢线SWP-A，d × De × n：1 × 10 × 10，L0 28 mm"));
         QTest::mouseClick(child<QPushButton>(quotation, "Command1"), Qt::LeftButton);  // 重置
-        QCOMPARE(specification(), QStringLiteral("<none>"));
+        QCOMPARE(printedSpring(), QStringLiteral("<none>"));
         QVERIFY(messages_.shown.isEmpty());
     }
 
