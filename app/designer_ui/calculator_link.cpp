@@ -120,13 +120,6 @@ constexpr WeightMaterialFor kWeightMaterials[] = {
     {"1.4310", "不锈钢线SUS304"},
 };
 
-std::optional<double> quantityOf(const Evaluation& o, std::string_view key)
-{
-    for (const designer::Quantity& q : o.quantities)
-        if (q.name() == key) return q.value;
-    return std::nullopt;
-}
-
 QString inputText(const Evaluation& o, std::string_view key)
 {
     return toQString(designer::fieldText(o.inputs, key));
@@ -142,7 +135,7 @@ std::optional<double> inputNumber(const Evaluation& o, std::string_view key)
 // spring's body coils.
 std::optional<double> totalCoils(const Evaluation& o)
 {
-    if (const auto nt = quantityOf(o, "nt")) return nt;
+    if (const auto nt = o.value("nt")) return nt;
     const auto n = inputNumber(o, "n");
     if (!n) return std::nullopt;
     return o.kind == &designer::extensionKind ? *n + 2 : *n;
@@ -202,7 +195,7 @@ std::optional<QString> fillWeightWindow(QWidget& window, const Evaluation& o)
 
 void fillQuotationWindow(QWidget& window, const Evaluation& o)
 {
-    const auto mass = quantityOf(o, "mass");
+    const auto mass = o.value("mass");
     // To the ten-thousandth of a gram, all the quotation's money values keep.
     const QString weight = mass ? toQString(shortestText(std::round(*mass * 10000) / 10000)) : QString();
     setBox(window, "Text19(4)", weight);

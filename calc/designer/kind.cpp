@@ -52,6 +52,13 @@ const Kind* findKind(std::string_view id)
     return nullptr;
 }
 
+std::optional<double> Evaluation::value(std::string_view key) const
+{
+    for (const Quantity& q : quantities)
+        if (q.name() == key) return q.value;
+    return std::nullopt;
+}
+
 namespace {
 
 bool finite(double v)

@@ -68,6 +68,9 @@ struct Evaluation {
     Verdict worst = Verdict::Pass;
     Curve curve;
     Plot plot;
+
+    // The figure of the quantity of that key; none when this design gives none.
+    std::optional<double> value(std::string_view key) const;
 };
 
 using Evaluated = std::variant<Evaluation, InputError>;

@@ -206,7 +206,7 @@ void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, dou
         ++i;
         auto xv = input(e, m.x);
         if (!xv && i == 2) xv = input(e, marks[0].x);
-        const auto f = quantity(e, m.f);
+        const auto f = e.value(m.f);
         if (!xv || !f) continue;
         if (*xv == lastX) continue;  // L2 not given: one point
         lastX = *xv;
@@ -220,7 +220,7 @@ void diagram(Page& p, const Evaluation& e, bool lengthAxis, const Box& view, dou
         const double nudge = (onLeft ? -1 : 1) / s;
         out.texts.push_back({{px + nudge, py + 1.2 / s},
                              2.5 / s,
-                             std::string(m.fLabel) + "=" + num(*f) + plusMinus(quantity(e, m.tol)) + unit,
+                             std::string(m.fLabel) + "=" + num(*f) + plusMinus(e.value(m.tol)) + unit,
                              Layer::Diagram,
                              side});
         out.texts.push_back(
@@ -273,7 +273,7 @@ std::vector<Requirement> requirements(const Evaluation& e, bool left, double& un
         rows.push_back({"", "（只含弹簧体，两腿长度另加）"});
         rows.push_back({"自由角", num(360 * (n - std::floor(n)), 1) + "°（由圈数小数部分）"});
     }
-    const auto AL0 = quantity(e, "AL0");
+    const auto AL0 = e.value("AL0");
     if (AL0) {
         rows.push_back({"精度等级", "EN 15800 2级"});
         rows.push_back({"", "（±AL0 = " + num(*AL0) + " mm，±AD = " + num(need(e, "AD")) + " mm）"});

@@ -12,17 +12,9 @@
 namespace kestrum::drawing::views {
 // ---------------------------------------------------------------- figures
 
-// A quantity of the evaluation; absent ones are not given for this design.
-std::optional<double> quantity(const Evaluation& e, std::string_view key)
-{
-    for (const designer::Quantity& q : e.quantities)
-        if (q.name() == key) return q.value;
-    return std::nullopt;
-}
-
 double need(const Evaluation& e, std::string_view key)
 {
-    if (const auto v = quantity(e, key)) return *v;
+    if (const auto v = e.value(key)) return *v;
     throw std::logic_error("the design has no " + std::string(key));
 }
 
@@ -202,8 +194,8 @@ Built compressionView(const Evaluation& e, double scale)
     }
     axis(s, 0, L0, 4 / scale);
     s.dimensions.push_back(
-        horizontal({0, -De / 2}, {L0, -De / 2}, -De / 2 - 10 / scale, "", plusMinus(quantity(e, "AL0"))));
-    s.dimensions.push_back(vertical({0, De / 2}, {0, -De / 2}, -10 / scale, "⌀", plusMinus(quantity(e, "AD"))));
+        horizontal({0, -De / 2}, {L0, -De / 2}, -De / 2 - 10 / scale, "", plusMinus(e.value("AL0"))));
+    s.dimensions.push_back(vertical({0, De / 2}, {0, -De / 2}, -10 / scale, "⌀", plusMinus(e.value("AD"))));
     s.dimensions.push_back(vertical({L0, D / 2 - d / 2}, {L0, -(D / 2 - d / 2)}, L0 + 10 / scale, "⌀"));
     wireDimension(s, coil.x(0), D / 2, d, scale);
     return b;

@@ -15,8 +15,6 @@ namespace kestrum::drawing::views {
 
 using designer::Evaluation;
 
-// A quantity of the evaluation; absent ones are not given for this design.
-std::optional<double> quantity(const Evaluation& e, std::string_view key);
 // A quantity or input the drawing cannot do without.
 double need(const Evaluation& e, std::string_view key);
 std::optional<double> input(const Evaluation& e, std::string_view key);
