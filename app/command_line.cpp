@@ -12,7 +12,7 @@ namespace kestrum {
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: kestrum [--help | --version | FILE.kestrum]\n"
+    "Usage: kestrum [--lang zh|en] [--help | --version | FILE.kestrum]\n"
     "       kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
     "       kestrum --drawing designer-KIND|FILE.kestrum -o FILE.pdf|.dxf|.svg [KEY=VALUE]...\n"
     "Kestrum 弹簧设计计算: the spring makers' calculators, each in its own window.\n"
@@ -21,6 +21,10 @@ constexpr char kHelp[] =
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --lang zh|en   speak Chinese or English, whatever the locale or the\n"
+    "                 language chosen in the program's 语言/Language menu;\n"
+    "                 without it, English when the locale's language is\n"
+    "                 English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Chinese\n"
     "  --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
     "                 type the texts into the calculator FORM (as springcalc run\n"
     "                 names it), press its default button once and write its\n"

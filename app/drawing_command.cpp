@@ -14,6 +14,7 @@
 #include "drawing/drawing_output.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/part_drawing.h"
+#include "interface_language.h"
 #include "sheet/sheet_arguments.h"
 #include "style.h"
 
@@ -92,6 +93,7 @@ std::optional<int> runDrawingCommand(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     installLook();
+    applyLanguage(language());
     if (const auto failed = writeDrawing(made.drawing, QString::fromLocal8Bit(output), QStringLiteral("弹簧零件图")))
         return cannotWrite(WriteError{output, failed->toStdString()});
     return 0;

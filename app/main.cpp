@@ -5,6 +5,7 @@
 #include "designer_ui/open_design.h"
 #include "drawing_command.h"
 #include "fonts.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "main_window_art.h"
 #include "sheet_command.h"
@@ -13,6 +14,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The language is chosen first: the sheet and drawing commands speak it too.
+    const kestrum::LanguageArgument lang = kestrum::takeLanguageArgument(argc, argv);
+    if (lang.exitStatus) return *lang.exitStatus;
+    kestrum::setLanguage(kestrum::chooseLanguage(lang.chosen));
     if (const auto status = kestrum::sheet::runSheetCommand(argc, argv)) return *status;
     if (const auto status = kestrum::drawing_ui::runDrawingCommand(argc, argv)) return *status;
     if (const std::optional<int> status = kestrum::commandLineExit(argc, argv)) return *status;
@@ -22,6 +27,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ks.Kestrum"));
     kestrum::installLook();
+    kestrum::applyLanguage(kestrum::language());
 
     kestrum::QtMessageBoxes messages;
     kestrum::DesktopShell shell;

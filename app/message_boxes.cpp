@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <algorithm>
 
+#include "interface_language.h"
 #include "uiconfig.h"
 
 namespace kestrum {
@@ -50,26 +49,6 @@ private:
     }
 };
 
-// Qt's own buttons (the message box's OK) in Chinese, as every other text of
-// the program is. Loaded when the first box is shown, not at start-up: most
-// sessions show none.
-void loadChineseButtonTexts()
-{
-    static const bool loaded = [] {
-        auto* translator = new QTranslator(qApp);
-        if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-            QCoreApplication::installTranslator(translator)) {
-            // Every open window is told; told now, not while the box is up.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            return true;
-        }
-        qWarning("Qt's Chinese translation (qtbase_zh_CN.qm) is missing; its buttons stay in English.");
-        delete translator;
-        return false;
-    }();
-    (void)loaded;
-}
-
 }  // namespace
 
 int titleBarWidth(const QString& title)
@@ -84,7 +63,7 @@ int titleBarWidth(const QString& title)
 
 void QtMessageBoxes::show(QWidget* parent, const QString& text)
 {
-    loadChineseButtonTexts();
+    loadQtOwnTexts();
     TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -92,7 +71,7 @@ void QtMessageBoxes::show(QWidget* parent, const QString& text)
 
 int QtMessageBoxes::ask(QWidget* parent, const QString& text, const QStringList& answers)
 {
-    loadChineseButtonTexts();
+    loadQtOwnTexts();
     TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QList<QAbstractButton*> buttons;

@@ -14,6 +14,7 @@
 #include "common/safe_write.h"
 #include "designer_ui/designer_sheet.h"
 #include "form_window.h"
+#include "interface_language.h"
 #include "qt_text.h"
 #include "quote/order_total.h"
 #include "registry.h"
@@ -198,6 +199,7 @@ std::optional<int> runSheetCommand(int argc, char** argv)
         int qtArgc = 1;
         QApplication app(qtArgc, argv);
         installLook();
+        applyLanguage(language());
 
         const Page page = kind->make(form, assignments);
         QString reason;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "common/language.h"
 #include "common/platform.h"
 #include "designer_commands.h"
 
@@ -35,6 +36,9 @@ int closeStandardOutput(int status)
 
 int main(int argc, char** argv)
 {
+    // Sentences and refusals in the locale's language; the columns, keys and
+    // figures are the same in every language.
+    kestrum::setLanguage(kestrum::languageOfLocale());
     // The arguments as UTF-8, kept alive for as long as the parser's pointers into them.
     std::vector<std::string> args = kestrum::platform::startCommandLine(argc, argv);
     std::vector<char*> argPointers;

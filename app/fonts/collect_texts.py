@@ -3,15 +3,15 @@
 
 Usage: collect_texts.py OUTPUT FOLDER...
 
-Reads every C++ source, header and SVG drawing under each FOLDER, at any
-depth, and writes the characters they use to OUTPUT, sorted, one line. The
+Reads every C++ source, header, SVG drawing and translation (.ts) under
+each FOLDER, at any depth, and writes the characters they use to OUTPUT, sorted, one line. The
 file is rewritten only when the set changes, so that an edit that adds no
 new character leaves the cut face, and everything built on it, as it is.
 """
 import os
 import sys
 
-SUFFIXES = (".cpp", ".h", ".svg")
+SUFFIXES = (".cpp", ".h", ".svg", ".ts")
 
 
 def characters(folders):

@@ -9,11 +9,25 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 namespace kestrum::testing {
+
+// The programs the tests start speak Chinese, whatever the locale of whoever
+// runs the tests and whatever language their own desktop settings chose: a
+// test that wants English says so on its command line (LANG=en_US.UTF-8 ...).
+inline const bool kChineseByDefault = [] {
+    unsetenv("LANGUAGE");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C.UTF-8", 1);
+    if (!std::getenv("XDG_CONFIG_HOME"))
+        setenv("XDG_CONFIG_HOME", (::testing::TempDir() + "kestrum-test-config").c_str(), 1);
+    return true;
+}();
 
 struct Outcome {
     std::string out;
