@@ -6,8 +6,13 @@
 #include <QSettings>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <sys/stat.h>
+#endif
 
 namespace kestrum {
 namespace {
@@ -17,6 +22,29 @@ constexpr char kSettingsKey[] = "language";
 QSettings settings()
 {
     return QSettings(QStringLiteral("Kestrum"), QStringLiteral("kestrum"));
+}
+
+// Whether a choice may have been remembered at all. QSettings' first use
+// costs a millisecond of start-up, in which the main window is not drawn; on
+// the desktops that keep settings in a file under XDG_CONFIG_HOME (or
+// ~/.config) a missing file means no choice was ever made.
+bool mayHaveRemembered()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::string folder;
+    if (config && *config == '/')
+        folder = config;
+    else if (home && *home)
+        folder = std::string(home) + "/.config";
+    else
+        return true;
+    struct stat status {};
+    return ::stat((folder + "/Kestrum/kestrum.conf").c_str(), &status) == 0;
+#else
+    return true;
+#endif
 }
 
 // Installed only while English is spoken; nothing is read for Chinese.
@@ -66,6 +94,7 @@ LanguageArgument takeLanguageArgument(int& argc, char** argv)
 
 std::optional<Language> rememberedLanguage()
 {
+    if (!mayHaveRemembered()) return std::nullopt;
     const QString name = settings().value(QLatin1String(kSettingsKey)).toString();
     Language language{};
     if (parseLanguage(name.toStdString(), language)) return language;
