@@ -36,6 +36,7 @@ std::string quotedText(std::string_view text)
 {
     // Escaped as springcalc escapes the names it quotes, so that a hostile
     // value cannot reverse, split or corrupt the line it is shown in.
+    if (language() == Language::English) return quoted(text, QuoteStyle{"\"", "\"", 40, "..."});
     return quoted(text, QuoteStyle{"“", "”", 40, "…"});
 }
 
