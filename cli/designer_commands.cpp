@@ -311,8 +311,8 @@ void grades(bool json, std::ostream& out)
     out << "id\tname\tG_MPa\tE_MPa\tdensity_g_cm3\tRm_MPa\td_mm\n";
     for (const Grade& g : designer::grades()) {
         // Rm falls as d grows: its range runs from the thickest wire's to the thinnest's.
-        out << g.id << '\t' << tableText(g.name) << '\t' << wholeMegapascals(g.G()) << '\t' << wholeMegapascals(g.E()) << '\t'
-            << shortestText(g.rho) << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t'
+        out << g.id << '\t' << tableText(g.name) << '\t' << wholeMegapascals(g.G()) << '\t' << wholeMegapascals(g.E())
+            << '\t' << shortestText(g.rho) << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t'
             << shortestText(g.dmin) << '-' << shortestText(g.dmax) << '\n';
     }
 }

@@ -368,7 +368,8 @@ std::string DesignFileError::chinese() const
             why = KTR("designer", "文件没有有效的版本号");
             break;
         case Problem::NewerVersion:
-            why = filled(KTR("designer", "文件版本 %1 比本程序能读的版本 %2 新"), {detail, std::to_string(kDesignVersion)});
+            why = filled(KTR("designer", "文件版本 %1 比本程序能读的版本 %2 新"),
+                         {detail, std::to_string(kDesignVersion)});
             break;
         case Problem::UnknownKind:
             why = detail.empty() ? std::string(KTR("designer", "文件没有注明弹簧种类"))

@@ -17,7 +17,7 @@ namespace kestrum::designer {
 
 enum class Verdict { Pass, Warn, Fail };
 
-std::string_view verdictName(Verdict v);     // "PASS", "WARN", "FAIL"
+std::string_view verdictName(Verdict v);  // "PASS", "WARN", "FAIL"
 // The verdict as a reader sees it, in the language spoken: "通过", "注意",
 // "不合格" in Chinese.
 std::string_view verdictChinese(Verdict v);

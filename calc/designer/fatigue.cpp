@@ -97,7 +97,8 @@ bool cycleAskedFor(const Fields& fields)
 
 std::span<const SwitchChoice> switchChoices(ValueKind kind)
 {
-    static constexpr SwitchChoice kLoad[] = {{"0", KTEXT("designer", "静载荷")}, {"1", KTEXT("designer", "循环载荷 (10⁷ 次)")}};
+    static constexpr SwitchChoice kLoad[] = {{"0", KTEXT("designer", "静载荷")},
+                                             {"1", KTEXT("designer", "循环载荷 (10⁷ 次)")}};
     static constexpr SwitchChoice kYesNo[] = {{"0", KTEXT("designer", "否")}, {"1", KTEXT("designer", "是")}};
     if (kind == ValueKind::Load) return kLoad;
     if (kind == ValueKind::YesNo) return kYesNo;
@@ -134,7 +135,8 @@ Check fatigueCheck(const Fatigue& f, FatigueBody body, Say wording)
             break;
         case Endurance::BelowMean:
             say(c.sentence,
-                KTR("designer", "抗剪强度 Ssu = %1 不大于耐久数据的平均应力 Ssm = %2，超出耐久数据的适用范围，未给出疲劳安全系数"),
+                KTR("designer",
+                    "抗剪强度 Ssu = %1 不大于耐久数据的平均应力 Ssm = %2，超出耐久数据的适用范围，未给出疲劳安全系数"),
                 mpa(f.Ssu), mpa(f.Ssm));
             break;
     }
@@ -159,13 +161,15 @@ Check peeningCheck(double d, double C, double m, Say wording)
     if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     // Each of the three conditions is a clause of its own, filled in the sentence.
-    const detail::Phrase wire = {thick ? KTR("designer", "线径 d = %1 mm 大于 1 mm") : KTR("designer", "线径 d = %1 mm 不大于 1 mm"),
-                                 detail::shortest(d)};
-    const detail::Phrase index = {open ? KTR("designer", "旋绕比 C = %1 小于 15") : KTR("designer", "旋绕比 C = %1 不小于 15"),
-                                  detail::fixed(C, 2)};
-    const detail::Phrase space = {wide ? KTR("designer", "自由状态圈间间隙 %1 大于线径")
-                                       : KTR("designer", "自由状态圈间间隙 %1 不大于线径"),
-                                  mm(gap)};
+    const detail::Phrase wire = {
+        thick ? KTR("designer", "线径 d = %1 mm 大于 1 mm") : KTR("designer", "线径 d = %1 mm 不大于 1 mm"),
+        detail::shortest(d)};
+    const detail::Phrase index = {
+        open ? KTR("designer", "旋绕比 C = %1 小于 15") : KTR("designer", "旋绕比 C = %1 不小于 15"),
+        detail::fixed(C, 2)};
+    const detail::Phrase space = {
+        wide ? KTR("designer", "自由状态圈间间隙 %1 大于线径") : KTR("designer", "自由状态圈间间隙 %1 不大于线径"),
+        mm(gap)};
     detail::say(c.sentence,
                 c.verdict == Verdict::Pass ? KTR("designer", "%1，%2，%3，弹丸能打到簧圈内侧")
                                            : KTR("designer", "%1，%2，%3，弹丸难以打到簧圈内侧，喷丸效果没有保证"),
@@ -178,11 +182,12 @@ Check resonanceCheck(double fe, double fDrive, Say wording)
     const double ratio = feRatio(fe, fDrive);
     Check c{"resonance", ratio >= 13 ? Verdict::Pass : Verdict::Warn, {}};
     if (wording == Say::VerdictOnly) return c;
-    detail::say(c.sentence,
-                c.verdict == Verdict::Pass
-                    ? KTR("designer", "固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，不小于 13 倍")
-                    : KTR("designer", "固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，小于 13 倍，簧圈可能颤振（共振）"),
-                detail::fixed(fe, 1), detail::shortest(fDrive), belowLimit(ratio, 13, 1));
+    detail::say(
+        c.sentence,
+        c.verdict == Verdict::Pass
+            ? KTR("designer", "固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，不小于 13 倍")
+            : KTR("designer", "固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，小于 13 倍，簧圈可能颤振（共振）"),
+        detail::fixed(fe, 1), detail::shortest(fDrive), belowLimit(ratio, 13, 1));
     return c;
 }
 

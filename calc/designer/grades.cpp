@@ -29,9 +29,15 @@ constexpr Allowables kCopper{0.40, 0.45, 0.35, 0.55, 0.30, 0.60};
 
 }  // namespace
 
-double Grade::Rm(double d) const { return a - b * std::log10(d); }
+double Grade::Rm(double d) const
+{
+    return a - b * std::log10(d);
+}
 
-std::span<const Grade> grades() { return kGrades; }
+std::span<const Grade> grades()
+{
+    return kGrades;
+}
 
 const Grade* findGrade(std::string_view id)
 {
@@ -43,9 +49,12 @@ const Grade* findGrade(std::string_view id)
 const Allowables& allowables(GradeGroup group)
 {
     switch (group) {
-        case Steel: return kSteel;
-        case Stainless: return kStainless;
-        case Copper: break;
+        case Steel:
+            return kSteel;
+        case Stainless:
+            return kStainless;
+        case Copper:
+            break;
     }
     return kCopper;
 }

@@ -263,7 +263,8 @@ bool FieldReader::zeroOrOne(std::string_view key) const
     const std::string* t = find(key);
     if (!t || trimmed(*t).empty()) return false;
     const auto value = readDecimal(*t);
-    if (!value || (*value != 0 && *value != 1)) refuseAbout(key, KTR("designer", "%1须为 0 或 1，收到 %2"), quotedText(*t));
+    if (!value || (*value != 0 && *value != 1))
+        refuseAbout(key, KTR("designer", "%1须为 0 或 1，收到 %2"), quotedText(*t));
     return *value == 1;
 }
 

@@ -97,7 +97,8 @@ InputError refusedAsNonFinite(const Kind& kind, const Fields& fields, const std:
         if (v && std::fabs(*v) > largest) largest = std::fabs(*v), culprit = &input;
     }
     // "载荷 F1 超出…": in Chinese a space after a trailing symbol, as in the checks' sentences.
-    const bool symbol = language() == Language::Chinese && !what.empty() && static_cast<unsigned char>(what.back()) < 0x80;
+    const bool symbol =
+        language() == Language::Chinese && !what.empty() && static_cast<unsigned char>(what.back()) < 0x80;
     const std::string subject = what + (symbol ? " " : "");
     if (!culprit) return {{}, filled(KTR("designer", "按这些输入算得的%1超出双精度范围，无法给出"), {subject})};
     const double v = *readDecimal(fieldText(fields, culprit->key));

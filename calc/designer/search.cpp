@@ -12,16 +12,60 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
-    {"F1", KTEXT("designer", "载荷 F1"), KTEXT("designer", "载荷 F1"), "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
-    {"L1", KTEXT("designer", "工作长度 L1"), KTEXT("designer", "工作长度 L1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"F2", KTEXT("designer", "载荷 F2"), KTEXT("designer", "载荷 F2"), "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
-    {"L2", KTEXT("designer", "工作长度 L2"), KTEXT("designer", "工作长度 L2"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"De_max", KTEXT("designer", "最大外径"), KTEXT("designer", "最大外径"), "mm", false, ValueKind::Number, KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
-    {"Di_min", KTEXT("designer", "最小内径"), KTEXT("designer", "最小内径"), "mm", false, ValueKind::Number, KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
-    {"L0_max", KTEXT("designer", "最大自由长度"), KTEXT("designer", "最大自由长度"), "mm", false, ValueKind::Number, KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
+    {"F1",
+     KTEXT("designer", "载荷 F1"),
+     KTEXT("designer", "载荷 F1"),
+     "N",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kLoadMax},
+    {"L1",
+     KTEXT("designer", "工作长度 L1"),
+     KTEXT("designer", "工作长度 L1"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kLengthMax},
+    {"F2",
+     KTEXT("designer", "载荷 F2"),
+     KTEXT("designer", "载荷 F2"),
+     "N",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kLoadMax},
+    {"L2",
+     KTEXT("designer", "工作长度 L2"),
+     KTEXT("designer", "工作长度 L2"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kLengthMax},
+    {"De_max", KTEXT("designer", "最大外径"), KTEXT("designer", "最大外径"), "mm", false, ValueKind::Number,
+     KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
+    {"Di_min", KTEXT("designer", "最小内径"), KTEXT("designer", "最小内径"), "mm", false, ValueKind::Number,
+     KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
+    {"L0_max", KTEXT("designer", "最大自由长度"), KTEXT("designer", "最大自由长度"), "mm", false, ValueKind::Number,
+     KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
     {"ends", KTEXT("designer", "端部型式"), KTEXT("designer", "端部型式"), "", false, ValueKind::Ends},
-    {"nu", KTEXT("designer", "座端系数"), KTEXT("designer", "座端系数 ν"), "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
-    {"ftol", KTEXT("designer", "载荷容差"), KTEXT("designer", "载荷容差"), "", false, ValueKind::Number, KTEXT("designer", "不填为 0.05"), 0.001, 1},
+    {"nu",
+     KTEXT("designer", "座端系数"),
+     KTEXT("designer", "座端系数 ν"),
+     "",
+     false,
+     ValueKind::Nu,
+     {},
+     kNuMin,
+     kNuMax},
+    {"ftol", KTEXT("designer", "载荷容差"), KTEXT("designer", "载荷容差"), "", false, ValueKind::Number,
+     KTEXT("designer", "不填为 0.05"), 0.001, 1},
 };
 
 constexpr double kWireDiameters[] = {
@@ -189,7 +233,8 @@ std::string emptyReason(const SearchResult& r)
 std::string emptyReasonChinese(const SearchResult& r)
 {
     const auto [limit, count] = worstLimit(r);
-    if (r.candidates == 0) return std::string(KTR("designer", "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径"));
+    if (r.candidates == 0)
+        return std::string(KTR("designer", "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径"));
     std::string name;
     if (isCheck(limit))
         name = filled(KTR("designer", "%1校核"), {tableText(compressionKind.check(limit)->label)});

@@ -112,7 +112,9 @@ Check stressCheck(std::string_view id, double stress, double allowed, const Stre
     if (capAtWarn && v == Verdict::Fail) v = Verdict::Warn;
     Check c{std::string(id), v, {}};
     if (mode == Say::VerdictOnly) return c;
-    const std::string_view pattern = stress / allowed > 1.0 ? words.over : v == Verdict::Warn ? words.near : words.within;
+    const std::string_view pattern = stress / allowed > 1.0 ? words.over
+                                     : v == Verdict::Warn   ? words.near
+                                                            : words.within;
     say(c.sentence, translated("designer", pattern), mpa(stress), mpa(allowed), percent(stress / allowed));
     return c;
 }

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "common/language.h"
-
 #include "designer/designer.h"
 #include "designer/grades.h"
 
@@ -27,12 +26,30 @@ struct Figure {
     std::string_view unit = {};
 };
 
-inline Figure fixed(double v, int decimals) { return {v, decimals}; }
-inline Figure shortest(double v) { return {v, -1}; }
-inline Figure mpa(double v) { return {v, 1, " MPa"}; }
-inline Figure mm(double v) { return {v, 2, " mm"}; }
-inline Figure newton(double v) { return {v, 2, " N"}; }
-inline Figure percent(double ratio) { return {ratio * 100, 1, "%"}; }
+inline Figure fixed(double v, int decimals)
+{
+    return {v, decimals};
+}
+inline Figure shortest(double v)
+{
+    return {v, -1};
+}
+inline Figure mpa(double v)
+{
+    return {v, 1, " MPa"};
+}
+inline Figure mm(double v)
+{
+    return {v, 2, " mm"};
+}
+inline Figure newton(double v)
+{
+    return {v, 2, " N"};
+}
+inline Figure percent(double ratio)
+{
+    return {ratio * 100, 1, "%"};
+}
 
 // A short phrase put in a sentence's place: its pattern, already in the
 // language spoken, with one figure for its %1 ("（相邻两圈错开 δ = %1 叠放）").
@@ -109,6 +126,9 @@ Check indexCheck(double C, Say wording, std::string_view name = KTEXT("designer"
 Check gradeRangeCheck(const Grade& grade, double d, double Rm, Say wording);
 
 // The i-th of `points` evenly spaced abscissas from 0 to end; the last is end exactly.
-inline double curveStep(double end, int i, int points) { return i == points - 1 ? end : end * i / (points - 1); }
+inline double curveStep(double end, int i, int points)
+{
+    return i == points - 1 ? end : end * i / (points - 1);
+}
 
 }  // namespace kestrum::designer::detail

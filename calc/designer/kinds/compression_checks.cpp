@@ -72,9 +72,10 @@ Check bucklingCheck(const CompressionDesign& s, Say wording)
         return c;
     }
     const std::string_view pattern =
-        v == Verdict::Pass   ? KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3")
-        : v == Verdict::Warn ? KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，接近失稳")
-                             : KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，会失稳，需加导杆或导套");
+        v == Verdict::Pass ? KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3")
+        : v == Verdict::Warn
+            ? KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，接近失稳")
+            : KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，会失稳，需加导杆或导套");
     say(c.sentence, pattern, mm(s.s2), mm(s.sK), detail::percent(s.s2 / s.sK));
     return c;
 }
@@ -92,10 +93,12 @@ Check workingRangeCheck(const CompressionDesign& s, Say wording)
                     mm(s.sc));
         return c;
     }
-    detail::say(c.sentence,
-                low && high ? KTR("designer", "变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，在 20%～80% 的线性范围内")
-                            : KTR("designer", "变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，超出 20%～80% 的线性范围"),
-                mm(s.s1), mm(s.s2), mm(s.sc), percent(s.s1 / s.sc), percent(s.s2 / s.sc));
+    detail::say(
+        c.sentence,
+        low && high
+            ? KTR("designer", "变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，在 20%～80% 的线性范围内")
+            : KTR("designer", "变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，超出 20%～80% 的线性范围"),
+        mm(s.s1), mm(s.s2), mm(s.sc), percent(s.s1 / s.sc), percent(s.s2 / s.sc));
     return c;
 }
 
@@ -120,7 +123,8 @@ Check toleranceCheck(const CompressionDesign& s, Say wording)
     };
     if (!(4 <= s.C && s.C <= 20)) add(KTR("designer", "旋绕比 C = %1 不在 4～20 内"), detail::fixed(s.C, 2));
     if (!(in.n >= 2)) add(KTR("designer", "有效圈数 n = %1 小于 2"), detail::shortest(in.n));
-    if (!(0.07 <= in.d && in.d <= 16)) add(KTR("designer", "线径 d = %1 mm 不在 0.07～16 mm 内"), detail::shortest(in.d));
+    if (!(0.07 <= in.d && in.d <= 16))
+        add(KTR("designer", "线径 d = %1 mm 不在 0.07～16 mm 内"), detail::shortest(in.d));
     if (!(0.63 <= s.D && s.D <= 200)) add(KTR("designer", "中径 D = %1 不在 0.63～200 mm 内"), mm(s.D));
     if (!(in.L0 <= 630)) add(KTR("designer", "自由长度 L0 = %1 大于 630 mm"), mm(in.L0));
     detail::say(c.sentence, KTR("designer", "%1，超出 EN 15800 的适用范围，未给出公差"), why);

@@ -18,14 +18,64 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
-    {"d", KTEXT("designer", "线径"), KTEXT("designer", "线径 d"), "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
-    {"De1", KTEXT("designer", "大端外径"), KTEXT("designer", "大端外径 De1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"De2", KTEXT("designer", "小端外径"), KTEXT("designer", "小端外径 De2"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"n", KTEXT("designer", "有效圈数"), KTEXT("designer", "有效圈数 n"), "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
-    {"L0", KTEXT("designer", "自由长度"), KTEXT("designer", "自由长度 L0"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L1", KTEXT("designer", "工作长度 L1"), KTEXT("designer", "工作长度 L1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L2", KTEXT("designer", "工作长度 L2"), KTEXT("designer", "工作长度 L2"), "mm", false, ValueKind::Number, KTEXT("designer", "不填同 L1"), -kNoLimit, kLengthMax},
-    {"Lc", KTEXT("designer", "并紧长度"), KTEXT("designer", "并紧长度 Lc"), "mm", false, ValueKind::Number, KTEXT("designer", "不填按圈径计算"), -kNoLimit, kLengthMax},
+    {"d",
+     KTEXT("designer", "线径"),
+     KTEXT("designer", "线径 d"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     kWireMin,
+     kWireMax},
+    {"De1",
+     KTEXT("designer", "大端外径"),
+     KTEXT("designer", "大端外径 De1"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kDiameterMax},
+    {"De2",
+     KTEXT("designer", "小端外径"),
+     KTEXT("designer", "小端外径 De2"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kDiameterMax},
+    {"n",
+     KTEXT("designer", "有效圈数"),
+     KTEXT("designer", "有效圈数 n"),
+     "",
+     true,
+     ValueKind::Number,
+     {},
+     kCoilsMin,
+     kCoilsMax},
+    {"L0",
+     KTEXT("designer", "自由长度"),
+     KTEXT("designer", "自由长度 L0"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kLengthMax},
+    {"L1",
+     KTEXT("designer", "工作长度 L1"),
+     KTEXT("designer", "工作长度 L1"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kLengthMax},
+    {"L2", KTEXT("designer", "工作长度 L2"), KTEXT("designer", "工作长度 L2"), "mm", false, ValueKind::Number,
+     KTEXT("designer", "不填同 L1"), -kNoLimit, kLengthMax},
+    {"Lc", KTEXT("designer", "并紧长度"), KTEXT("designer", "并紧长度 Lc"), "mm", false, ValueKind::Number,
+     KTEXT("designer", "不填按圈径计算"), -kNoLimit, kLengthMax},
     {"hand", KTEXT("designer", "旋向"), KTEXT("designer", "旋向"), "", false, ValueKind::Hand},
 };
 
@@ -63,8 +113,9 @@ constexpr QuantityEntry kQuantities[] = {
 };
 
 constexpr CheckEntry kChecks[] = {
-    {"index", KTEXT("designer", "旋绕比")},          {"solid", KTEXT("designer", "压并")},           {"stress", KTEXT("designer", "工作应力")},
-    {"stress_solid", KTEXT("designer", "压并应力")}, {"grade_range", KTEXT("designer", "线径范围")},
+    {"index", KTEXT("designer", "旋绕比")},         {"solid", KTEXT("designer", "压并")},
+    {"stress", KTEXT("designer", "工作应力")},      {"stress_solid", KTEXT("designer", "压并应力")},
+    {"grade_range", KTEXT("designer", "线径范围")},
 };
 
 // Solid length of a cone whose coils step in by delta each: a coil rests on
@@ -335,7 +386,8 @@ std::variant<ConicalInput, InputError> readConical(const Fields& fields)
                           shortest(in.De2));
         const double C2 = (in.De2 - in.d) / in.d;
         if (!(C2 >= 2))
-            r.refuseAbout("De2", KTR("designer", "小端旋绕比 C2 = (De2 − d)/d = %2 小于 2：%1须不小于线径的 3 倍（%3 mm）"),
+            r.refuseAbout("De2",
+                          KTR("designer", "小端旋绕比 C2 = (De2 − d)/d = %2 小于 2：%1须不小于线径的 3 倍（%3 mm）"),
                           detail::fixed(C2, 3), shortest(3 * in.d));
         if (!(in.L0 > in.L1)) r.refuseAbout("L1", KTR("designer", "%1须小于自由长度 L0（L0 > L1 ≥ L2）"));
         if (!(in.L1 >= in.L2)) r.refuseAbout("L2", KTR("designer", "%1须不大于工作长度 L1（L0 > L1 ≥ L2）"));

@@ -18,12 +18,46 @@ namespace {
 
 constexpr InputEntry kInputs[] = {
     {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
-    {"d", KTEXT("designer", "线径"), KTEXT("designer", "线径 d"), "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
-    {"De", KTEXT("designer", "外径"), KTEXT("designer", "外径 De"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"n", KTEXT("designer", "圈数"), KTEXT("designer", "圈数 n"), "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
-    {"theta1", KTEXT("designer", "扭转角 θ1"), KTEXT("designer", "扭转角 θ1"), "°", true, ValueKind::Number, {}, -kNoLimit, kAngleMax},
-    {"theta2", KTEXT("designer", "扭转角 θ2"), KTEXT("designer", "扭转角 θ2"), "°", false, ValueKind::Number, KTEXT("designer", "不填同 θ1"), -kNoLimit, kAngleMax},
-    {"arbor", KTEXT("designer", "芯轴直径"), KTEXT("designer", "芯轴直径"), "mm", false, ValueKind::Number, KTEXT("designer", "无芯轴可不填"), -kNoLimit, kLengthMax},
+    {"d",
+     KTEXT("designer", "线径"),
+     KTEXT("designer", "线径 d"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     kWireMin,
+     kWireMax},
+    {"De",
+     KTEXT("designer", "外径"),
+     KTEXT("designer", "外径 De"),
+     "mm",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kDiameterMax},
+    {"n",
+     KTEXT("designer", "圈数"),
+     KTEXT("designer", "圈数 n"),
+     "",
+     true,
+     ValueKind::Number,
+     {},
+     kCoilsMin,
+     kCoilsMax},
+    {"theta1",
+     KTEXT("designer", "扭转角 θ1"),
+     KTEXT("designer", "扭转角 θ1"),
+     "°",
+     true,
+     ValueKind::Number,
+     {},
+     -kNoLimit,
+     kAngleMax},
+    {"theta2", KTEXT("designer", "扭转角 θ2"), KTEXT("designer", "扭转角 θ2"), "°", false, ValueKind::Number,
+     KTEXT("designer", "不填同 θ1"), -kNoLimit, kAngleMax},
+    {"arbor", KTEXT("designer", "芯轴直径"), KTEXT("designer", "芯轴直径"), "mm", false, ValueKind::Number,
+     KTEXT("designer", "无芯轴可不填"), -kNoLimit, kLengthMax},
     {"dynamic", KTEXT("designer", "工况"), KTEXT("designer", "工况"), "", false, ValueKind::Load},
     {"hand", KTEXT("designer", "旋向"), KTEXT("designer", "旋向"), "", false, ValueKind::Hand},
 };
@@ -46,7 +80,11 @@ constexpr QuantityEntry kQuantities[] = {
 };
 
 constexpr CheckEntry kChecks[] = {
-    {"index", KTEXT("designer", "旋绕比")}, {"stress", KTEXT("designer", "工作应力")}, {"arbor", KTEXT("designer", "芯轴")}, {"grade_range", KTEXT("designer", "线径范围")}, kFatigueCheck,
+    {"index", KTEXT("designer", "旋绕比")},
+    {"stress", KTEXT("designer", "工作应力")},
+    {"arbor", KTEXT("designer", "芯轴")},
+    {"grade_range", KTEXT("designer", "线径范围")},
+    kFatigueCheck,
 };
 
 Check stressCheck(const TorsionDesign& s, Say wording)
@@ -70,7 +108,7 @@ Check arborCheck(const TorsionDesign& s, double arbor, Say wording)
     Check c{"arbor", v, {}};
     if (wording == Say::VerdictOnly) return c;
     const std::string_view pattern =
-        v == Verdict::Pass   ? KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，不小于 1.1 倍")
+        v == Verdict::Pass ? KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，不小于 1.1 倍")
         : v == Verdict::Warn ? KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，小于 1.1 倍，间隙偏小")
                              : KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，弹簧会抱紧芯轴");
     detail::say(c.sentence, pattern, detail::mm(s.Di2), detail::mm(arbor), detail::fixed(s.Di2 / arbor, 3));
