@@ -1,7 +1,9 @@
 #include "designer/wording.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "common/shortest.h"
 
@@ -40,29 +42,47 @@ std::string_view tableText(std::string_view text)
 
 namespace detail {
 
-void Part::appendTo(std::string& s) const
+namespace {
+
+// Where a pattern's places are: the offsets of its "%1".."%9". A sentence is
+// worded over and over from the same few patterns, each a text with static
+// storage (the source, or its English in the catalogue), so the places are
+// found once per pattern and thread, and kept by the pattern's address.
+struct Places {
+    const char* pattern = nullptr;
+    std::size_t size = 0;
+    std::uint8_t count = 0;
+    std::array<std::uint16_t, 9> at{};
+};
+
+const Places& placesOf(std::string_view pattern)
 {
-    if (!figure_)
-        s.append(text_);
-    else if (text_.empty())
-        append(s, *figure_);
-    else
-        fill(s, text_, {Part(*figure_)});
+    thread_local std::array<Places, 256> known;
+    const auto address = reinterpret_cast<std::uintptr_t>(pattern.data());
+    Places& p = known[(address ^ (address >> 9)) % known.size()];
+    if (p.pattern == pattern.data() && p.size == pattern.size()) return p;
+    p = Places{pattern.data(), pattern.size()};
+    for (std::size_t i = 0; i + 1 < pattern.size() && pattern.size() <= 0xFFFF && p.count < p.at.size(); ++i)
+        if (pattern[i] == '%' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9')
+            p.at[p.count++] = static_cast<std::uint16_t>(i++);
+    return p;
 }
+
+}  // namespace
 
 void fill(std::string& s, std::string_view pattern, std::initializer_list<Part> parts)
 {
+    const Places& places = placesOf(pattern);
     std::size_t from = 0;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-        if (pattern[i] != '%' || pattern[i + 1] < '1' || pattern[i + 1] > '9') continue;
+    for (std::size_t k = 0; k < places.count; ++k) {
+        const std::size_t i = places.at[k];
         const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-        if (n >= parts.size()) continue;
-        s.append(pattern.substr(from, i - from));
+        if (n >= parts.size()) continue;  // a place past the parts stays as written
+        s.append(pattern.data() + from, i - from);
         parts.begin()[n].appendTo(s);
         from = i + 2;
-        ++i;
     }
-    s.append(pattern.substr(from));
+    s.append(pattern.data() + from, pattern.size() - from);
 }
 
 void append(std::string& s, const Figure& f)

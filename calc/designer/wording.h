@@ -66,7 +66,7 @@ public:
     Part(const std::string& text) : text_(text) {}
     Part(const Figure& figure) : figure_(&figure) {}
     Part(const Phrase& phrase) : text_(phrase.pattern), figure_(&phrase.figure) {}
-    void appendTo(std::string& s) const;
+    inline void appendTo(std::string& s) const;
 
 private:
     std::string_view text_;
@@ -79,6 +79,16 @@ void append(std::string& s, const Figure& f);
 // with %1..%9 filled by the parts, in one pass and in the one buffer, so that
 // every language words the same figures its own way.
 void fill(std::string& s, std::string_view pattern, std::initializer_list<Part> parts);
+
+inline void Part::appendTo(std::string& s) const
+{
+    if (!figure_)
+        s.append(text_);
+    else if (text_.empty())
+        append(s, *figure_);
+    else
+        fill(s, text_, {Part(*figure_)});
+}
 
 template <class... Parts>
 void say(std::string& s, std::string_view pattern, const Parts&... parts)

@@ -1,6 +1,7 @@
 // A compression spring's checks: the static ones every spring has, then
 // those a spring under cyclic load adds.
 
+#include <algorithm>
 #include <cmath>
 
 #include "designer/fatigue.h"
@@ -113,21 +114,27 @@ Check toleranceCheck(const CompressionDesign& s, Say wording)
                     newton(s.AF1), newton(s.AF2), mm(s.AL0), mm(s.AD));
         return c;
     }
-    // Each reason outside the standard's scope, listed; then the sentence that
-    // says what follows from them.
-    const auto& in = s.in;
-    std::string why;
-    auto add = [&why](std::string_view pattern, const detail::Figure& figure) {
-        if (!why.empty()) detail::say(why, KTR("designer", "，"));
-        detail::say(why, pattern, figure);
+    // The reasons outside the standard's scope go in the sentence's place,
+    // one after another.
+    const std::string_view pattern = KTR("designer", "%1，超出 EN 15800 的适用范围，未给出公差");
+    const std::size_t place = std::min(pattern.find("%1"), pattern.size());
+    auto& why = c.sentence;
+    why.reserve(256);
+    why.append(pattern.substr(0, place));
+    bool first = true;
+    auto add = [&why, &first](std::string_view reason, const detail::Figure& figure) {
+        if (!first) why.append(KTR("designer", "，"));
+        first = false;
+        detail::say(why, reason, figure);
     };
+    const auto& in = s.in;
     if (!(4 <= s.C && s.C <= 20)) add(KTR("designer", "旋绕比 C = %1 不在 4～20 内"), detail::fixed(s.C, 2));
     if (!(in.n >= 2)) add(KTR("designer", "有效圈数 n = %1 小于 2"), detail::shortest(in.n));
     if (!(0.07 <= in.d && in.d <= 16))
         add(KTR("designer", "线径 d = %1 mm 不在 0.07～16 mm 内"), detail::shortest(in.d));
     if (!(0.63 <= s.D && s.D <= 200)) add(KTR("designer", "中径 D = %1 不在 0.63～200 mm 内"), mm(s.D));
     if (!(in.L0 <= 630)) add(KTR("designer", "自由长度 L0 = %1 大于 630 mm"), mm(in.L0));
-    detail::say(c.sentence, KTR("designer", "%1，超出 EN 15800 的适用范围，未给出公差"), why);
+    why.append(pattern.substr(std::min(place + 2, pattern.size())));
     return c;
 }
 
