@@ -1,12 +1,13 @@
 // The designer's speed: compression springs checked per second (with and
-// without the Chinese sentences), conical ones against them, and the
-// backwards search over the whole wire series.
+// without the sentences, in Chinese and in English), conical ones against
+// them, and the backwards search over the whole wire series.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "common/language.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
 #include "designer/search.h"
@@ -122,6 +123,18 @@ void CheckConicalWorded(benchmark::State& state)
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(CheckConicalWorded);
+
+// The same two worded in English: each sentence's pattern looked up in the
+// catalogue first.
+template <void (*Check)(benchmark::State&)>
+void InEnglish(benchmark::State& state)
+{
+    kestrum::setLanguage(kestrum::Language::English);
+    Check(state);
+    kestrum::setLanguage(kestrum::Language::Chinese);
+}
+BENCHMARK(InEnglish<CheckCompressionWorded>)->Name("EnglishCheckCompressionWorded");
+BENCHMARK(InEnglish<CheckConicalWorded>)->Name("EnglishCheckConicalWorded");
 
 // The same springs working over and over, half of them peened, each driven
 // at 50 Hz: the cycle's figures and the fatigue, peening and resonance

@@ -299,7 +299,7 @@ void grades(bool json, std::ostream& out)
         Json list = Json::array();
         for (const Grade& g : designer::grades())
             list.push_back({{"id", g.id},
-                            {"name", g.name},
+                            {"name", tableText(g.name)},
                             {"G_MPa", g.G()},
                             {"E_MPa", g.E()},
                             {"density_g_cm3", g.rho},
@@ -311,8 +311,8 @@ void grades(bool json, std::ostream& out)
     out << "id\tname\tG_MPa\tE_MPa\tdensity_g_cm3\tRm_MPa\td_mm\n";
     for (const Grade& g : designer::grades()) {
         // Rm falls as d grows: its range runs from the thickest wire's to the thinnest's.
-        out << g.id << '\t' << g.name << '\t' << wholeMegapascals(g.G()) << '\t' << wholeMegapascals(g.E()) << '\t'
-            << shortestText(g.rho) << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t'
+        out << g.id << '\t' << tableText(g.name) << '\t' << wholeMegapascals(g.G()) << '\t' << wholeMegapascals(g.E())
+            << '\t' << shortestText(g.rho) << '\t' << tenths(g.Rm(g.dmax)) << '-' << tenths(g.Rm(g.dmin)) << '\t'
             << shortestText(g.dmin) << '-' << shortestText(g.dmax) << '\n';
     }
 }

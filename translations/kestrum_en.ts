@@ -1,4 +1,1982 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>数量：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算：结果栏为空。输入参数后按“%1”，再打印计算单。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报价单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>客户：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品名/图号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>交期：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订货</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合计：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（单价未计算）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报价依据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报价</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算价格：价格栏为空。输入各项成本后按“%1”，再打印报价单。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报价人（签字）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>客户确认（签字）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印计算单…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开打印预览：程序目录中缺少打印模块 kestrum_print。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>designer</name>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>这不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件超过 1 MiB，不是设计文件</source>
+        <translation>the file is over 1 MiB: not a design file</translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列不是有效的 UTF-8 文本</source>
+        <translation>line %1, column %2: not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列 JSON 格式有误（%3）</source>
+        <translation>line %1, column %2: malformed JSON (%3)</translation>
+    </message>
+    <message>
+        <source>这不是 Kestrum 设计文件</source>
+        <translation>it is not a Kestrum design file</translation>
+    </message>
+    <message>
+        <source>文件没有有效的版本号</source>
+        <translation>the file has no valid version number</translation>
+    </message>
+    <message>
+        <source>文件版本 %1 比本程序能读的版本 %2 新</source>
+        <translation>file version %1 is newer than version %2, the newest this program reads</translation>
+    </message>
+    <message>
+        <source>文件没有注明弹簧种类</source>
+        <translation>the file names no spring kind</translation>
+    </message>
+    <message>
+        <source>未知的弹簧种类“%1”</source>
+        <translation>unknown spring kind "%1"</translation>
+    </message>
+    <message>
+        <source>“%1”应为文本</source>
+        <translation>"%1" should be a text</translation>
+    </message>
+    <message>
+        <source>“%1”应为对象</source>
+        <translation>"%1" should be an object</translation>
+    </message>
+    <message>
+        <source>“%1”出现了两次</source>
+        <translation>"%1" appears twice</translation>
+    </message>
+    <message>
+        <source>没有输入项“%1”</source>
+        <translation>no input "%1" in this kind</translation>
+    </message>
+    <message>
+        <source>无法打开设计文件“%1”：%2</source>
+        <translation>Cannot open design file "%1": %2</translation>
+    </message>
+    <message>
+        <source>静载荷</source>
+        <translation>Static load</translation>
+    </message>
+    <message>
+        <source>循环载荷 (10⁷ 次)</source>
+        <translation>Cyclic load (10^7 cycles)</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>右旋</source>
+        <translation>Right-hand</translation>
+    </message>
+    <message>
+        <source>左旋</source>
+        <translation>Left-hand</translation>
+    </message>
+    <message>
+        <source>疲劳安全系数 n = %1，不小于 1.2</source>
+        <translation>Fatigue safety factor n = %1, at least 1.2</translation>
+    </message>
+    <message>
+        <source>疲劳安全系数 n = %1，在 1.0～1.2 之间，余量不足</source>
+        <translation>Fatigue safety factor n = %1, between 1.0 and 1.2: little margin</translation>
+    </message>
+    <message>
+        <source>疲劳安全系数 n = %1，小于 1.0，服役中会疲劳断裂</source>
+        <translation>Fatigue safety factor n = %1, under 1.0: it will break by fatigue in service</translation>
+    </message>
+    <message>
+        <source>弹簧体在两个工作位置都不受应力，不会疲劳</source>
+        <translation>The spring body is unstressed at both working points: no fatigue</translation>
+    </message>
+    <message>
+        <source>铜合金线没有公开的耐久数据，未给出疲劳安全系数</source>
+        <translation>No published endurance data for copper alloy wire: no fatigue safety factor given</translation>
+    </message>
+    <message>
+        <source>抗剪强度 Ssu = %1 不大于耐久数据的平均应力 Ssm = %2，超出耐久数据的适用范围，未给出疲劳安全系数</source>
+        <translation>Shear strength Ssu = %1 is not above the endurance data's mean stress Ssm = %2: outside the data's range, no fatigue safety factor given</translation>
+    </message>
+    <message>
+        <source>；只校核弹簧体，拉簧最常断裂的钩环不在其内</source>
+        <translation>; only the body is checked, not the hooks, where extension springs break most often</translation>
+    </message>
+    <message>
+        <source>扭转弹簧没有同等可靠的公开耐久数据，未校核疲劳，静载荷校核须留足余量</source>
+        <translation>No published endurance data of the same standing for torsion springs: fatigue not checked, leave ample margin in the static checks</translation>
+    </message>
+    <message>
+        <source>线径 d = %1 mm 大于 1 mm</source>
+        <translation>Wire d = %1 mm is over 1 mm</translation>
+    </message>
+    <message>
+        <source>线径 d = %1 mm 不大于 1 mm</source>
+        <translation>Wire d = %1 mm is not over 1 mm</translation>
+    </message>
+    <message>
+        <source>旋绕比 C = %1 小于 15</source>
+        <translation>index C = %1 is under 15</translation>
+    </message>
+    <message>
+        <source>旋绕比 C = %1 不小于 15</source>
+        <translation>index C = %1 is not under 15</translation>
+    </message>
+    <message>
+        <source>自由状态圈间间隙 %1 大于线径</source>
+        <translation>the free gap between coils %1 is wider than the wire</translation>
+    </message>
+    <message>
+        <source>自由状态圈间间隙 %1 不大于线径</source>
+        <translation>the free gap between coils %1 is not wider than the wire</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3，弹丸能打到簧圈内侧</source>
+        <translation>%1, %2, %3: shot reaches the inside of the coils</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3，弹丸难以打到簧圈内侧，喷丸效果没有保证</source>
+        <translation>%1, %2, %3: shot can hardly reach the inside of the coils, peening is not assured</translation>
+    </message>
+    <message>
+        <source>固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，不小于 13 倍</source>
+        <translation>Natural frequency fe = %1 Hz is %3 times the driving frequency %2 Hz, at least 13 times</translation>
+    </message>
+    <message>
+        <source>固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，小于 13 倍，簧圈可能颤振（共振）</source>
+        <translation>Natural frequency fe = %1 Hz is %3 times the driving frequency %2 Hz, under 13 times: the coils may surge (resonance)</translation>
+    </message>
+    <message>
+        <source>应力幅 τa</source>
+        <translation>Stress amplitude tau_a</translation>
+    </message>
+    <message>
+        <source>平均应力 τm</source>
+        <translation>Mean stress tau_m</translation>
+    </message>
+    <message>
+        <source>抗剪强度 Ssu</source>
+        <translation>Shear strength Ssu</translation>
+    </message>
+    <message>
+        <source>耐久应力幅 Ssa</source>
+        <translation>Endurance amplitude Ssa</translation>
+    </message>
+    <message>
+        <source>耐久平均应力 Ssm</source>
+        <translation>Endurance mean stress Ssm</translation>
+    </message>
+    <message>
+        <source>零平均应力疲劳极限 Sse</source>
+        <translation>Fatigue limit at zero mean Sse</translation>
+    </message>
+    <message>
+        <source>疲劳安全系数 n</source>
+        <translation>Fatigue safety factor n</translation>
+    </message>
+    <message>
+        <source>固有频率与激振频率之比</source>
+        <translation>Natural to driving frequency ratio</translation>
+    </message>
+    <message>
+        <source>疲劳</source>
+        <translation>Fatigue</translation>
+    </message>
+    <message>
+        <source>喷丸</source>
+        <translation>Peening</translation>
+    </message>
+    <message>
+        <source>共振</source>
+        <translation>Resonance</translation>
+    </message>
+    <message>
+        <source>硬钢线SW-B</source>
+        <translation>Hard-drawn steel wire SW-B</translation>
+    </message>
+    <message>
+        <source>硬钢线SW-C</source>
+        <translation>Hard-drawn steel wire SW-C</translation>
+    </message>
+    <message>
+        <source>琴钢线SWP-A</source>
+        <translation>Music wire SWP-A</translation>
+    </message>
+    <message>
+        <source>琴钢线SWP-B</source>
+        <translation>Music wire SWP-B</translation>
+    </message>
+    <message>
+        <source>弹簧钢丝DH</source>
+        <translation>Spring steel wire DH</translation>
+    </message>
+    <message>
+        <source>弹簧钢丝SM</source>
+        <translation>Spring steel wire SM</translation>
+    </message>
+    <message>
+        <source>不锈钢线SUS304-WPB</source>
+        <translation>Stainless wire SUS304-WPB</translation>
+    </message>
+    <message>
+        <source>不锈钢丝1.4310</source>
+        <translation>Stainless wire 1.4310</translation>
+    </message>
+    <message>
+        <source>磷青铜线</source>
+        <translation>Phosphor bronze wire</translation>
+    </message>
+    <message>
+        <source>铍铜线</source>
+        <translation>Beryllium copper wire</translation>
+    </message>
+    <message>
+        <source>未知的输入项 %1</source>
+        <translation>unknown input %1</translation>
+    </message>
+    <message>
+        <source>%1重复给出</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1须在 %2～%3%4 之间，收到 %5</source>
+        <translation>%1 must be between %2 and %3%4, got %5</translation>
+    </message>
+    <message>
+        <source>%1须不大于 %2%3，收到 %4</source>
+        <translation>%1 must be at most %2%3, got %4</translation>
+    </message>
+    <message>
+        <source>%1须不小于 %2%3，收到 %4</source>
+        <translation>%1 must be at least %2%3, got %4</translation>
+    </message>
+    <message>
+        <source>%1须为一个十进制数，收到 %2</source>
+        <translation>%1 must be one decimal number, got %2</translation>
+    </message>
+    <message>
+        <source>缺少%1</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1须大于 0，收到 %2</source>
+        <translation>%1 must be greater than 0, got %2</translation>
+    </message>
+    <message>
+        <source>%1不能为负，收到 %2</source>
+        <translation>%1 cannot be negative, got %2</translation>
+    </message>
+    <message>
+        <source>%1须为 0 或 1，收到 %2</source>
+        <translation>%1 must be 0 or 1, got %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>未知的%1 %2，可用：%3</source>
+        <translation>%1 %2 is unknown; available: %3</translation>
+    </message>
+    <message>
+        <source>旋绕比 C = (De − d)/d = %2 小于 2：%1须不小于线径的 3 倍（%3 mm）</source>
+        <translation>Index C = (De - d)/d = %2 is under 2: %1 must be at least 3 times the wire (%3 mm)</translation>
+    </message>
+    <message>
+        <source>载荷曲线</source>
+        <translation>Load curve</translation>
+    </message>
+    <message>
+        <source>载荷图</source>
+        <translation>Load chart</translation>
+    </message>
+    <message>
+        <source>按这些输入算得的%1超出双精度范围，无法给出</source>
+        <translation>%1 worked out from these inputs is beyond double precision and cannot be given</translation>
+    </message>
+    <message>
+        <source>按这些输入算得的%1超出双精度范围，无法给出，请检查%2 = %3</source>
+        <translation>%1 worked out from these inputs is beyond double precision and cannot be given; check %2 = %3</translation>
+    </message>
+    <message>
+        <source>并紧磨平</source>
+        <translation>Closed, ground</translation>
+    </message>
+    <message>
+        <source>并紧不磨</source>
+        <translation>Closed, not ground</translation>
+    </message>
+    <message>
+        <source>不并紧磨平</source>
+        <translation>Open, ground</translation>
+    </message>
+    <message>
+        <source>不并紧不磨</source>
+        <translation>Open, not ground</translation>
+    </message>
+    <message>
+        <source>两端固定（0.5）</source>
+        <translation>Both ends fixed (0.5)</translation>
+    </message>
+    <message>
+        <source>固定–铰支（0.7）</source>
+        <translation>Fixed–pinned (0.7)</translation>
+    </message>
+    <message>
+        <source>两端铰支（1）</source>
+        <translation>Both ends pinned (1)</translation>
+    </message>
+    <message>
+        <source>固定–自由（2）</source>
+        <translation>Fixed–free (2)</translation>
+    </message>
+    <message>
+        <source>材料牌号</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>线径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>线径 d</source>
+        <translation>Wire d</translation>
+    </message>
+    <message>
+        <source>外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>外径 De</source>
+        <translation>Outer diameter De</translation>
+    </message>
+    <message>
+        <source>有效圈数</source>
+        <translation>Active coils</translation>
+    </message>
+    <message>
+        <source>有效圈数 n</source>
+        <translation>Active coils n</translation>
+    </message>
+    <message>
+        <source>端部型式</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>自由长度</source>
+        <translation>Free length</translation>
+    </message>
+    <message>
+        <source>自由长度 L0</source>
+        <translation>Free length L0</translation>
+    </message>
+    <message>
+        <source>工作长度 L1</source>
+        <translation>Working length L1</translation>
+    </message>
+    <message>
+        <source>工作长度 L2</source>
+        <translation>Working length L2</translation>
+    </message>
+    <message>
+        <source>不填同 L1</source>
+        <translation>blank: as L1</translation>
+    </message>
+    <message>
+        <source>座端系数</source>
+        <translation>Seating coefficient</translation>
+    </message>
+    <message>
+        <source>座端系数 ν</source>
+        <translation>Seating coefficient nu</translation>
+    </message>
+    <message>
+        <source>工况</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>喷丸处理</source>
+        <translation>Shot peened</translation>
+    </message>
+    <message>
+        <source>激振频率</source>
+        <translation>Driving frequency</translation>
+    </message>
+    <message>
+        <source>激振频率 f</source>
+        <translation>Driving frequency f</translation>
+    </message>
+    <message>
+        <source>不填不校核共振</source>
+        <translation>blank: no resonance check</translation>
+    </message>
+    <message>
+        <source>旋向</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>中径 D</source>
+        <translation>Mean diameter D</translation>
+    </message>
+    <message>
+        <source>旋绕比 C</source>
+        <translation>Index C</translation>
+    </message>
+    <message>
+        <source>应力修正系数 k</source>
+        <translation>Stress correction k</translation>
+    </message>
+    <message>
+        <source>曲度系数 kW</source>
+        <translation>Wahl factor kW</translation>
+    </message>
+    <message>
+        <source>刚度 R</source>
+        <translation>Rate R</translation>
+    </message>
+    <message>
+        <source>总圈数 nt</source>
+        <translation>Total coils nt</translation>
+    </message>
+    <message>
+        <source>压并长度 Lc</source>
+        <translation>Solid length Lc</translation>
+    </message>
+    <message>
+        <source>最小间隙和 Sa</source>
+        <translation>Sum of minimum gaps Sa</translation>
+    </message>
+    <message>
+        <source>最小工作长度 Ln</source>
+        <translation>Minimum working length Ln</translation>
+    </message>
+    <message>
+        <source>压并变形量 sc</source>
+        <translation>Deflection to solid sc</translation>
+    </message>
+    <message>
+        <source>变形量 s1</source>
+        <translation>Deflection s1</translation>
+    </message>
+    <message>
+        <source>变形量 s2</source>
+        <translation>Deflection s2</translation>
+    </message>
+    <message>
+        <source>载荷 F1</source>
+        <translation>Load F1</translation>
+    </message>
+    <message>
+        <source>载荷 F2</source>
+        <translation>Load F2</translation>
+    </message>
+    <message>
+        <source>最小工作长度载荷 Fn</source>
+        <translation>Load at Ln, Fn</translation>
+    </message>
+    <message>
+        <source>压并载荷 Fc</source>
+        <translation>Solid load Fc</translation>
+    </message>
+    <message>
+        <source>切应力 τ1</source>
+        <translation>Shear stress tau1</translation>
+    </message>
+    <message>
+        <source>切应力 τ2</source>
+        <translation>Shear stress tau2</translation>
+    </message>
+    <message>
+        <source>压并切应力 τc</source>
+        <translation>Solid shear stress tauc</translation>
+    </message>
+    <message>
+        <source>修正切应力 τk1</source>
+        <translation>Corrected shear stress tauk1</translation>
+    </message>
+    <message>
+        <source>修正切应力 τk2</source>
+        <translation>Corrected shear stress tauk2</translation>
+    </message>
+    <message>
+        <source>抗拉强度 Rm</source>
+        <translation>Tensile strength Rm</translation>
+    </message>
+    <message>
+        <source>许用切应力</source>
+        <translation>Allowable shear stress</translation>
+    </message>
+    <message>
+        <source>压并许用切应力</source>
+        <translation>Allowable solid shear stress</translation>
+    </message>
+    <message>
+        <source>节距 m</source>
+        <translation>Pitch m</translation>
+    </message>
+    <message>
+        <source>压并外径增量 ΔDe</source>
+        <translation>OD growth at solid dDe</translation>
+    </message>
+    <message>
+        <source>压并时外径</source>
+        <translation>OD at solid</translation>
+    </message>
+    <message>
+        <source>屈曲变形量 sK</source>
+        <translation>Buckling deflection sK</translation>
+    </message>
+    <message>
+        <source>固有频率 fe</source>
+        <translation>Natural frequency fe</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>公差系数 w</source>
+        <translation>Tolerance factor w</translation>
+    </message>
+    <message>
+        <source>载荷公差系数 aF</source>
+        <translation>Load tolerance factor aF</translation>
+    </message>
+    <message>
+        <source>圈数系数 kF</source>
+        <translation>Coil factor kF</translation>
+    </message>
+    <message>
+        <source>载荷公差 ±AF1</source>
+        <translation>Load tolerance ±AF1</translation>
+    </message>
+    <message>
+        <source>载荷公差 ±AF2</source>
+        <translation>Load tolerance ±AF2</translation>
+    </message>
+    <message>
+        <source>自由长度公差 ±AL0</source>
+        <translation>Free length tolerance ±AL0</translation>
+    </message>
+    <message>
+        <source>直径公差 ±AD</source>
+        <translation>Diameter tolerance ±AD</translation>
+    </message>
+    <message>
+        <source>旋绕比</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>压并</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>工作应力</source>
+        <translation>Working stress</translation>
+    </message>
+    <message>
+        <source>压并应力</source>
+        <translation>Solid stress</translation>
+    </message>
+    <message>
+        <source>屈曲</source>
+        <translation>Buckling</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Working range</translation>
+    </message>
+    <message>
+        <source>公差</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>线径范围</source>
+        <translation>Wire range</translation>
+    </message>
+    <message>
+        <source>%1须小于自由长度 L0（L0 &gt; L1 ≥ L2）</source>
+        <translation>%1 must be less than free length L0 (L0 &gt; L1 ≥ L2)</translation>
+    </message>
+    <message>
+        <source>%1须不大于工作长度 L1（L0 &gt; L1 ≥ L2）</source>
+        <translation>%1 must not exceed working length L1 (L0 &gt; L1 ≥ L2)</translation>
+    </message>
+    <message>
+        <source>长度 L</source>
+        <translation>Length L</translation>
+    </message>
+    <message>
+        <source>载荷 F</source>
+        <translation>Load F</translation>
+    </message>
+    <message>
+        <source>屈曲极限</source>
+        <translation>Buckling limit</translation>
+    </message>
+    <message>
+        <source>Ln 以下</source>
+        <translation>Below Ln</translation>
+    </message>
+    <message>
+        <source>压缩弹簧</source>
+        <translation>Compression spring</translation>
+    </message>
+    <message>
+        <source>压缩</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>自由长度 L0 = %1 不大于并紧长度 Lc = %2，弹簧无法压缩</source>
+        <translation>Free length L0 = %1 is not above solid length Lc = %2: the spring cannot be compressed</translation>
+    </message>
+    <message>
+        <source>工作长度 L2 = %1 小于并紧长度 Lc = %2，压不到该长度</source>
+        <translation>Working length L2 = %1 is below solid length Lc = %2: it cannot be pressed that far</translation>
+    </message>
+    <message>
+        <source>工作长度 L2 = %1 小于最小工作长度 Ln = %2（并紧长度 %3 加最小间隙 %4），圈间可能接触</source>
+        <translation>Working length L2 = %1 is below minimum working length Ln = %2 (solid length %3 plus minimum gaps %4): coils may touch</translation>
+    </message>
+    <message>
+        <source>工作长度 L2 = %1 不小于最小工作长度 Ln = %2（并紧长度 %3 加最小间隙 %4）</source>
+        <translation>Working length L2 = %1 is not below minimum working length Ln = %2 (solid length %3 plus minimum gaps %4)</translation>
+    </message>
+    <message>
+        <source>自由长度与中径之比 L0/D = %1，座端系数 ν = %2 时不会失稳</source>
+        <translation>Slenderness L0/D = %1: with seating coefficient nu = %2 it does not buckle</translation>
+    </message>
+    <message>
+        <source>最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3</source>
+        <translation>Largest deflection s2 = %1 is %3 of buckling deflection sK = %2</translation>
+    </message>
+    <message>
+        <source>最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，接近失稳</source>
+        <translation>Largest deflection s2 = %1 is %3 of buckling deflection sK = %2, close to buckling</translation>
+    </message>
+    <message>
+        <source>最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，会失稳，需加导杆或导套</source>
+        <translation>Largest deflection s2 = %1 is %3 of buckling deflection sK = %2: it buckles, guide it on a rod or in a sleeve</translation>
+    </message>
+    <message>
+        <source>并紧变形量 sc = %1，自由长度不大于并紧长度，没有可用的工作范围</source>
+        <translation>Deflection to solid sc = %1: free length not above solid length, no working range</translation>
+    </message>
+    <message>
+        <source>变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，在 20%～80% 的线性范围内</source>
+        <translation>Deflections s1 = %1 and s2 = %2 are %4 and %5 of deflection to solid sc = %3, within the linear range 20%–80%</translation>
+    </message>
+    <message>
+        <source>变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，超出 20%～80% 的线性范围</source>
+        <translation>Deflections s1 = %1 and s2 = %2 are %4 and %5 of deflection to solid sc = %3, outside the linear range 20%–80%</translation>
+    </message>
+    <message>
+        <source>EN 15800 2 级公差：F1 ±%1，F2 ±%2，自由长度 ±%3，外径 ±%4</source>
+        <translation>EN 15800 grade 2 tolerances: F1 ±%1, F2 ±%2, free length ±%3, outer diameter ±%4</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>旋绕比 C = %1 不在 4～20 内</source>
+        <translation>index C = %1 not within 4–20</translation>
+    </message>
+    <message>
+        <source>有效圈数 n = %1 小于 2</source>
+        <translation>active coils n = %1 under 2</translation>
+    </message>
+    <message>
+        <source>线径 d = %1 mm 不在 0.07～16 mm 内</source>
+        <translation>wire d = %1 mm not within 0.07–16 mm</translation>
+    </message>
+    <message>
+        <source>中径 D = %1 不在 0.63～200 mm 内</source>
+        <translation>mean diameter D = %1 not within 0.63–200 mm</translation>
+    </message>
+    <message>
+        <source>自由长度 L0 = %1 大于 630 mm</source>
+        <translation>free length L0 = %1 over 630 mm</translation>
+    </message>
+    <message>
+        <source>%1，超出 EN 15800 的适用范围，未给出公差</source>
+        <translation>Outside the scope of EN 15800 (%1): no tolerances given</translation>
+    </message>
+    <message>
+        <source>大端外径</source>
+        <translation>Large-end OD</translation>
+    </message>
+    <message>
+        <source>大端外径 De1</source>
+        <translation>Large-end OD De1</translation>
+    </message>
+    <message>
+        <source>小端外径</source>
+        <translation>Small-end OD</translation>
+    </message>
+    <message>
+        <source>小端外径 De2</source>
+        <translation>Small-end OD De2</translation>
+    </message>
+    <message>
+        <source>并紧长度</source>
+        <translation>Solid length</translation>
+    </message>
+    <message>
+        <source>并紧长度 Lc</source>
+        <translation>Solid length Lc</translation>
+    </message>
+    <message>
+        <source>不填按圈径计算</source>
+        <translation>blank: from the coils</translation>
+    </message>
+    <message>
+        <source>大端中径 D1</source>
+        <translation>Large-end mean diameter D1</translation>
+    </message>
+    <message>
+        <source>小端中径 D2</source>
+        <translation>Small-end mean diameter D2</translation>
+    </message>
+    <message>
+        <source>大端旋绕比 C1</source>
+        <translation>Large-end index C1</translation>
+    </message>
+    <message>
+        <source>小端旋绕比 C2</source>
+        <translation>Small-end index C2</translation>
+    </message>
+    <message>
+        <source>大端应力修正系数 k1</source>
+        <translation>Large-end stress correction k1</translation>
+    </message>
+    <message>
+        <source>小端应力修正系数 k2</source>
+        <translation>Small-end stress correction k2</translation>
+    </message>
+    <message>
+        <source>初始刚度 R0</source>
+        <translation>Initial rate R0</translation>
+    </message>
+    <message>
+        <source>相邻圈径向错开 δ</source>
+        <translation>Radial step between coils delta</translation>
+    </message>
+    <message>
+        <source>每圈间隙 a</source>
+        <translation>Gap per coil a</translation>
+    </message>
+    <message>
+        <source>首圈贴合载荷 Fb</source>
+        <translation>Load at first coil bottoming Fb</translation>
+    </message>
+    <message>
+        <source>首圈贴合变形量 sb</source>
+        <translation>Deflection at first coil bottoming sb</translation>
+    </message>
+    <message>
+        <source>L2 处刚度 R2</source>
+        <translation>Rate at L2, R2</translation>
+    </message>
+    <message>
+        <source>自由圈最大中径 Dx2</source>
+        <translation>Largest free coil mean diameter Dx2</translation>
+    </message>
+    <message>
+        <source>自由圈数 n2</source>
+        <translation>Free coils n2</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>（图纸给定）</source>
+        <translation> (as drawn)</translation>
+    </message>
+    <message>
+        <source>（相邻两圈错开 δ = %1 叠放）</source>
+        <translation> (coils stacked, offset delta = %1)</translation>
+    </message>
+    <message>
+        <source>（相邻两圈错开 δ = %1，不小于线径，各圈相互套入）</source>
+        <translation> (offset delta = %1, not less than the wire: coils nest into each other)</translation>
+    </message>
+    <message>
+        <source>自由长度 L0 = %1 不大于并紧长度 Lc = %2%3，弹簧无法压缩</source>
+        <translation>Free length L0 = %1 is not above solid length Lc = %2%3: the spring cannot be compressed</translation>
+    </message>
+    <message>
+        <source>工作长度 L2 = %1 小于并紧长度 Lc = %2%3，压不到该长度</source>
+        <translation>Working length L2 = %1 is below solid length Lc = %2%3: it cannot be pressed that far</translation>
+    </message>
+    <message>
+        <source>工作长度 L2 = %1 不小于并紧长度 Lc = %2%3</source>
+        <translation>Working length L2 = %1 is not below solid length Lc = %2%3</translation>
+    </message>
+    <message>
+        <source>%1须小于大端外径 De1 = %2 mm，收到 %3 mm</source>
+        <translation>%1 must be less than large-end OD De1 = %2 mm, got %3 mm</translation>
+    </message>
+    <message>
+        <source>小端旋绕比 C2 = (De2 − d)/d = %2 小于 2：%1须不小于线径的 3 倍（%3 mm）</source>
+        <translation>Small-end index C2 = (De2 - d)/d = %2 is under 2: %1 must be at least 3 times the wire (%3 mm)</translation>
+    </message>
+    <message>
+        <source>%1须大于并紧长度 Lc = %2（图纸给定）：弹簧未受载即已并紧</source>
+        <translation>%1 must be greater than solid length Lc = %2 (as drawn): the spring is solid before any load</translation>
+    </message>
+    <message>
+        <source>%1须大于并紧长度 Lc = %2：弹簧未受载即已并紧</source>
+        <translation>%1 must be greater than solid length Lc = %2: the spring is solid before any load</translation>
+    </message>
+    <message>
+        <source>塔形弹簧</source>
+        <translation>Conical spring</translation>
+    </message>
+    <message>
+        <source>塔形</source>
+        <translation>Conical</translation>
+    </message>
+    <message>
+        <source>按等节距模型计算</source>
+        <translation>Worked out by the constant-pitch model</translation>
+    </message>
+    <message>
+        <source>圈数</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>圈数 n</source>
+        <translation>Coils n</translation>
+    </message>
+    <message>
+        <source>自由长度 L0（钩内）</source>
+        <translation>Free length L0 (inside hooks)</translation>
+    </message>
+    <message>
+        <source>初拉力</source>
+        <translation>Initial tension</translation>
+    </message>
+    <message>
+        <source>初拉力 Fi</source>
+        <translation>Initial tension Fi</translation>
+    </message>
+    <message>
+        <source>不填取推荐范围中值</source>
+        <translation>blank: middle of preferred range</translation>
+    </message>
+    <message>
+        <source>拉伸长度 L1</source>
+        <translation>Extended length L1</translation>
+    </message>
+    <message>
+        <source>拉伸长度 L2</source>
+        <translation>Extended length L2</translation>
+    </message>
+    <message>
+        <source>初拉应力下限</source>
+        <translation>Initial stress, lower limit</translation>
+    </message>
+    <message>
+        <source>初拉应力上限</source>
+        <translation>Initial stress, upper limit</translation>
+    </message>
+    <message>
+        <source>初拉应力 τi</source>
+        <translation>Initial stress tau_i</translation>
+    </message>
+    <message>
+        <source>拉伸量 s1</source>
+        <translation>Extension s1</translation>
+    </message>
+    <message>
+        <source>拉伸量 s2</source>
+        <translation>Extension s2</translation>
+    </message>
+    <message>
+        <source>修正切应力 τ1</source>
+        <translation>Corrected shear stress tau1</translation>
+    </message>
+    <message>
+        <source>修正切应力 τ2</source>
+        <translation>Corrected shear stress tau2</translation>
+    </message>
+    <message>
+        <source>钩环弯曲系数 KA</source>
+        <translation>Hook bending factor KA</translation>
+    </message>
+    <message>
+        <source>钩环弯曲应力 σA2</source>
+        <translation>Hook bending stress sigmaA2</translation>
+    </message>
+    <message>
+        <source>钩环扭转系数 KB</source>
+        <translation>Hook torsion factor KB</translation>
+    </message>
+    <message>
+        <source>钩环扭转应力 τB2</source>
+        <translation>Hook torsion stress tauB2</translation>
+    </message>
+    <message>
+        <source>钩环许用弯曲应力</source>
+        <translation>Allowable hook bending stress</translation>
+    </message>
+    <message>
+        <source>钩环许用切应力</source>
+        <translation>Allowable hook shear stress</translation>
+    </message>
+    <message>
+        <source>弹簧体长度</source>
+        <translation>Body length</translation>
+    </message>
+    <message>
+        <source>载荷</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>钩环弯曲</source>
+        <translation>Hook bending</translation>
+    </message>
+    <message>
+        <source>钩环扭转</source>
+        <translation>Hook torsion</translation>
+    </message>
+    <message>
+        <source>初拉力 Fi = %1，初应力 τi = %2；旋绕比 C = %3 大于 25，没有推荐的初应力范围，难以卷制</source>
+        <translation>Initial tension Fi = %1, initial stress tau_i = %2; index C = %3 is over 25: no preferred initial stress range, hard to wind</translation>
+    </message>
+    <message>
+        <source>初拉力 Fi = %1，初应力 τi = %2，在推荐范围 %3～%4 之内</source>
+        <translation>Initial tension Fi = %1, initial stress tau_i = %2, within the preferred range %3–%4</translation>
+    </message>
+    <message>
+        <source>初拉力 Fi = %1，初应力 τi = %2，低于推荐范围 %3～%4，难以卷制</source>
+        <translation>Initial tension Fi = %1, initial stress tau_i = %2, below the preferred range %3–%4: hard to wind</translation>
+    </message>
+    <message>
+        <source>初拉力 Fi = %1，初应力 τi = %2，高于推荐范围 %3～%4，难以卷制</source>
+        <translation>Initial tension Fi = %1, initial stress tau_i = %2, above the preferred range %3–%4: hard to wind</translation>
+    </message>
+    <message>
+        <source>F1 = %1 大于初拉力 Fi = %2</source>
+        <translation>F1 = %1 is above initial tension Fi = %2</translation>
+    </message>
+    <message>
+        <source>F1 = %1 不大于初拉力 Fi = %2，弹簧在 L1 处尚未拉开</source>
+        <translation>F1 = %1 is not above initial tension Fi = %2: the coils have not yet opened at L1</translation>
+    </message>
+    <message>
+        <source>钩环弯曲应力 σA = %1，为许用弯曲应力 %2 的 %3</source>
+        <translation>Hook bending stress sigmaA = %1 is %3 of the allowable bending stress %2</translation>
+    </message>
+    <message>
+        <source>钩环弯曲应力 σA = %1，为许用弯曲应力 %2 的 %3，接近上限</source>
+        <translation>Hook bending stress sigmaA = %1 is %3 of the allowable bending stress %2, close to the limit</translation>
+    </message>
+    <message>
+        <source>钩环弯曲应力 σA = %1，为许用弯曲应力 %2 的 %3，钩环会断裂或变形</source>
+        <translation>Hook bending stress sigmaA = %1 is %3 of the allowable bending stress %2: the hook will break or deform</translation>
+    </message>
+    <message>
+        <source>钩环扭转应力 τB = %1，为许用扭转应力 %2 的 %3</source>
+        <translation>Hook torsion stress tauB = %1 is %3 of the allowable torsion stress %2</translation>
+    </message>
+    <message>
+        <source>钩环扭转应力 τB = %1，为许用扭转应力 %2 的 %3，接近上限</source>
+        <translation>Hook torsion stress tauB = %1 is %3 of the allowable torsion stress %2, close to the limit</translation>
+    </message>
+    <message>
+        <source>钩环扭转应力 τB = %1，为许用扭转应力 %2 的 %3，钩环根部会断裂或变形</source>
+        <translation>Hook torsion stress tauB = %1 is %3 of the allowable torsion stress %2: the hook will break or deform at its root</translation>
+    </message>
+    <message>
+        <source>拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理</source>
+        <translation>An extension spring is close-wound: shot cannot reach inside the coils, so it cannot be peened</translation>
+    </message>
+    <message>
+        <source>%1须不小于自由长度 L0（L0 ≤ L1 ≤ L2）</source>
+        <translation>%1 must be at least free length L0 (L0 ≤ L1 ≤ L2)</translation>
+    </message>
+    <message>
+        <source>%1须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）</source>
+        <translation>%1 must be at least extended length L1 (L0 ≤ L1 ≤ L2)</translation>
+    </message>
+    <message>
+        <source>拉伸弹簧</source>
+        <translation>Extension spring</translation>
+    </message>
+    <message>
+        <source>拉伸</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>扭转角 θ1</source>
+        <translation>Angle theta1</translation>
+    </message>
+    <message>
+        <source>扭转角 θ2</source>
+        <translation>Angle theta2</translation>
+    </message>
+    <message>
+        <source>不填同 θ1</source>
+        <translation>blank: as theta1</translation>
+    </message>
+    <message>
+        <source>芯轴直径</source>
+        <translation>Arbor diameter</translation>
+    </message>
+    <message>
+        <source>无芯轴可不填</source>
+        <translation>blank: no arbor</translation>
+    </message>
+    <message>
+        <source>曲度系数 Ki</source>
+        <translation>Curvature factor Ki</translation>
+    </message>
+    <message>
+        <source>扭转刚度 kt</source>
+        <translation>Torsional rate kt</translation>
+    </message>
+    <message>
+        <source>扭矩 M1</source>
+        <translation>Torque M1</translation>
+    </message>
+    <message>
+        <source>扭矩 M2</source>
+        <translation>Torque M2</translation>
+    </message>
+    <message>
+        <source>弯曲应力 σ1</source>
+        <translation>Bending stress sigma1</translation>
+    </message>
+    <message>
+        <source>弯曲应力 σ2</source>
+        <translation>Bending stress sigma2</translation>
+    </message>
+    <message>
+        <source>许用弯曲应力</source>
+        <translation>Allowable bending stress</translation>
+    </message>
+    <message>
+        <source>扭转后中径 D2</source>
+        <translation>Mean diameter wound up D2</translation>
+    </message>
+    <message>
+        <source>扭转后内径 Di2</source>
+        <translation>Inner diameter wound up Di2</translation>
+    </message>
+    <message>
+        <source>扭转后体长</source>
+        <translation>Body length wound up</translation>
+    </message>
+    <message>
+        <source>芯轴</source>
+        <translation>Arbor</translation>
+    </message>
+    <message>
+        <source>工作弯曲应力 σ2 = %1，为许用弯曲应力 %2 的 %3</source>
+        <translation>Working bending stress sigma2 = %1 is %3 of the allowable bending stress %2</translation>
+    </message>
+    <message>
+        <source>工作弯曲应力 σ2 = %1，为许用弯曲应力 %2 的 %3，接近上限</source>
+        <translation>Working bending stress sigma2 = %1 is %3 of the allowable bending stress %2, close to the limit</translation>
+    </message>
+    <message>
+        <source>工作弯曲应力 σ2 = %1，为许用弯曲应力 %2 的 %3，超过许用应力</source>
+        <translation>Working bending stress sigma2 = %1 is %3 of the allowable bending stress %2: over the allowable stress</translation>
+    </message>
+    <message>
+        <source>扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，不小于 1.1 倍</source>
+        <translation>Inner diameter wound up Di2 = %1 is %3 times the arbor diameter %2, at least 1.1 times</translation>
+    </message>
+    <message>
+        <source>扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，小于 1.1 倍，间隙偏小</source>
+        <translation>Inner diameter wound up Di2 = %1 is %3 times the arbor diameter %2, under 1.1 times: little clearance</translation>
+    </message>
+    <message>
+        <source>扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，弹簧会抱紧芯轴</source>
+        <translation>Inner diameter wound up Di2 = %1 is %3 times the arbor diameter %2: the spring will grip the arbor</translation>
+    </message>
+    <message>
+        <source>%1须不小于扭转角 θ1（0 &lt; θ1 ≤ θ2）</source>
+        <translation>%1 must be at least angle theta1 (0 &lt; theta1 ≤ theta2)</translation>
+    </message>
+    <message>
+        <source>扭转角 θ</source>
+        <translation>Angle theta</translation>
+    </message>
+    <message>
+        <source>扭矩 M</source>
+        <translation>Torque M</translation>
+    </message>
+    <message>
+        <source>超过许用应力</source>
+        <translation>Over allowable stress</translation>
+    </message>
+    <message>
+        <source>许用应力</source>
+        <translation>Allowable stress</translation>
+    </message>
+    <message>
+        <source>扭转弹簧</source>
+        <translation>Torsion spring</translation>
+    </message>
+    <message>
+        <source>扭转</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>最大外径</source>
+        <translation>Max. outer diameter</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>最小内径</source>
+        <translation>Min. inner diameter</translation>
+    </message>
+    <message>
+        <source>最大自由长度</source>
+        <translation>Max. free length</translation>
+    </message>
+    <message>
+        <source>载荷容差</source>
+        <translation>Load tolerance</translation>
+    </message>
+    <message>
+        <source>不填为 0.05</source>
+        <translation>blank: 0.05</translation>
+    </message>
+    <message>
+        <source>没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径</source>
+        <translation>No standard wire and outer diameter with index 4–15 fit the maximum outer and minimum inner diameters</translation>
+    </message>
+    <message>
+        <source>%1校核</source>
+        <translation>%1 check</translation>
+    </message>
+    <message>
+        <source>设计范围（圈数不超过 10000，自由长度在 0～100000 mm 内）</source>
+        <translation>Design range (at most 10000 coils, free length 0–100000 mm)</translation>
+    </message>
+    <message>
+        <source>所有 %1 个候选设计都未满足%2</source>
+        <translation>All %1 candidates failed: %2</translation>
+    </message>
+    <message>
+        <source>未满足%1的候选设计最多（%2 / %3）</source>
+        <translation>Most candidates failed: %1 (%2 / %3)</translation>
+    </message>
+    <message>
+        <source>%1须大于载荷 F1（F2 &gt; F1 &gt; 0）</source>
+        <translation>%1 must be greater than load F1 (F2 &gt; F1 &gt; 0)</translation>
+    </message>
+    <message>
+        <source>%1须小于工作长度 L1（L1 &gt; L2）</source>
+        <translation>%1 must be less than working length L1 (L1 &gt; L2)</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>不合格</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>%1 = %2，在 4～15 之间</source>
+        <translation>%1 = %2, within 4–15</translation>
+    </message>
+    <message>
+        <source>%1 = %2，在 3～4 之间，小于 4，难以卷制</source>
+        <translation>%1 = %2, between 3 and 4: under 4, hard to wind</translation>
+    </message>
+    <message>
+        <source>%1 = %2，在 15～25 之间，大于 15，尺寸难以控制</source>
+        <translation>%1 = %2, between 15 and 25: over 15, dimensions hard to hold</translation>
+    </message>
+    <message>
+        <source>%1 = %2，小于 3，无法正常卷制</source>
+        <translation>%1 = %2, under 3: cannot be wound properly</translation>
+    </message>
+    <message>
+        <source>%1 = %2，大于 25，尺寸无法控制</source>
+        <translation>%1 = %2, over 25: dimensions cannot be held</translation>
+    </message>
+    <message>
+        <source>线径 d = %1 mm 在%2 的线径范围 %3～%4 mm 之内，最小抗拉强度 Rm = %5</source>
+        <translation>Wire d = %1 mm is within the range %3–%4 mm of %2, minimum tensile strength Rm = %5</translation>
+    </message>
+    <message>
+        <source>线径 d = %1 mm 超出%2 的线径范围 %3～%4 mm，最小抗拉强度 Rm = %5 为外推值</source>
+        <translation>Wire d = %1 mm is outside the range %3–%4 mm of %2, minimum tensile strength Rm = %5 is extrapolated</translation>
+    </message>
+    <message>
+        <source>工作应力 %1，为许用应力 %2 的 %3</source>
+        <translation>Working stress %1 is %3 of the allowable stress %2</translation>
+    </message>
+    <message>
+        <source>工作应力 %1，为许用应力 %2 的 %3，接近上限</source>
+        <translation>Working stress %1 is %3 of the allowable stress %2, close to the limit</translation>
+    </message>
+    <message>
+        <source>工作应力 %1，为许用应力 %2 的 %3，超过许用应力</source>
+        <translation>Working stress %1 is %3 of the allowable stress %2: over the allowable stress</translation>
+    </message>
+    <message>
+        <source>并紧应力 %1，为并紧许用应力 %2 的 %3</source>
+        <translation>Solid stress %1 is %3 of the allowable solid stress %2</translation>
+    </message>
+    <message>
+        <source>并紧应力 %1，为并紧许用应力 %2 的 %3，接近上限</source>
+        <translation>Solid stress %1 is %3 of the allowable solid stress %2, close to the limit</translation>
+    </message>
+    <message>
+        <source>并紧应力 %1，为并紧许用应力 %2 的 %3，压并时会产生永久变形</source>
+        <translation>Solid stress %1 is %3 of the allowable solid stress %2: pressed solid, it takes a permanent set</translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::designer_ui</name>
+    <message>
+        <source>材料“%1”没有对应的钢丝牌号，请选择材料牌号。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小外径大于大外径，已将较大者作为大端外径 De1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由塔形弹簧窗口带入线径、大小外径、有效圈数、自由高度（L0）和荷重高（L1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量计算的材料中没有与“%1”相当的，未计算：请选择材料后按“=”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由压力弹簧窗口带入（压缩量1 = %1 mm，压缩量2 = %2 mm）：输入自由长度 L0 后，L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未给出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力 Fi = 初拉力Po %1 gf。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由扭力弹簧窗口带入线径、外径、圈数和扭转角。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校核此弹簧…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算后再校核：请先按“%1”算出结果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设计校核说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每项校核给出三种结论之一：通过（绿）、注意（黄）、不合格（红），并用一句话写出所依据的数值。应力类校核取利用率 u = 应力/许用应力：u ≤ 0.9 通过，0.9 &lt; u ≤ 1.0 注意，u &gt; 1.0 不合格。所有数值按名义尺寸计算，单位为 mm、N、MPa；选择循环载荷时另作疲劳校核。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反求设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>给出两个载荷 F1、F2 及其工作长度 L1、L2，逐一试算标准线径和以 0.1 mm 递增的外径（旋绕比 4～15，并受最大外径、最小内径限制）。每种组合按所需刚度 (F2 − F1)/(L1 − L2) 求有效圈数，取到 1/4 圈，再由 L0 = L1 + F1/R 得自由长度；自由长度超限、F2 偏差超过容差 （默认 5%）或任何一项校核不合格的设计都被舍去。列表中全部通过的设计在前，有“注意”项的在后，各自最轻的在前；“提示”列写出需注意的校核项目，勾选“只显示全部通过”只列前者。双击一行即载入压缩页校核（自由长度取到 0.01 mm），Ctrl+P 打印列表。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校核项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均应力 τm（MPa）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应力幅 τa（MPa）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不安全区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goodman 线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>耐久点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无耐久数据，不画 Goodman 线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作点（%1, %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：通过（%2 项校核全部通过）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：注意（%2 项需注意，其余通过）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：不合格（%2 项不合格）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：不合格（%2 项不合格，%3 项需注意）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（未给出）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::designer_ui::DesignSession</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出载荷曲线图片…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出零件图…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零件图打印预览…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算重量…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报价…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设计校核说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧设计校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未命名的设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”有未保存的修改，是否保存？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧设计 (*.kestrum);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧设计 (*.kestrum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算，没有结果可复制。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次弹簧设计校核未正常关闭，留有一份未保存的设计。是否恢复？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::designer_ui::DesignerWindow</name>
+    <message>
+        <source>弹簧设计校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出载荷曲线图片…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算，没有载荷曲线可导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>载荷曲线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出载荷曲线图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出 Goodman 图图片…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未按循环载荷计算，没有 Goodman 图可导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goodman 图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出 Goodman 图图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算重量…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报价…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算：请先按“计算”，再计算重量或报价。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开计算窗口。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由反求设计载入：线径 %1 mm，外径 %2 mm，有效圈数 %3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::designer_ui::KindPage</name>
+    <message>
+        <source>请输入参数后按“计算”（回车）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>载荷曲线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goodman 图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校核项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入有误，未计算：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入自由长度 L0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入自由长度 L0 后按“计算”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择材料牌号并输入自由长度 L0 后按“计算”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择材料牌号后按“计算”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算：请输入参数后按“计算”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::designer_ui::PartDrawingActions</name>
+    <message>
+        <source>导出零件图…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零件图打印预览…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未计算，没有零件图可导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这种弹簧没有零件图。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧零件图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出零件图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;DXF 文件 (*.dxf);;SVG 图片 (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零件图只能导出为 PDF、DXF 或 SVG 文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开打印预览。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::designer_ui::SearchPage</name>
+    <message>
+        <source>列出数目：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入两个载荷及其工作长度，按“搜索”（回车）列出满足要求的标准线径设计：全部通过的在前，需注意的在后，各自最轻的在前。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只显示全部通过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击一行，载入压缩页校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入有误，未搜索：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有满足要求的设计：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>满足要求的设计 %1 个（候选 %2 个），列出 %3 个：全部通过的在前，各自最轻的在前。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击一行载入压缩页校核。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线径 d
+(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外径 De
+(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有效圈数
+n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自由长度
+L0 (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>载荷 F1
+(N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>载荷 F2
+(N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>质量
+(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧设计校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反求设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩弹簧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设计要求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未搜索：输入要求后按“搜索”，再打印。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>满足要求的设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹簧设计校核 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校核计算单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校核&#x3000;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1–%2曲线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;Goodman 图（应力幅–平均应力）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

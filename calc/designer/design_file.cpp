@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "common/language.h"
 #include "common/platform.h"
 #include "common/quoted.h"
 #include "common/shortest.h"
@@ -337,55 +338,57 @@ std::string DesignFileError::english() const
 std::string DesignFileError::chinese() const
 {
     std::string why;
-    const std::string place = "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+    const std::string line_ = std::to_string(line), column_ = std::to_string(column);
     switch (problem) {
         case Problem::CannotOpen:
             why = detail;
             break;
         case Problem::Folder:
-            why = "这是一个文件夹";
+            why = KTR("designer", "这是一个文件夹");
             break;
         case Problem::NotRegular:
-            why = "这不是普通文件";
+            why = KTR("designer", "这不是普通文件");
             break;
         case Problem::TooLarge:
-            why = "文件超过 1 MiB，不是设计文件";
+            why = KTR("designer", "文件超过 1 MiB，不是设计文件");
             break;
         case Problem::Empty:
-            why = "文件是空的";
+            why = KTR("designer", "文件是空的");
             break;
         case Problem::NotUtf8:
-            why = place + "不是有效的 UTF-8 文本";
+            why = filled(KTR("designer", "第 %1 行第 %2 列不是有效的 UTF-8 文本"), {line_, column_});
             break;
         case Problem::Malformed:
-            why = place + " JSON 格式有误（" + detail + "）";
+            why = filled(KTR("designer", "第 %1 行第 %2 列 JSON 格式有误（%3）"), {line_, column_, detail});
             break;
         case Problem::NotDesign:
-            why = "这不是 Kestrum 设计文件";
+            why = KTR("designer", "这不是 Kestrum 设计文件");
             break;
         case Problem::NoVersion:
-            why = "文件没有有效的版本号";
+            why = KTR("designer", "文件没有有效的版本号");
             break;
         case Problem::NewerVersion:
-            why = "文件版本 " + detail + " 比本程序能读的版本 " + std::to_string(kDesignVersion) + " 新";
+            why = filled(KTR("designer", "文件版本 %1 比本程序能读的版本 %2 新"),
+                         {detail, std::to_string(kDesignVersion)});
             break;
         case Problem::UnknownKind:
-            why = detail.empty() ? std::string("文件没有注明弹簧种类") : "未知的弹簧种类“" + detail + "”";
+            why = detail.empty() ? std::string(KTR("designer", "文件没有注明弹簧种类"))
+                                 : filled(KTR("designer", "未知的弹簧种类“%1”"), {detail});
             break;
         case Problem::NotText:
-            why = "“" + detail + "”应为文本";
+            why = filled(KTR("designer", "“%1”应为文本"), {detail});
             break;
         case Problem::NotObject:
-            why = "“" + detail + "”应为对象";
+            why = filled(KTR("designer", "“%1”应为对象"), {detail});
             break;
         case Problem::Repeated:
-            why = "“" + detail + "”出现了两次";
+            why = filled(KTR("designer", "“%1”出现了两次"), {detail});
             break;
         case Problem::UnknownInput:
-            why = "没有输入项“" + detail + "”";
+            why = filled(KTR("designer", "没有输入项“%1”"), {detail});
             break;
     }
-    return "无法打开设计文件“" + path + "”：" + why;
+    return filled(KTR("designer", "无法打开设计文件“%1”：%2"), {path, why});
 }
 
 }  // namespace kestrum::designer

@@ -17,15 +17,25 @@ namespace kestrum::designer {
 
 enum class Verdict { Pass, Warn, Fail };
 
-std::string_view verdictName(Verdict v);     // "PASS", "WARN", "FAIL"
-std::string_view verdictChinese(Verdict v);  // "通过", "注意", "不合格"
+std::string_view verdictName(Verdict v);  // "PASS", "WARN", "FAIL"
+// The verdict as a reader sees it, in the language spoken: "通过", "注意",
+// "不合格" in Chinese.
+std::string_view verdictChinese(Verdict v);
+
+// A text of the designer's tables (a kind's name, an input's caption, a
+// quantity's label, a check's, a grade's name, a chart's) in the language
+// spoken. The tables hold them in Chinese, marked for the catalogue under
+// the context "designer"; whoever shows one puts it through here (or through
+// Qt's translate() in that same context).
+std::string_view tableText(std::string_view text);
+
 inline Verdict worse(Verdict a, Verdict b)
 {
     return a < b ? b : a;
 }
 
 // One check of a design: its id ("stress", "buckling"...), the verdict, and a
-// Chinese sentence quoting the figures compared.
+// sentence quoting the figures compared, in the language spoken.
 struct Check {
     std::string id;
     Verdict verdict;
@@ -107,8 +117,8 @@ struct CheckEntry {
     std::string_view label;
 };
 
-// Why an input was refused: the key of the field at fault and one Chinese
-// sentence naming it.
+// Why an input was refused: the key of the field at fault and one sentence
+// naming it, in the language spoken.
 struct InputError {
     std::string field;
     std::string message;

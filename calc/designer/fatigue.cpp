@@ -28,8 +28,6 @@ detail::Figure factorFigure(double nf)
     return belowLimit(nf, nf < 1.0 ? 1.0 : 1.2, 2);
 }
 
-constexpr std::string_view kHooksNotCovered = "；只校核弹簧体，拉簧最常断裂的钩环不在其内";
-
 }  // namespace
 
 std::string safetyFactorText(double n_f)
@@ -99,12 +97,13 @@ bool cycleAskedFor(const Fields& fields)
 
 std::span<const SwitchChoice> switchChoices(ValueKind kind)
 {
-    static constexpr SwitchChoice kLoad[] = {{"0", "静载荷"}, {"1", "循环载荷 (10⁷ 次)"}};
-    static constexpr SwitchChoice kYesNo[] = {{"0", "否"}, {"1", "是"}};
+    static constexpr SwitchChoice kLoad[] = {{"0", KTEXT("designer", "静载荷")},
+                                             {"1", KTEXT("designer", "循环载荷 (10⁷ 次)")}};
+    static constexpr SwitchChoice kYesNo[] = {{"0", KTEXT("designer", "否")}, {"1", KTEXT("designer", "是")}};
     if (kind == ValueKind::Load) return kLoad;
     if (kind == ValueKind::YesNo) return kYesNo;
     // Right-hand is the default and stays blank, so that a right-hand design reads and saves as before.
-    static constexpr SwitchChoice kHand[] = {{"", "右旋"}, {"left", "左旋"}};
+    static constexpr SwitchChoice kHand[] = {{"", KTEXT("designer", "右旋")}, {"left", KTEXT("designer", "左旋")}};
     if (kind == ValueKind::Hand) return kHand;
     return {};
 }
@@ -122,26 +121,27 @@ Check fatigueCheck(const Fatigue& f, FatigueBody body, Say wording)
     using detail::say;
     switch (f.endurance) {
         case Endurance::Given:
-            say(c.sentence, "疲劳安全系数 n = ", factorFigure(f.n_f));
-            if (v == Verdict::Pass)
-                say(c.sentence, "，不小于 1.2");
-            else if (v == Verdict::Warn)
-                say(c.sentence, "，在 1.0～1.2 之间，余量不足");
-            else
-                say(c.sentence, "，小于 1.0，服役中会疲劳断裂");
+            say(c.sentence,
+                v == Verdict::Pass   ? KTR("designer", "疲劳安全系数 n = %1，不小于 1.2")
+                : v == Verdict::Warn ? KTR("designer", "疲劳安全系数 n = %1，在 1.0～1.2 之间，余量不足")
+                                     : KTR("designer", "疲劳安全系数 n = %1，小于 1.0，服役中会疲劳断裂"),
+                factorFigure(f.n_f));
             break;
         case Endurance::Unstressed:
-            say(c.sentence, "弹簧体在两个工作位置都不受应力，不会疲劳");
+            say(c.sentence, KTR("designer", "弹簧体在两个工作位置都不受应力，不会疲劳"));
             break;
         case Endurance::Copper:
-            say(c.sentence, "铜合金线没有公开的耐久数据，未给出疲劳安全系数");
+            say(c.sentence, KTR("designer", "铜合金线没有公开的耐久数据，未给出疲劳安全系数"));
             break;
         case Endurance::BelowMean:
-            say(c.sentence, "抗剪强度 Ssu = ", mpa(f.Ssu), " 不大于耐久数据的平均应力 Ssm = ", mpa(f.Ssm),
-                "，超出耐久数据的适用范围，未给出疲劳安全系数");
+            say(c.sentence,
+                KTR("designer",
+                    "抗剪强度 Ssu = %1 不大于耐久数据的平均应力 Ssm = %2，超出耐久数据的适用范围，未给出疲劳安全系数"),
+                mpa(f.Ssu), mpa(f.Ssm));
             break;
     }
-    if (body == FatigueBody::Extension) say(c.sentence, kHooksNotCovered);
+    // A clause of its own after any of the sentences above.
+    if (body == FatigueBody::Extension) say(c.sentence, KTR("designer", "；只校核弹簧体，拉簧最常断裂的钩环不在其内"));
     return c;
 }
 
@@ -149,7 +149,7 @@ Check torsionFatigueCheck(Say wording)
 {
     Check c{"fatigue", Verdict::Warn, {}};
     if (wording == Say::VerdictOnly) return c;
-    detail::say(c.sentence, "扭转弹簧没有同等可靠的公开耐久数据，未校核疲劳，静载荷校核须留足余量");
+    detail::say(c.sentence, KTR("designer", "扭转弹簧没有同等可靠的公开耐久数据，未校核疲劳，静载荷校核须留足余量"));
     return c;
 }
 
@@ -160,10 +160,20 @@ Check peeningCheck(double d, double C, double m, Say wording)
     Check c{"peening", thick && open && wide ? Verdict::Pass : Verdict::Warn, {}};
     if (wording == Say::VerdictOnly) return c;
     using detail::mm;
-    detail::say(c.sentence, "线径 d = ", detail::shortest(d), " mm", thick ? " 大于" : " 不大于",
-                " 1 mm，旋绕比 C = ", detail::fixed(C, 2), open ? " 小于" : " 不小于", " 15，自由状态圈间间隙 ",
-                mm(gap), wide ? " 大于" : " 不大于", "线径",
-                c.verdict == Verdict::Pass ? "，弹丸能打到簧圈内侧" : "，弹丸难以打到簧圈内侧，喷丸效果没有保证");
+    // Each of the three conditions is a clause of its own, filled in the sentence.
+    const detail::Phrase wire = {
+        thick ? KTR("designer", "线径 d = %1 mm 大于 1 mm") : KTR("designer", "线径 d = %1 mm 不大于 1 mm"),
+        detail::shortest(d)};
+    const detail::Phrase index = {
+        open ? KTR("designer", "旋绕比 C = %1 小于 15") : KTR("designer", "旋绕比 C = %1 不小于 15"),
+        detail::fixed(C, 2)};
+    const detail::Phrase space = {
+        wide ? KTR("designer", "自由状态圈间间隙 %1 大于线径") : KTR("designer", "自由状态圈间间隙 %1 不大于线径"),
+        mm(gap)};
+    detail::say(c.sentence,
+                c.verdict == Verdict::Pass ? KTR("designer", "%1，%2，%3，弹丸能打到簧圈内侧")
+                                           : KTR("designer", "%1，%2，%3，弹丸难以打到簧圈内侧，喷丸效果没有保证"),
+                wire, index, space);
     return c;
 }
 
@@ -172,9 +182,12 @@ Check resonanceCheck(double fe, double fDrive, Say wording)
     const double ratio = feRatio(fe, fDrive);
     Check c{"resonance", ratio >= 13 ? Verdict::Pass : Verdict::Warn, {}};
     if (wording == Say::VerdictOnly) return c;
-    detail::say(c.sentence, "固有频率 fe = ", detail::fixed(fe, 1), " Hz，为激振频率 ", detail::shortest(fDrive),
-                " Hz 的 ", belowLimit(ratio, 13, 1), " 倍",
-                c.verdict == Verdict::Pass ? "，不小于 13 倍" : "，小于 13 倍，簧圈可能颤振（共振）");
+    detail::say(
+        c.sentence,
+        c.verdict == Verdict::Pass
+            ? KTR("designer", "固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，不小于 13 倍")
+            : KTR("designer", "固有频率 fe = %1 Hz，为激振频率 %2 Hz 的 %3 倍，小于 13 倍，簧圈可能颤振（共振）"),
+        detail::fixed(fe, 1), detail::shortest(fDrive), belowLimit(ratio, 13, 1));
     return c;
 }
 

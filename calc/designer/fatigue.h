@@ -63,17 +63,21 @@ void addQuantities(detail::QuantityList& out, const Fatigue& f);
 
 // The entries of those figures, and of the frequency ratio, for a kind's table.
 inline constexpr QuantityEntry kFatigueQuantities[] = {
-    {"tau_a", "应力幅 τa", "MPa", 1},      {"tau_m", "平均应力 τm", "MPa", 1},
-    {"Ssu", "抗剪强度 Ssu", "MPa", 1},     {"Ssa", "耐久应力幅 Ssa", "MPa", 1},
-    {"Ssm", "耐久平均应力 Ssm", "MPa", 1}, {"Sse", "零平均应力疲劳极限 Sse", "MPa", 1},
-    {"n_f", "疲劳安全系数 n", "-", 2},
+    {"tau_a", KTEXT("designer", "应力幅 τa"), "MPa", 1},
+    {"tau_m", KTEXT("designer", "平均应力 τm"), "MPa", 1},
+    {"Ssu", KTEXT("designer", "抗剪强度 Ssu"), "MPa", 1},
+    {"Ssa", KTEXT("designer", "耐久应力幅 Ssa"), "MPa", 1},
+    {"Ssm", KTEXT("designer", "耐久平均应力 Ssm"), "MPa", 1},
+    {"Sse", KTEXT("designer", "零平均应力疲劳极限 Sse"), "MPa", 1},
+    {"n_f", KTEXT("designer", "疲劳安全系数 n"), "-", 2},
 };
-inline constexpr QuantityEntry kResonanceQuantities[] = {{"fe_ratio", "固有频率与激振频率之比", "-", 1}};
+inline constexpr QuantityEntry kResonanceQuantities[] = {
+    {"fe_ratio", KTEXT("designer", "固有频率与激振频率之比"), "-", 1}};
 
 // The checks of a spring under cyclic load, for a kind's table.
-inline constexpr CheckEntry kFatigueCheck = {"fatigue", "疲劳"};
-inline constexpr CheckEntry kPeeningCheck = {"peening", "喷丸"};
-inline constexpr CheckEntry kResonanceCheck = {"resonance", "共振"};
+inline constexpr CheckEntry kFatigueCheck = {"fatigue", KTEXT("designer", "疲劳")};
+inline constexpr CheckEntry kPeeningCheck = {"peening", KTEXT("designer", "喷丸")};
+inline constexpr CheckEntry kResonanceCheck = {"resonance", KTEXT("designer", "共振")};
 
 // The inputs of a spring under cyclic load (dynamic, peened, f_drive), and
 // whether typed fields ask for any of them: cyclic load, peening or a drive

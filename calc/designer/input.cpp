@@ -36,6 +36,7 @@ std::string quotedText(std::string_view text)
 {
     // Escaped as springcalc escapes the names it quotes, so that a hostile
     // value cannot reverse, split or corrupt the line it is shown in.
+    if (language() == Language::English) return quoted(text, QuoteStyle{"\"", "\"", 40, "..."});
     return quoted(text, QuoteStyle{"“", "”", 40, "…"});
 }
 
@@ -118,9 +119,9 @@ FieldReader::FieldReader(const Fields& fields, std::span<const InputEntry> known
         const std::string& key = fields_[i].first;
         bool ok = false;
         for (const InputEntry& f : known_) ok = ok || f.key == key;
-        if (!ok) throw Refusal{{key, "未知的输入项 " + quotedText(key)}};
+        if (!ok) throw Refusal{{key, filled(KTR("designer", "未知的输入项 %1"), {quotedText(key)})}};
         for (std::size_t j = 0; j < i; ++j)
-            if (fields_[j].first == key) refuse(key, subject(key) + "重复给出");
+            if (fields_[j].first == key) refuseAbout(key, KTR("designer", "%1重复给出"));
     }
 }
 
@@ -135,11 +136,13 @@ std::string FieldReader::name(std::string_view key) const
 {
     const InputEntry* f = entry(key);
     if (!f) return std::string(key);
-    // The field as its form labels it, in Chinese with its symbol where it has
-    // one ("线径 d", "座端系数 ν", "材料牌号"), never the key typed on the command
+    // The field as its form labels it, with its symbol where it has one
+    // ("线径 d", "座端系数 ν", "材料牌号"), never the key typed on the command
     // line; a remark in brackets after the caption is left to the form.
-    std::string_view caption = f->caption.empty() ? f->name : f->caption;
+    std::string_view caption = translated("designer", f->caption.empty() ? f->name : f->caption);
     if (const auto bracket = caption.find("（"); bracket != std::string_view::npos)
+        caption = caption.substr(0, bracket);
+    if (const auto bracket = caption.find(" ("); bracket != std::string_view::npos)
         caption = caption.substr(0, bracket);
     while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
     return std::string(caption);
@@ -148,6 +151,7 @@ std::string FieldReader::name(std::string_view key) const
 std::string FieldReader::subject(std::string_view key) const
 {
     std::string s = name(key);
+    if (language() != Language::Chinese) return s;
     // Chinese text after a Latin or Greek symbol is set off by a space, as
     // the sentences of the checks write "工作长度 L2 小于…".
     const auto last = static_cast<unsigned char>(s.back());
@@ -176,11 +180,13 @@ double FieldReader::inRange(std::string_view key, double value) const
     const InputEntry* f = entry(key);
     if (!f || (f->min <= value && value <= f->max)) return value;
     const std::string unit = f->unit.empty() ? "" : f->unit == "°" ? "°" : " " + std::string(f->unit);
-    const std::string got = "，收到 " + detail::text(shortest(value));
+    const Figure got = shortest(value);
     if (std::isfinite(f->min) && std::isfinite(f->max))
-        refuse(key, subject(key) + "须在 " + limitText(f->min) + "～" + limitText(f->max) + unit + " 之间" + got);
-    if (std::isfinite(f->max)) refuse(key, subject(key) + "须不大于 " + limitText(f->max) + unit + got);
-    refuse(key, subject(key) + "须不小于 " + limitText(f->min) + unit + got);
+        refuseAbout(key, KTR("designer", "%1须在 %2～%3%4 之间，收到 %5"), limitText(f->min), limitText(f->max), unit,
+                    got);
+    if (std::isfinite(f->max))
+        refuseAbout(key, KTR("designer", "%1须不大于 %2%3，收到 %4"), limitText(f->max), unit, got);
+    refuseAbout(key, KTR("designer", "%1须不小于 %2%3，收到 %4"), limitText(f->min), unit, got);
 }
 
 void FieldReader::refuse(std::string_view key, std::string message) const
@@ -207,14 +213,14 @@ std::optional<double> FieldReader::number(std::string_view key) const
     const std::string* t = find(key);
     if (!t || trimmed(*t).empty()) return std::nullopt;
     const auto value = readDecimal(*t);
-    if (!value) refuse(key, subject(key) + "须为一个十进制数，收到 " + quotedText(*t));
+    if (!value) refuseAbout(key, KTR("designer", "%1须为一个十进制数，收到 %2"), quotedText(*t));
     return value;
 }
 
 double FieldReader::given(std::string_view key) const
 {
     const auto value = number(key);
-    if (!value) refuse(key, "缺少" + name(key));
+    if (!value) refuse(key, filled(KTR("designer", "缺少%1"), {name(key)}));
     return *value;
 }
 
@@ -234,21 +240,21 @@ double FieldReader::required(std::string_view key) const
 double FieldReader::positive(std::string_view key) const
 {
     const double value = given(key);
-    if (!(value > 0)) refuse(key, subject(key) + "须大于 0，收到 " + detail::text(shortest(value)));
+    if (!(value > 0)) refuseAbout(key, KTR("designer", "%1须大于 0，收到 %2"), shortest(value));
     return inRange(key, value);
 }
 
 std::optional<double> FieldReader::optionalPositive(std::string_view key) const
 {
     const auto value = number(key);
-    if (value && !(*value > 0)) refuse(key, subject(key) + "须大于 0，收到 " + detail::text(shortest(*value)));
+    if (value && !(*value > 0)) refuseAbout(key, KTR("designer", "%1须大于 0，收到 %2"), shortest(*value));
     return value ? std::optional(inRange(key, *value)) : std::nullopt;
 }
 
 std::optional<double> FieldReader::optionalNonNegative(std::string_view key) const
 {
     const auto value = number(key);
-    if (value && *value < 0) refuse(key, subject(key) + "不能为负，收到 " + detail::text(shortest(*value)));
+    if (value && *value < 0) refuseAbout(key, KTR("designer", "%1不能为负，收到 %2"), shortest(*value));
     return value ? std::optional(inRange(key, *value)) : std::nullopt;
 }
 
@@ -257,19 +263,23 @@ bool FieldReader::zeroOrOne(std::string_view key) const
     const std::string* t = find(key);
     if (!t || trimmed(*t).empty()) return false;
     const auto value = readDecimal(*t);
-    if (!value || (*value != 0 && *value != 1)) refuse(key, subject(key) + "须为 0 或 1，收到 " + quotedText(*t));
+    if (!value || (*value != 0 && *value != 1))
+        refuseAbout(key, KTR("designer", "%1须为 0 或 1，收到 %2"), quotedText(*t));
     return *value == 1;
 }
 
 const Grade& FieldReader::grade() const
 {
     const auto id = text("grade");
-    if (!id) refuse("grade", "缺少" + name("grade"));
+    if (!id) refuse("grade", filled(KTR("designer", "缺少%1"), {name("grade")}));
     const Grade* g = findGrade(*id);
     if (!g) {
         std::string known;
-        for (const Grade& each : grades()) known += (known.empty() ? "" : "、") + std::string(each.id);
-        refuse("grade", "未知的" + name("grade") + " " + quotedText(*id) + "，可用：" + known);
+        for (const Grade& each : grades()) {
+            if (!known.empty()) known += KTR("designer", "、");
+            known += each.id;
+        }
+        refuse("grade", filled(KTR("designer", "未知的%1 %2，可用：%3"), {name("grade"), quotedText(*id), known}));
     }
     return *g;
 }
@@ -281,8 +291,11 @@ Ends readEnds(const FieldReader& r)
     const auto ends = findEnds(*id);
     if (!ends) {
         std::string known;
-        for (const EndsChoice& each : endsChoices()) known += (known.empty() ? "" : "、") + std::string(each.id);
-        r.refuse("ends", "未知的" + r.name("ends") + " " + quotedText(*id) + "，可用：" + known);
+        for (const EndsChoice& each : endsChoices()) {
+            if (!known.empty()) known += KTR("designer", "、");
+            known += each.id;
+        }
+        r.refuse("ends", filled(KTR("designer", "未知的%1 %2，可用：%3"), {r.name("ends"), quotedText(*id), known}));
     }
     return *ends;
 }
@@ -292,15 +305,16 @@ bool readHand(const FieldReader& r)
     const auto id = r.text("hand");
     if (!id || *id == "right") return false;
     if (*id == "left") return true;
-    r.refuse("hand", "未知的" + r.name("hand") + " " + quotedText(*id) + "，可用：right、left");
+    r.refuse("hand", filled(KTR("designer", "未知的%1 %2，可用：%3"),
+                            {r.name("hand"), quotedText(*id), "right" + std::string(KTR("designer", "、")) + "left"}));
 }
 
 void requireIndex(const FieldReader& r, double d, double De)
 {
     const double C = (De - d) / d;
     if (!(C >= 2))
-        r.refuse("De", "旋绕比 C = (De − d)/d = " + detail::text(shortest(C)) + " 小于 2：" + r.subject("De") +
-                           "须不小于线径的 3 倍（" + text(shortest(3 * d)) + " mm）");
+        r.refuseAbout("De", KTR("designer", "旋绕比 C = (De − d)/d = %2 小于 2：%1须不小于线径的 3 倍（%3 mm）"),
+                      shortest(C), shortest(3 * d));
 }
 
 }  // namespace detail

@@ -12,6 +12,7 @@
 
 #include "designer/designer.h"
 #include "designer/grades.h"
+#include "designer/wording.h"
 
 namespace kestrum::designer {
 
@@ -46,10 +47,21 @@ public:
     const Grade& grade() const;                                   // key "grade"
     std::optional<std::string> text(std::string_view key) const;  // trimmed, absent when blank
 
-    std::string name(std::string_view key) const;  // "线径 d", "扭转角 θ1", "材料牌号"
-    // The name as the subject of a sentence: a space after a trailing symbol.
+    // In the language spoken: "线径 d", "扭转角 θ1", "材料牌号".
+    std::string name(std::string_view key) const;
+    // The name as the subject of a sentence: in Chinese, a space after a
+    // trailing symbol ("工作长度 L2 须…"); an English sentence spaces its own words.
     std::string subject(std::string_view key) const;
     [[noreturn]] void refuse(std::string_view key, std::string message) const;
+    // Refuses with a sentence (KTR at the call) about the field: its subject
+    // fills %1, the parts %2 on.
+    template <class... Parts>
+    [[noreturn]] void refuseAbout(std::string_view key, std::string_view pattern, const Parts&... parts) const
+    {
+        std::string message;
+        say(message, pattern, subject(key), parts...);
+        refuse(key, std::move(message));
+    }
 
 private:
     const InputEntry* entry(std::string_view key) const;

@@ -70,17 +70,17 @@ bool finite(double v)
 std::string nonFinite(const Evaluation& e)
 {
     for (const Quantity& q : e.quantities)
-        if (!finite(q.value) && !(q.entry->mayBeInfinite && q.value > 0)) return std::string(q.entry->label);
+        if (!finite(q.value) && !(q.entry->mayBeInfinite && q.value > 0)) return std::string(tableText(q.entry->label));
     for (const auto& row : e.curve.rows)
         for (double v : row)
-            if (!finite(v)) return "载荷曲线";
+            if (!finite(v)) return std::string(KTR("designer", "载荷曲线"));
     const Plot& p = e.plot;
     bool drawable = finite(p.xMin) && finite(p.xMax) && finite(p.yPeak);
     for (const PlotMark& m : p.marks) drawable = drawable && finite(m.x);
     if (p.shaded) drawable = drawable && finite(p.shaded->first) && finite(p.shaded->second);
     if (p.beyond) drawable = drawable && finite((*p.beyond)[0]) && finite((*p.beyond)[1]);
     if (p.start) drawable = drawable && finite((*p.start)[0]) && finite((*p.start)[1]);
-    return drawable ? std::string() : "载荷图";
+    return drawable ? std::string() : std::string(KTR("designer", "载荷图"));
 }
 
 // Inside their ranges the inputs give finite figures except through a
@@ -96,13 +96,15 @@ InputError refusedAsNonFinite(const Kind& kind, const Fields& fields, const std:
         const auto v = readDecimal(fieldText(fields, input.key));
         if (v && std::fabs(*v) > largest) largest = std::fabs(*v), culprit = &input;
     }
-    // "载荷 F1 超出…": a space after a trailing symbol, as in the checks' sentences.
-    const bool symbol = !what.empty() && static_cast<unsigned char>(what.back()) < 0x80;
-    std::string message = "按这些输入算得的" + what + (symbol ? " " : "") + "超出双精度范围，无法给出";
-    if (!culprit) return {{}, message};
+    // "载荷 F1 超出…": in Chinese a space after a trailing symbol, as in the checks' sentences.
+    const bool symbol =
+        language() == Language::Chinese && !what.empty() && static_cast<unsigned char>(what.back()) < 0x80;
+    const std::string subject = what + (symbol ? " " : "");
+    if (!culprit) return {{}, filled(KTR("designer", "按这些输入算得的%1超出双精度范围，无法给出"), {subject})};
     const double v = *readDecimal(fieldText(fields, culprit->key));
-    message += "，请检查" + r.name(culprit->key) + " = " + detail::text(detail::shortest(v));
-    return {std::string(culprit->key), message};
+    return {std::string(culprit->key),
+            filled(KTR("designer", "按这些输入算得的%1超出双精度范围，无法给出，请检查%2 = %3"),
+                   {subject, r.name(culprit->key), detail::text(detail::shortest(v))})};
 }
 
 }  // namespace

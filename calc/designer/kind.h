@@ -5,6 +5,8 @@
 // and the one evaluation from typed fields to everything shown about a
 // spring. springcalc, the designer window, its sheet and the tests all read
 // these tables; a kind is added by its table and its formulas.
+// The tables' texts are Chinese, marked for the catalogue in the context
+// "designer"; whoever shows one puts it through tableText().
 
 #include <array>
 #include <optional>

@@ -10,19 +10,21 @@ namespace kestrum::designer {
 
 namespace {
 
+// clang-format off
 constexpr InputEntry kInputs[] = {
-    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"F1", "载荷 F1", "载荷 F1", "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
-    {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"F2", "载荷 F2", "载荷 F2", "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
-    {"L2", "工作长度 L2", "工作长度 L2", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"De_max", "最大外径", "最大外径", "mm", false, ValueKind::Number, "不限", -kNoLimit, kLengthMax},
-    {"Di_min", "最小内径", "最小内径", "mm", false, ValueKind::Number, "不限", -kNoLimit, kLengthMax},
-    {"L0_max", "最大自由长度", "最大自由长度", "mm", false, ValueKind::Number, "不限", -kNoLimit, kLengthMax},
-    {"ends", "端部型式", "端部型式", "", false, ValueKind::Ends},
-    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
-    {"ftol", "载荷容差", "载荷容差", "", false, ValueKind::Number, "不填为 0.05", 0.001, 1},
+    {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
+    {"F1", KTEXT("designer", "载荷 F1"), KTEXT("designer", "载荷 F1"), "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
+    {"L1", KTEXT("designer", "工作长度 L1"), KTEXT("designer", "工作长度 L1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"F2", KTEXT("designer", "载荷 F2"), KTEXT("designer", "载荷 F2"), "N", true, ValueKind::Number, {}, -kNoLimit, kLoadMax},
+    {"L2", KTEXT("designer", "工作长度 L2"), KTEXT("designer", "工作长度 L2"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"De_max", KTEXT("designer", "最大外径"), KTEXT("designer", "最大外径"), "mm", false, ValueKind::Number, KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
+    {"Di_min", KTEXT("designer", "最小内径"), KTEXT("designer", "最小内径"), "mm", false, ValueKind::Number, KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
+    {"L0_max", KTEXT("designer", "最大自由长度"), KTEXT("designer", "最大自由长度"), "mm", false, ValueKind::Number, KTEXT("designer", "不限"), -kNoLimit, kLengthMax},
+    {"ends", KTEXT("designer", "端部型式"), KTEXT("designer", "端部型式"), "", false, ValueKind::Ends},
+    {"nu", KTEXT("designer", "座端系数"), KTEXT("designer", "座端系数 ν"), "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
+    {"ftol", KTEXT("designer", "载荷容差"), KTEXT("designer", "载荷容差"), "", false, ValueKind::Number, KTEXT("designer", "不填为 0.05"), 0.001, 1},
 };
+// clang-format on
 
 constexpr double kWireDiameters[] = {
     0.1, 0.12, 0.14, 0.16, 0.18, 0.2,  0.22, 0.25, 0.28, 0.3, 0.32, 0.35, 0.4, 0.45, 0.5, 0.55,
@@ -189,18 +191,21 @@ std::string emptyReason(const SearchResult& r)
 std::string emptyReasonChinese(const SearchResult& r)
 {
     const auto [limit, count] = worstLimit(r);
-    if (r.candidates == 0) return "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径";
+    if (r.candidates == 0)
+        return std::string(KTR("designer", "没有旋绕比在 4～15 之间且满足最大外径、最小内径的标准线径和外径"));
     std::string name;
     if (isCheck(limit))
-        name = std::string(compressionKind.check(limit)->label) + "校核";
+        name = filled(KTR("designer", "%1校核"), {tableText(compressionKind.check(limit)->label)});
     else if (limit == "L0_max")
-        name = "最大自由长度";
+        name = KTR("designer", "最大自由长度");
     else if (limit == "range")
-        name = "设计范围（圈数不超过 10000，自由长度在 0～100000 mm 内）";
+        name = KTR("designer", "设计范围（圈数不超过 10000，自由长度在 0～100000 mm 内）");
     else
-        name = "载荷容差";
-    if (count == r.candidates) return "所有 " + std::to_string(count) + " 个候选设计都未满足" + name;
-    return "未满足" + name + "的候选设计最多（" + std::to_string(count) + " / " + std::to_string(r.candidates) + "）";
+        name = KTR("designer", "载荷容差");
+    if (count == r.candidates)
+        return filled(KTR("designer", "所有 %1 个候选设计都未满足%2"), {std::to_string(count), name});
+    return filled(KTR("designer", "未满足%1的候选设计最多（%2 / %3）"),
+                  {name, std::to_string(count), std::to_string(r.candidates)});
 }
 
 std::variant<SearchInput, InputError> readSearch(const Fields& fields)
@@ -219,8 +224,8 @@ std::variant<SearchInput, InputError> readSearch(const Fields& fields)
         in.ends = detail::readEnds(r);
         in.nu = r.optionalPositive("nu").value_or(0.5);
         in.ftol = r.optionalNonNegative("ftol").value_or(0.05);
-        if (!(in.F2 > in.F1)) r.refuse("F2", r.subject("F2") + "须大于载荷 F1（F2 > F1 > 0）");
-        if (!(in.L1 > in.L2)) r.refuse("L2", r.subject("L2") + "须小于工作长度 L1（L1 > L2）");
+        if (!(in.F2 > in.F1)) r.refuseAbout("F2", KTR("designer", "%1须大于载荷 F1（F2 > F1 > 0）"));
+        if (!(in.L1 > in.L2)) r.refuseAbout("L2", KTR("designer", "%1须小于工作长度 L1（L1 > L2）"));
         return in;
     } catch (const detail::Refusal& refusal) {
         return refusal.error;

@@ -15,83 +15,90 @@ using std::numbers::pi;
 namespace {
 
 constexpr EndsChoice kEnds[] = {
-    {"closed-ground", "并紧磨平"},
-    {"closed", "并紧不磨"},
-    {"open-ground", "不并紧磨平"},
-    {"open", "不并紧不磨"},
+    {"closed-ground", KTEXT("designer", "并紧磨平")},
+    {"closed", KTEXT("designer", "并紧不磨")},
+    {"open-ground", KTEXT("designer", "不并紧磨平")},
+    {"open", KTEXT("designer", "不并紧不磨")},
 };
 
 constexpr NuChoice kNu[] = {
-    {"0.5", "两端固定（0.5）"},
-    {"0.7", "固定–铰支（0.7）"},
-    {"1", "两端铰支（1）"},
-    {"2", "固定–自由（2）"},
+    {"0.5", KTEXT("designer", "两端固定（0.5）")},
+    {"0.7", KTEXT("designer", "固定–铰支（0.7）")},
+    {"1", KTEXT("designer", "两端铰支（1）")},
+    {"2", KTEXT("designer", "固定–自由（2）")},
 };
 
+// clang-format off
 constexpr InputEntry kInputs[] = {
-    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
-    {"De", "外径", "外径 De", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"n", "有效圈数", "有效圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
-    {"ends", "端部型式", "端部型式", "", false, ValueKind::Ends},
-    {"L0", "自由长度", "自由长度 L0", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
-    {"nu", "座端系数", "座端系数 ν", "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
-    {"dynamic", "工况", "工况", "", false, ValueKind::Load},
-    {"peened", "喷丸处理", "喷丸处理", "", false, ValueKind::YesNo},
-    {"f_drive", "激振频率", "激振频率 f", "Hz", false, ValueKind::Number, "不填不校核共振", -kNoLimit, kFrequencyMax},
-    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
+    {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
+    {"d", KTEXT("designer", "线径"), KTEXT("designer", "线径 d"), "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De", KTEXT("designer", "外径"), KTEXT("designer", "外径 De"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", KTEXT("designer", "有效圈数"), KTEXT("designer", "有效圈数 n"), "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"ends", KTEXT("designer", "端部型式"), KTEXT("designer", "端部型式"), "", false, ValueKind::Ends},
+    {"L0", KTEXT("designer", "自由长度"), KTEXT("designer", "自由长度 L0"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L1", KTEXT("designer", "工作长度 L1"), KTEXT("designer", "工作长度 L1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L2", KTEXT("designer", "工作长度 L2"), KTEXT("designer", "工作长度 L2"), "mm", false, ValueKind::Number, KTEXT("designer", "不填同 L1"), -kNoLimit, kLengthMax},
+    {"nu", KTEXT("designer", "座端系数"), KTEXT("designer", "座端系数 ν"), "", false, ValueKind::Nu, {}, kNuMin, kNuMax},
+    {"dynamic", KTEXT("designer", "工况"), KTEXT("designer", "工况"), "", false, ValueKind::Load},
+    {"peened", KTEXT("designer", "喷丸处理"), KTEXT("designer", "喷丸处理"), "", false, ValueKind::YesNo},
+    {"f_drive", KTEXT("designer", "激振频率"), KTEXT("designer", "激振频率 f"), "Hz", false, ValueKind::Number, KTEXT("designer", "不填不校核共振"), -kNoLimit, kFrequencyMax},
+    {"hand", KTEXT("designer", "旋向"), KTEXT("designer", "旋向"), "", false, ValueKind::Hand},
 };
+// clang-format on
 
 constexpr QuantityEntry kStaticQuantities[] = {
-    {"D", "中径 D", "mm", 2},
-    {"C", "旋绕比 C", "-", 2},
-    {"k", "应力修正系数 k", "-", 3},
-    {"kW", "曲度系数 kW", "-", 3},
-    {"R", "刚度 R", "N/mm", 3},
-    {"nt", "总圈数 nt", "-", 2},
-    {"Lc", "压并长度 Lc", "mm", 2},
-    {"Sa", "最小间隙和 Sa", "mm", 2},
-    {"Ln", "最小工作长度 Ln", "mm", 2},
-    {"sc", "压并变形量 sc", "mm", 2},
-    {"s1", "变形量 s1", "mm", 2},
-    {"s2", "变形量 s2", "mm", 2},
-    {"F1", "载荷 F1", "N", 2},
-    {"F2", "载荷 F2", "N", 2},
-    {"Fn", "最小工作长度载荷 Fn", "N", 2},
-    {"Fc", "压并载荷 Fc", "N", 2},
-    {"tau1", "切应力 τ1", "MPa", 1},
-    {"tau2", "切应力 τ2", "MPa", 1},
-    {"tauc", "压并切应力 τc", "MPa", 1},
-    {"tauk1", "修正切应力 τk1", "MPa", 1},
-    {"tauk2", "修正切应力 τk2", "MPa", 1},
-    {"Rm", "抗拉强度 Rm", "MPa", 1},
-    {"tau_allow", "许用切应力", "MPa", 1},
-    {"tau_solid_allow", "压并许用切应力", "MPa", 1},
-    {"m", "节距 m", "mm", 2},
-    {"dDe", "压并外径增量 ΔDe", "mm", 3},
-    {"De_solid", "压并时外径", "mm", 2},
-    {"sK", "屈曲变形量 sK", "mm", 2, true},
-    {"fe", "固有频率 fe", "Hz", 1},
-    {"mass", "质量", "g", 2},
+    {"D", KTEXT("designer", "中径 D"), "mm", 2},
+    {"C", KTEXT("designer", "旋绕比 C"), "-", 2},
+    {"k", KTEXT("designer", "应力修正系数 k"), "-", 3},
+    {"kW", KTEXT("designer", "曲度系数 kW"), "-", 3},
+    {"R", KTEXT("designer", "刚度 R"), "N/mm", 3},
+    {"nt", KTEXT("designer", "总圈数 nt"), "-", 2},
+    {"Lc", KTEXT("designer", "压并长度 Lc"), "mm", 2},
+    {"Sa", KTEXT("designer", "最小间隙和 Sa"), "mm", 2},
+    {"Ln", KTEXT("designer", "最小工作长度 Ln"), "mm", 2},
+    {"sc", KTEXT("designer", "压并变形量 sc"), "mm", 2},
+    {"s1", KTEXT("designer", "变形量 s1"), "mm", 2},
+    {"s2", KTEXT("designer", "变形量 s2"), "mm", 2},
+    {"F1", KTEXT("designer", "载荷 F1"), "N", 2},
+    {"F2", KTEXT("designer", "载荷 F2"), "N", 2},
+    {"Fn", KTEXT("designer", "最小工作长度载荷 Fn"), "N", 2},
+    {"Fc", KTEXT("designer", "压并载荷 Fc"), "N", 2},
+    {"tau1", KTEXT("designer", "切应力 τ1"), "MPa", 1},
+    {"tau2", KTEXT("designer", "切应力 τ2"), "MPa", 1},
+    {"tauc", KTEXT("designer", "压并切应力 τc"), "MPa", 1},
+    {"tauk1", KTEXT("designer", "修正切应力 τk1"), "MPa", 1},
+    {"tauk2", KTEXT("designer", "修正切应力 τk2"), "MPa", 1},
+    {"Rm", KTEXT("designer", "抗拉强度 Rm"), "MPa", 1},
+    {"tau_allow", KTEXT("designer", "许用切应力"), "MPa", 1},
+    {"tau_solid_allow", KTEXT("designer", "压并许用切应力"), "MPa", 1},
+    {"m", KTEXT("designer", "节距 m"), "mm", 2},
+    {"dDe", KTEXT("designer", "压并外径增量 ΔDe"), "mm", 3},
+    {"De_solid", KTEXT("designer", "压并时外径"), "mm", 2},
+    {"sK", KTEXT("designer", "屈曲变形量 sK"), "mm", 2, true},
+    {"fe", KTEXT("designer", "固有频率 fe"), "Hz", 1},
+    {"mass", KTEXT("designer", "质量"), "g", 2},
     // EN 15800 grade 2, only inside that standard's scope.
-    {"w", "公差系数 w", "-", 3},
-    {"aF", "载荷公差系数 aF", "N", 3},
-    {"kF", "圈数系数 kF", "-", 3},
-    {"AF1", "载荷公差 ±AF1", "N", 2},
-    {"AF2", "载荷公差 ±AF2", "N", 2},
-    {"AL0", "自由长度公差 ±AL0", "mm", 2},
-    {"AD", "直径公差 ±AD", "mm", 2},
+    {"w", KTEXT("designer", "公差系数 w"), "-", 3},
+    {"aF", KTEXT("designer", "载荷公差系数 aF"), "N", 3},
+    {"kF", KTEXT("designer", "圈数系数 kF"), "-", 3},
+    {"AF1", KTEXT("designer", "载荷公差 ±AF1"), "N", 2},
+    {"AF2", KTEXT("designer", "载荷公差 ±AF2"), "N", 2},
+    {"AL0", KTEXT("designer", "自由长度公差 ±AL0"), "mm", 2},
+    {"AD", KTEXT("designer", "直径公差 ±AD"), "mm", 2},
 };
 constexpr auto kQuantities = detail::joined(kStaticQuantities, kFatigueQuantities, kResonanceQuantities);
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"},    {"solid", "压并"},
-    {"stress", "工作应力"}, {"stress_solid", "压并应力"},
-    {"buckling", "屈曲"},   {"working_range", "工作范围"},
-    {"tolerance", "公差"},  {"grade_range", "线径范围"},
-    kFatigueCheck,          kPeeningCheck,
+    {"index", KTEXT("designer", "旋绕比")},
+    {"solid", KTEXT("designer", "压并")},
+    {"stress", KTEXT("designer", "工作应力")},
+    {"stress_solid", KTEXT("designer", "压并应力")},
+    {"buckling", KTEXT("designer", "屈曲")},
+    {"working_range", KTEXT("designer", "工作范围")},
+    {"tolerance", KTEXT("designer", "公差")},
+    {"grade_range", KTEXT("designer", "线径范围")},
+    kFatigueCheck,
+    kPeeningCheck,
     kResonanceCheck,
 };
 
@@ -309,8 +316,8 @@ std::variant<CompressionInput, InputError> readCompression(const Fields& fields)
         in.peened = r.zeroOrOne("peened");
         in.f_drive = r.optionalPositive("f_drive");
         detail::requireIndex(r, in.d, in.De);
-        if (!(in.L0 > in.L1)) r.refuse("L1", r.subject("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
-        if (!(in.L1 >= in.L2)) r.refuse("L2", r.subject("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
+        if (!(in.L0 > in.L1)) r.refuseAbout("L1", KTR("designer", "%1须小于自由长度 L0（L0 > L1 ≥ L2）"));
+        if (!(in.L1 >= in.L2)) r.refuseAbout("L2", KTR("designer", "%1须不大于工作长度 L1（L0 > L1 ≥ L2）"));
         detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
@@ -339,9 +346,9 @@ Curve curve(const CompressionDesign& s, int points)
 Plot plot(const CompressionDesign& s)
 {
     Plot p;
-    p.xName = "长度 L";
+    p.xName = KTEXT("designer", "长度 L");
     p.xUnit = "mm";
-    p.yName = "载荷 F";
+    p.yName = KTEXT("designer", "载荷 F");
     p.yUnit = "N";
     p.xColumn = 1;
     p.yColumn = 2;
@@ -354,16 +361,16 @@ Plot plot(const CompressionDesign& s)
     if (s.in.L2 != s.in.L1) p.marks.push_back({s.in.L2, "L2", MarkStyle::Working});
     p.marks.push_back({s.Ln, "Ln", MarkStyle::Caution});
     p.marks.push_back({s.Lc, "Lc", MarkStyle::Limit});
-    if (std::isfinite(s.sK)) p.marks.push_back({s.in.L0 - s.sK, "屈曲极限", MarkStyle::SoftLimit});
+    if (std::isfinite(s.sK)) p.marks.push_back({s.in.L0 - s.sK, KTEXT("designer", "屈曲极限"), MarkStyle::SoftLimit});
     p.shaded = std::pair(std::min(s.Lc, s.Ln), s.Ln);
-    p.shadedLabel = "Ln 以下";
+    p.shadedLabel = KTEXT("designer", "Ln 以下");
     return p;
 }
 
 constinit const Kind compressionKind = {
     "compression",
-    "压缩弹簧",
-    "压缩",
+    KTEXT("designer", "压缩弹簧"),
+    KTEXT("designer", "压缩"),
     kInputs,
     kQuantities,
     kChecks,

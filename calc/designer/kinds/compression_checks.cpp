@@ -1,6 +1,7 @@
 // A compression spring's checks: the static ones every spring has, then
 // those a spring under cyclic load adds.
 
+#include <algorithm>
 #include <cmath>
 
 #include "designer/fatigue.h"
@@ -29,27 +30,30 @@ Check solidCheck(const CompressionDesign& s, Say wording)
     using detail::mm;
     using detail::say;
     if (in.L0 <= s.Lc)
-        say(c.sentence, "自由长度 L0 = ", mm(in.L0), " 不大于并紧长度 Lc = ", mm(s.Lc), "，弹簧无法压缩");
+        say(c.sentence, KTR("designer", "自由长度 L0 = %1 不大于并紧长度 Lc = %2，弹簧无法压缩"), mm(in.L0), mm(s.Lc));
     else if (in.L2 < s.Lc)
-        say(c.sentence, "工作长度 L2 = ", mm(in.L2), " 小于并紧长度 Lc = ", mm(s.Lc), "，压不到该长度");
+        say(c.sentence, KTR("designer", "工作长度 L2 = %1 小于并紧长度 Lc = %2，压不到该长度"), mm(in.L2), mm(s.Lc));
+    else if (v == Verdict::Warn)
+        say(c.sentence,
+            KTR("designer", "工作长度 L2 = %1 小于最小工作长度 Ln = %2（并紧长度 %3 加最小间隙 %4），圈间可能接触"),
+            mm(in.L2), mm(s.Ln), mm(s.Lc), mm(s.Sa));
     else
-        say(c.sentence, "工作长度 L2 = ", mm(in.L2), v == Verdict::Warn ? " 小于" : " 不小于",
-            "最小工作长度 Ln = ", mm(s.Ln), "（并紧长度 ", mm(s.Lc), " 加最小间隙 ", mm(s.Sa),
-            v == Verdict::Warn ? "），圈间可能接触" : "）");
+        say(c.sentence, KTR("designer", "工作长度 L2 = %1 不小于最小工作长度 Ln = %2（并紧长度 %3 加最小间隙 %4）"),
+            mm(in.L2), mm(s.Ln), mm(s.Lc), mm(s.Sa));
     return c;
 }
 
 Check stressCheck(const CompressionDesign& s, Say wording)
 {
-    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", wording);
+    return detail::stressCheck("stress", s.tau2, s.tau_allow, detail::kWorkingStressWords, wording);
 }
 
 // Pressed solid, the spring takes a set above the limit but does not break:
 // never worse than WARN.
 Check solidStressCheck(const CompressionDesign& s, Say wording)
 {
-    return detail::stressCheck("stress_solid", "并紧应力", s.tauc, "并紧许用应力", s.tau_solid_allow,
-                               "压并时会产生永久变形", wording, /*capAtWarn=*/true);
+    return detail::stressCheck("stress_solid", s.tauc, s.tau_solid_allow, detail::kSolidStressWords, wording,
+                               /*capAtWarn=*/true);
 }
 
 Check bucklingCheck(const CompressionDesign& s, Say wording)
@@ -64,16 +68,16 @@ Check bucklingCheck(const CompressionDesign& s, Say wording)
     using detail::mm;
     using detail::say;
     if (std::isinf(s.sK)) {
-        say(c.sentence, "自由长度与中径之比 L0/D = ", detail::fixed(s.in.L0 / s.D, 2),
-            "，座端系数 ν = ", detail::shortest(s.in.nu), " 时不会失稳");
+        say(c.sentence, KTR("designer", "自由长度与中径之比 L0/D = %1，座端系数 ν = %2 时不会失稳"),
+            detail::fixed(s.in.L0 / s.D, 2), detail::shortest(s.in.nu));
         return c;
     }
-    say(c.sentence, "最大变形量 s2 = ", mm(s.s2), "，为失稳临界变形量 sK = ", mm(s.sK), " 的 ",
-        detail::percent(s.s2 / s.sK));
-    if (v == Verdict::Warn)
-        say(c.sentence, "，接近失稳");
-    else if (v == Verdict::Fail)
-        say(c.sentence, "，会失稳，需加导杆或导套");
+    const std::string_view pattern =
+        v == Verdict::Pass ? KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3")
+        : v == Verdict::Warn
+            ? KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，接近失稳")
+            : KTR("designer", "最大变形量 s2 = %1，为失稳临界变形量 sK = %2 的 %3，会失稳，需加导杆或导套");
+    say(c.sentence, pattern, mm(s.s2), mm(s.sK), detail::percent(s.s2 / s.sK));
     return c;
 }
 
@@ -86,12 +90,16 @@ Check workingRangeCheck(const CompressionDesign& s, Say wording)
     using detail::percent;
     // Free no longer than solid leaves nothing to take a share of.
     if (!(s.sc > 0)) {
-        detail::say(c.sentence, "并紧变形量 sc = ", mm(s.sc), "，自由长度不大于并紧长度，没有可用的工作范围");
+        detail::say(c.sentence, KTR("designer", "并紧变形量 sc = %1，自由长度不大于并紧长度，没有可用的工作范围"),
+                    mm(s.sc));
         return c;
     }
-    detail::say(c.sentence, "变形量 s1 = ", mm(s.s1), "、s2 = ", mm(s.s2), "，为并紧变形量 sc = ", mm(s.sc), " 的 ",
-                percent(s.s1 / s.sc), "、", percent(s.s2 / s.sc),
-                low && high ? "，在 20%～80% 的线性范围内" : "，超出 20%～80% 的线性范围");
+    detail::say(
+        c.sentence,
+        low && high
+            ? KTR("designer", "变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，在 20%～80% 的线性范围内")
+            : KTR("designer", "变形量 s1 = %1、s2 = %2，为并紧变形量 sc = %3 的 %4、%5，超出 20%～80% 的线性范围"),
+        mm(s.s1), mm(s.s2), mm(s.sc), percent(s.s1 / s.sc), percent(s.s2 / s.sc));
     return c;
 }
 
@@ -102,19 +110,31 @@ Check toleranceCheck(const CompressionDesign& s, Say wording)
     using detail::mm;
     using detail::newton;
     if (s.tolerancesGiven) {
-        detail::say(c.sentence, "EN 15800 2 级公差：F1 ±", newton(s.AF1), "，F2 ±", newton(s.AF2), "，自由长度 ±",
-                    mm(s.AL0), "，外径 ±", mm(s.AD));
+        detail::say(c.sentence, KTR("designer", "EN 15800 2 级公差：F1 ±%1，F2 ±%2，自由长度 ±%3，外径 ±%4"),
+                    newton(s.AF1), newton(s.AF2), mm(s.AL0), mm(s.AD));
         return c;
     }
-    const auto& in = s.in;
+    // The reasons outside the standard's scope go in the sentence's place,
+    // one after another.
+    const std::string_view pattern = KTR("designer", "%1，超出 EN 15800 的适用范围，未给出公差");
+    const std::size_t place = std::min(pattern.find("%1"), pattern.size());
     auto& why = c.sentence;
-    auto add = [&why](const auto&... parts) { detail::say(why, why.empty() ? "" : "，", parts...); };
-    if (!(4 <= s.C && s.C <= 20)) add("旋绕比 C = ", detail::fixed(s.C, 2), " 不在 4～20 内");
-    if (!(in.n >= 2)) add("有效圈数 n = ", detail::shortest(in.n), " 小于 2");
-    if (!(0.07 <= in.d && in.d <= 16)) add("线径 d = ", detail::shortest(in.d), " mm 不在 0.07～16 mm 内");
-    if (!(0.63 <= s.D && s.D <= 200)) add("中径 D = ", mm(s.D), " 不在 0.63～200 mm 内");
-    if (!(in.L0 <= 630)) add("自由长度 L0 = ", mm(in.L0), " 大于 630 mm");
-    detail::say(why, "，超出 EN 15800 的适用范围，未给出公差");
+    why.reserve(256);
+    why.append(pattern.substr(0, place));
+    bool first = true;
+    auto add = [&why, &first](std::string_view reason, const detail::Figure& figure) {
+        if (!first) why.append(KTR("designer", "，"));
+        first = false;
+        detail::say(why, reason, figure);
+    };
+    const auto& in = s.in;
+    if (!(4 <= s.C && s.C <= 20)) add(KTR("designer", "旋绕比 C = %1 不在 4～20 内"), detail::fixed(s.C, 2));
+    if (!(in.n >= 2)) add(KTR("designer", "有效圈数 n = %1 小于 2"), detail::shortest(in.n));
+    if (!(0.07 <= in.d && in.d <= 16))
+        add(KTR("designer", "线径 d = %1 mm 不在 0.07～16 mm 内"), detail::shortest(in.d));
+    if (!(0.63 <= s.D && s.D <= 200)) add(KTR("designer", "中径 D = %1 不在 0.63～200 mm 内"), mm(s.D));
+    if (!(in.L0 <= 630)) add(KTR("designer", "自由长度 L0 = %1 大于 630 mm"), mm(in.L0));
+    why.append(pattern.substr(std::min(place + 2, pattern.size())));
     return c;
 }
 

@@ -16,55 +16,58 @@ using std::numbers::pi;
 
 namespace {
 
+// clang-format off
 constexpr InputEntry kInputs[] = {
-    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
-    {"De1", "大端外径", "大端外径 De1", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"De2", "小端外径", "小端外径 De2", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"n", "有效圈数", "有效圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
-    {"L0", "自由长度", "自由长度 L0", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L1", "工作长度 L1", "工作长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L2", "工作长度 L2", "工作长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
-    {"Lc", "并紧长度", "并紧长度 Lc", "mm", false, ValueKind::Number, "不填按圈径计算", -kNoLimit, kLengthMax},
-    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
+    {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
+    {"d", KTEXT("designer", "线径"), KTEXT("designer", "线径 d"), "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De1", KTEXT("designer", "大端外径"), KTEXT("designer", "大端外径 De1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"De2", KTEXT("designer", "小端外径"), KTEXT("designer", "小端外径 De2"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", KTEXT("designer", "有效圈数"), KTEXT("designer", "有效圈数 n"), "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"L0", KTEXT("designer", "自由长度"), KTEXT("designer", "自由长度 L0"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L1", KTEXT("designer", "工作长度 L1"), KTEXT("designer", "工作长度 L1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L2", KTEXT("designer", "工作长度 L2"), KTEXT("designer", "工作长度 L2"), "mm", false, ValueKind::Number, KTEXT("designer", "不填同 L1"), -kNoLimit, kLengthMax},
+    {"Lc", KTEXT("designer", "并紧长度"), KTEXT("designer", "并紧长度 Lc"), "mm", false, ValueKind::Number, KTEXT("designer", "不填按圈径计算"), -kNoLimit, kLengthMax},
+    {"hand", KTEXT("designer", "旋向"), KTEXT("designer", "旋向"), "", false, ValueKind::Hand},
 };
+// clang-format on
 
 constexpr QuantityEntry kQuantities[] = {
-    {"D1", "大端中径 D1", "mm", 2},
-    {"D2", "小端中径 D2", "mm", 2},
-    {"C1", "大端旋绕比 C1", "-", 2},
-    {"C2", "小端旋绕比 C2", "-", 2},
-    {"k1", "大端应力修正系数 k1", "-", 3},
-    {"k2", "小端应力修正系数 k2", "-", 3},
-    {"R0", "初始刚度 R0", "N/mm", 3},
-    {"nt", "总圈数 nt", "-", 2},
-    {"delta", "相邻圈径向错开 δ", "mm", 3},
-    {"Lc", "压并长度 Lc", "mm", 2},
-    {"sc", "压并变形量 sc", "mm", 2},
-    {"a", "每圈间隙 a", "mm", 3},
-    {"Fb", "首圈贴合载荷 Fb", "N", 2},
-    {"sb", "首圈贴合变形量 sb", "mm", 2},
-    {"Fc", "压并载荷 Fc", "N", 2},
-    {"s1", "变形量 s1", "mm", 2},
-    {"s2", "变形量 s2", "mm", 2},
-    {"F1", "载荷 F1", "N", 2},
-    {"F2", "载荷 F2", "N", 2},
+    {"D1", KTEXT("designer", "大端中径 D1"), "mm", 2},
+    {"D2", KTEXT("designer", "小端中径 D2"), "mm", 2},
+    {"C1", KTEXT("designer", "大端旋绕比 C1"), "-", 2},
+    {"C2", KTEXT("designer", "小端旋绕比 C2"), "-", 2},
+    {"k1", KTEXT("designer", "大端应力修正系数 k1"), "-", 3},
+    {"k2", KTEXT("designer", "小端应力修正系数 k2"), "-", 3},
+    {"R0", KTEXT("designer", "初始刚度 R0"), "N/mm", 3},
+    {"nt", KTEXT("designer", "总圈数 nt"), "-", 2},
+    {"delta", KTEXT("designer", "相邻圈径向错开 δ"), "mm", 3},
+    {"Lc", KTEXT("designer", "压并长度 Lc"), "mm", 2},
+    {"sc", KTEXT("designer", "压并变形量 sc"), "mm", 2},
+    {"a", KTEXT("designer", "每圈间隙 a"), "mm", 3},
+    {"Fb", KTEXT("designer", "首圈贴合载荷 Fb"), "N", 2},
+    {"sb", KTEXT("designer", "首圈贴合变形量 sb"), "mm", 2},
+    {"Fc", KTEXT("designer", "压并载荷 Fc"), "N", 2},
+    {"s1", KTEXT("designer", "变形量 s1"), "mm", 2},
+    {"s2", KTEXT("designer", "变形量 s2"), "mm", 2},
+    {"F1", KTEXT("designer", "载荷 F1"), "N", 2},
+    {"F2", KTEXT("designer", "载荷 F2"), "N", 2},
     // Not given when the spring is solid at L2.
-    {"R2", "L2 处刚度 R2", "N/mm", 3},
-    {"Dx2", "自由圈最大中径 Dx2", "mm", 2},
-    {"n2", "自由圈数 n2", "-", 2},
-    {"tau1", "切应力 τ1", "MPa", 1},
-    {"tau2", "切应力 τ2", "MPa", 1},
-    {"tauc", "压并切应力 τc", "MPa", 1},
-    {"Rm", "抗拉强度 Rm", "MPa", 1},
-    {"tau_allow", "许用切应力", "MPa", 1},
-    {"tau_solid_allow", "压并许用切应力", "MPa", 1},
-    {"mass", "质量", "g", 2},
+    {"R2", KTEXT("designer", "L2 处刚度 R2"), "N/mm", 3},
+    {"Dx2", KTEXT("designer", "自由圈最大中径 Dx2"), "mm", 2},
+    {"n2", KTEXT("designer", "自由圈数 n2"), "-", 2},
+    {"tau1", KTEXT("designer", "切应力 τ1"), "MPa", 1},
+    {"tau2", KTEXT("designer", "切应力 τ2"), "MPa", 1},
+    {"tauc", KTEXT("designer", "压并切应力 τc"), "MPa", 1},
+    {"Rm", KTEXT("designer", "抗拉强度 Rm"), "MPa", 1},
+    {"tau_allow", KTEXT("designer", "许用切应力"), "MPa", 1},
+    {"tau_solid_allow", KTEXT("designer", "压并许用切应力"), "MPa", 1},
+    {"mass", KTEXT("designer", "质量"), "g", 2},
 };
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"},          {"solid", "压并"},           {"stress", "工作应力"},
-    {"stress_solid", "压并应力"}, {"grade_range", "线径范围"},
+    {"index", KTEXT("designer", "旋绕比")},         {"solid", KTEXT("designer", "压并")},
+    {"stress", KTEXT("designer", "工作应力")},      {"stress_solid", KTEXT("designer", "压并应力")},
+    {"grade_range", KTEXT("designer", "线径范围")},
 };
 
 // Solid length of a cone whose coils step in by delta each: a coil rests on
@@ -100,23 +103,20 @@ double rateOfFreeCoils(const ConicalDesign& s, double Dx, double nFree)
 // The cone is only as easy to wind as its harder end.
 Check indexCheck(const ConicalDesign& s, Say wording)
 {
-    const Check large = detail::indexCheck(s.C1, wording, "大端旋绕比 C1");
-    const Check small = detail::indexCheck(s.C2, wording, "小端旋绕比 C2");
+    const Check large = detail::indexCheck(s.C1, wording, KTEXT("designer", "大端旋绕比 C1"));
+    const Check small = detail::indexCheck(s.C2, wording, KTEXT("designer", "小端旋绕比 C2"));
     Check c{"index", worse(large.verdict, small.verdict), {}};
     if (wording == Say::VerdictOnly) return c;
-    detail::say(c.sentence, large.sentence, "；", small.sentence);
+    detail::say(c.sentence, KTR("designer", "%1；%2"), large.sentence, small.sentence);
     return c;
 }
 
 // Where the solid length comes from, for the sentences that quote it.
-void sayWhereLcComesFrom(std::string& sentence, const ConicalDesign& s)
+detail::Phrase whereLcComesFrom(const ConicalDesign& s)
 {
-    if (s.in.Lc)
-        detail::say(sentence, "（图纸给定）");
-    else if (s.delta < s.in.d)
-        detail::say(sentence, "（相邻两圈错开 δ = ", detail::mm(s.delta), " 叠放）");
-    else
-        detail::say(sentence, "（相邻两圈错开 δ = ", detail::mm(s.delta), "，不小于线径，各圈相互套入）");
+    if (s.in.Lc) return {KTR("designer", "（图纸给定）"), {}};
+    if (s.delta < s.in.d) return {KTR("designer", "（相邻两圈错开 δ = %1 叠放）"), detail::mm(s.delta)};
+    return {KTR("designer", "（相邻两圈错开 δ = %1，不小于线径，各圈相互套入）"), detail::mm(s.delta)};
 }
 
 Check solidCheck(const ConicalDesign& s, Say wording)
@@ -127,29 +127,30 @@ Check solidCheck(const ConicalDesign& s, Say wording)
     if (wording == Say::VerdictOnly) return c;
     using detail::mm;
     using detail::say;
+    // %3 says where Lc comes from.
+    const detail::Phrase where = whereLcComesFrom(s);
     if (in.L0 <= s.Lc)
-        say(c.sentence, "自由长度 L0 = ", mm(in.L0), " 不大于并紧长度 Lc = ", mm(s.Lc));
-    else
-        say(c.sentence, "工作长度 L2 = ", mm(in.L2), in.L2 < s.Lc ? " 小于" : " 不小于", "并紧长度 Lc = ", mm(s.Lc));
-    sayWhereLcComesFrom(c.sentence, s);
-    if (in.L0 <= s.Lc)
-        say(c.sentence, "，弹簧无法压缩");
+        say(c.sentence, KTR("designer", "自由长度 L0 = %1 不大于并紧长度 Lc = %2%3，弹簧无法压缩"), mm(in.L0), mm(s.Lc),
+            where);
     else if (in.L2 < s.Lc)
-        say(c.sentence, "，压不到该长度");
+        say(c.sentence, KTR("designer", "工作长度 L2 = %1 小于并紧长度 Lc = %2%3，压不到该长度"), mm(in.L2), mm(s.Lc),
+            where);
+    else
+        say(c.sentence, KTR("designer", "工作长度 L2 = %1 不小于并紧长度 Lc = %2%3"), mm(in.L2), mm(s.Lc), where);
     return c;
 }
 
 Check stressCheck(const ConicalDesign& s, Say wording)
 {
-    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", wording);
+    return detail::stressCheck("stress", s.tau2, s.tau_allow, detail::kWorkingStressWords, wording);
 }
 
 // Pressed solid, the spring takes a set above the limit but does not break:
 // never worse than WARN.
 Check solidStressCheck(const ConicalDesign& s, Say wording)
 {
-    return detail::stressCheck("stress_solid", "并紧应力", s.tauc, "并紧许用应力", s.tau_solid_allow,
-                               "压并时会产生永久变形", wording, /*capAtWarn=*/true);
+    return detail::stressCheck("stress_solid", s.tauc, s.tau_solid_allow, detail::kSolidStressWords, wording,
+                               /*capAtWarn=*/true);
 }
 
 }  // namespace
@@ -333,18 +334,21 @@ std::variant<ConicalInput, InputError> readConical(const Fields& fields)
         in.L2 = r.optional("L2").value_or(in.L1);
         in.Lc = r.optionalPositive("Lc");
         if (!(in.De2 < in.De1))
-            r.refuse("De2", r.subject("De2") + "须小于大端外径 De1 = " + text(shortest(in.De1)) + " mm，收到 " +
-                                text(shortest(in.De2)) + " mm");
+            r.refuseAbout("De2", KTR("designer", "%1须小于大端外径 De1 = %2 mm，收到 %3 mm"), shortest(in.De1),
+                          shortest(in.De2));
         const double C2 = (in.De2 - in.d) / in.d;
         if (!(C2 >= 2))
-            r.refuse("De2", "小端旋绕比 C2 = (De2 − d)/d = " + text(detail::fixed(C2, 3)) + " 小于 2：" +
-                                r.subject("De2") + "须不小于线径的 3 倍（" + text(shortest(3 * in.d)) + " mm）");
-        if (!(in.L0 > in.L1)) r.refuse("L1", r.subject("L1") + "须小于自由长度 L0（L0 > L1 ≥ L2）");
-        if (!(in.L1 >= in.L2)) r.refuse("L2", r.subject("L2") + "须不大于工作长度 L1（L0 > L1 ≥ L2）");
+            r.refuseAbout("De2",
+                          KTR("designer", "小端旋绕比 C2 = (De2 − d)/d = %2 小于 2：%1须不小于线径的 3 倍（%3 mm）"),
+                          detail::fixed(C2, 3), shortest(3 * in.d));
+        if (!(in.L0 > in.L1)) r.refuseAbout("L1", KTR("designer", "%1须小于自由长度 L0（L0 > L1 ≥ L2）"));
+        if (!(in.L1 >= in.L2)) r.refuseAbout("L2", KTR("designer", "%1须不大于工作长度 L1（L0 > L1 ≥ L2）"));
         const double Lc = in.Lc ? *in.Lc : solidLength(in.d, in.n + 2, (in.De1 - in.De2) / (2 * in.n));
         if (!(in.L0 > Lc))
-            r.refuse("L0", r.subject("L0") + "须大于并紧长度 Lc = " + text(detail::mm(Lc)) +
-                               (in.Lc ? "（图纸给定）" : "") + "：弹簧未受载即已并紧");
+            r.refuseAbout("L0",
+                          in.Lc ? KTR("designer", "%1须大于并紧长度 Lc = %2（图纸给定）：弹簧未受载即已并紧")
+                                : KTR("designer", "%1须大于并紧长度 Lc = %2：弹簧未受载即已并紧"),
+                          detail::mm(Lc));
         detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
@@ -374,9 +378,9 @@ Curve curve(const ConicalDesign& s, int points)
 Plot plot(const ConicalDesign& s)
 {
     Plot p;
-    p.xName = "长度 L";
+    p.xName = KTEXT("designer", "长度 L");
     p.xUnit = "mm";
-    p.yName = "载荷 F";
+    p.yName = KTEXT("designer", "载荷 F");
     p.yUnit = "N";
     p.xColumn = 1;
     p.yColumn = 2;
@@ -397,15 +401,15 @@ Plot plot(const ConicalDesign& s)
 
 constinit const Kind conicalKind = {
     "conical",
-    "塔形弹簧",
-    "塔形",
+    KTEXT("designer", "塔形弹簧"),
+    KTEXT("designer", "塔形"),
     kInputs,
     kQuantities,
     kChecks,
     [](const Fields& fields, int curvePoints) {
         return detail::evaluated(readConical(fields), &designConical, curvePoints);
     },
-    "按等节距模型计算",
+    KTEXT("designer", "按等节距模型计算"),
 };
 
 }  // namespace kestrum::designer

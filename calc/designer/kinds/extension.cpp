@@ -15,56 +15,58 @@ using std::numbers::pi;
 
 namespace {
 
+// clang-format off
 constexpr InputEntry kInputs[] = {
-    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
-    {"De", "外径", "外径 De", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"n", "圈数", "圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
-    {"L0", "自由长度", "自由长度 L0（钩内）", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"Fi", "初拉力", "初拉力 Fi", "N", false, ValueKind::Number, "不填取推荐范围中值", -kNoLimit, kLoadMax},
-    {"L1", "拉伸长度 L1", "拉伸长度 L1", "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
-    {"L2", "拉伸长度 L2", "拉伸长度 L2", "mm", false, ValueKind::Number, "不填同 L1", -kNoLimit, kLengthMax},
-    {"dynamic", "工况", "工况", "", false, ValueKind::Load},
-    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
+    {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
+    {"d", KTEXT("designer", "线径"), KTEXT("designer", "线径 d"), "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De", KTEXT("designer", "外径"), KTEXT("designer", "外径 De"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", KTEXT("designer", "圈数"), KTEXT("designer", "圈数 n"), "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"L0", KTEXT("designer", "自由长度"), KTEXT("designer", "自由长度 L0（钩内）"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"Fi", KTEXT("designer", "初拉力"), KTEXT("designer", "初拉力 Fi"), "N", false, ValueKind::Number, KTEXT("designer", "不填取推荐范围中值"), -kNoLimit, kLoadMax},
+    {"L1", KTEXT("designer", "拉伸长度 L1"), KTEXT("designer", "拉伸长度 L1"), "mm", true, ValueKind::Number, {}, -kNoLimit, kLengthMax},
+    {"L2", KTEXT("designer", "拉伸长度 L2"), KTEXT("designer", "拉伸长度 L2"), "mm", false, ValueKind::Number, KTEXT("designer", "不填同 L1"), -kNoLimit, kLengthMax},
+    {"dynamic", KTEXT("designer", "工况"), KTEXT("designer", "工况"), "", false, ValueKind::Load},
+    {"hand", KTEXT("designer", "旋向"), KTEXT("designer", "旋向"), "", false, ValueKind::Hand},
 };
+// clang-format on
 
 constexpr QuantityEntry kStaticQuantities[] = {
-    {"D", "中径 D", "mm", 2},
-    {"C", "旋绕比 C", "-", 2},
-    {"kW", "曲度系数 kW", "-", 3},
-    {"R", "刚度 R", "N/mm", 3},
+    {"D", KTEXT("designer", "中径 D"), "mm", 2},
+    {"C", KTEXT("designer", "旋绕比 C"), "-", 2},
+    {"kW", KTEXT("designer", "曲度系数 kW"), "-", 3},
+    {"R", KTEXT("designer", "刚度 R"), "N/mm", 3},
     // The preferred range exists only for C ≤ 25.
-    {"tau_i_lo", "初拉应力下限", "MPa", 1},
-    {"tau_i_hi", "初拉应力上限", "MPa", 1},
-    {"Fi", "初拉力 Fi", "N", 2},
-    {"tau_i", "初拉应力 τi", "MPa", 1},
-    {"s1", "拉伸量 s1", "mm", 2},
-    {"s2", "拉伸量 s2", "mm", 2},
-    {"F1", "载荷 F1", "N", 2},
-    {"F2", "载荷 F2", "N", 2},
-    {"tau1", "修正切应力 τ1", "MPa", 1},
-    {"tau2", "修正切应力 τ2", "MPa", 1},
-    {"Rm", "抗拉强度 Rm", "MPa", 1},
-    {"tau_allow", "许用切应力", "MPa", 1},
-    {"KA", "钩环弯曲系数 KA", "-", 3},
-    {"sigmaA2", "钩环弯曲应力 σA2", "MPa", 1},
-    {"KB", "钩环扭转系数 KB", "-", 3},
-    {"tauB2", "钩环扭转应力 τB2", "MPa", 1},
-    {"sigmaA_allow", "钩环许用弯曲应力", "MPa", 1},
-    {"tauB_allow", "钩环许用切应力", "MPa", 1},
-    {"Lbody", "弹簧体长度", "mm", 2},
-    {"mass", "质量", "g", 2},
+    {"tau_i_lo", KTEXT("designer", "初拉应力下限"), "MPa", 1},
+    {"tau_i_hi", KTEXT("designer", "初拉应力上限"), "MPa", 1},
+    {"Fi", KTEXT("designer", "初拉力 Fi"), "N", 2},
+    {"tau_i", KTEXT("designer", "初拉应力 τi"), "MPa", 1},
+    {"s1", KTEXT("designer", "拉伸量 s1"), "mm", 2},
+    {"s2", KTEXT("designer", "拉伸量 s2"), "mm", 2},
+    {"F1", KTEXT("designer", "载荷 F1"), "N", 2},
+    {"F2", KTEXT("designer", "载荷 F2"), "N", 2},
+    {"tau1", KTEXT("designer", "修正切应力 τ1"), "MPa", 1},
+    {"tau2", KTEXT("designer", "修正切应力 τ2"), "MPa", 1},
+    {"Rm", KTEXT("designer", "抗拉强度 Rm"), "MPa", 1},
+    {"tau_allow", KTEXT("designer", "许用切应力"), "MPa", 1},
+    {"KA", KTEXT("designer", "钩环弯曲系数 KA"), "-", 3},
+    {"sigmaA2", KTEXT("designer", "钩环弯曲应力 σA2"), "MPa", 1},
+    {"KB", KTEXT("designer", "钩环扭转系数 KB"), "-", 3},
+    {"tauB2", KTEXT("designer", "钩环扭转应力 τB2"), "MPa", 1},
+    {"sigmaA_allow", KTEXT("designer", "钩环许用弯曲应力"), "MPa", 1},
+    {"tauB_allow", KTEXT("designer", "钩环许用切应力"), "MPa", 1},
+    {"Lbody", KTEXT("designer", "弹簧体长度"), "mm", 2},
+    {"mass", KTEXT("designer", "质量"), "g", 2},
 };
 constexpr auto kQuantities = detail::joined(kStaticQuantities, kFatigueQuantities);
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"},
-    {"initial_tension", "初拉力"},
-    {"load", "载荷"},
-    {"stress", "工作应力"},
-    {"hook_bending", "钩环弯曲"},
-    {"hook_torsion", "钩环扭转"},
-    {"grade_range", "线径范围"},
+    {"index", KTEXT("designer", "旋绕比")},
+    {"initial_tension", KTEXT("designer", "初拉力")},
+    {"load", KTEXT("designer", "载荷")},
+    {"stress", KTEXT("designer", "工作应力")},
+    {"hook_bending", KTEXT("designer", "钩环弯曲")},
+    {"hook_torsion", KTEXT("designer", "钩环扭转")},
+    {"grade_range", KTEXT("designer", "线径范围")},
     kFatigueCheck,
 };
 
@@ -76,14 +78,20 @@ Check initialTensionCheck(const ExtensionDesign& s, Say wording)
     if (wording == Say::VerdictOnly) return c;
     using detail::mpa;
     using detail::say;
-    say(c.sentence, "初拉力 Fi = ", detail::newton(s.Fi), "，初应力 τi = ", mpa(s.tau_i));
+    const detail::Figure Fi = detail::newton(s.Fi), tau_i = mpa(s.tau_i);
+    const detail::Figure lo = detail::fixed(s.tau_i_lo, 1), hi = mpa(s.tau_i_hi);
     if (!s.tauiRangeGiven)
-        say(c.sentence, "；旋绕比 C = ", detail::fixed(s.C, 2), " 大于 25，没有推荐的初应力范围，难以卷制");
+        say(c.sentence,
+            KTR("designer", "初拉力 Fi = %1，初应力 τi = %2；旋绕比 C = %3 大于 25，没有推荐的初应力范围，难以卷制"),
+            Fi, tau_i, detail::fixed(s.C, 2));
     else if (v == Verdict::Pass)
-        say(c.sentence, "，在推荐范围 ", detail::fixed(s.tau_i_lo, 1), "～", mpa(s.tau_i_hi), " 之内");
+        say(c.sentence, KTR("designer", "初拉力 Fi = %1，初应力 τi = %2，在推荐范围 %3～%4 之内"), Fi, tau_i, lo, hi);
+    else if (s.tau_i < s.tau_i_lo)
+        say(c.sentence, KTR("designer", "初拉力 Fi = %1，初应力 τi = %2，低于推荐范围 %3～%4，难以卷制"), Fi, tau_i, lo,
+            hi);
     else
-        say(c.sentence, s.tau_i < s.tau_i_lo ? "，低于" : "，高于", "推荐范围 ", detail::fixed(s.tau_i_lo, 1), "～",
-            mpa(s.tau_i_hi), "，难以卷制");
+        say(c.sentence, KTR("designer", "初拉力 Fi = %1，初应力 τi = %2，高于推荐范围 %3～%4，难以卷制"), Fi, tau_i, lo,
+            hi);
     return c;
 }
 
@@ -93,26 +101,36 @@ Check loadCheck(const ExtensionDesign& s, Say wording)
     if (wording == Say::VerdictOnly) return c;
     using detail::newton;
     const bool opens = c.verdict == Verdict::Pass;
-    detail::say(c.sentence, "F1 = ", newton(s.F1), opens ? " 大于初拉力 Fi = " : " 不大于初拉力 Fi = ", newton(s.Fi),
-                opens ? "" : "，弹簧在 L1 处尚未拉开");
+    detail::say(c.sentence,
+                opens ? KTR("designer", "F1 = %1 大于初拉力 Fi = %2")
+                      : KTR("designer", "F1 = %1 不大于初拉力 Fi = %2，弹簧在 L1 处尚未拉开"),
+                newton(s.F1), newton(s.Fi));
     return c;
 }
 
 Check stressCheck(const ExtensionDesign& s, Say wording)
 {
-    return detail::stressCheck("stress", "工作应力", s.tau2, "许用应力", s.tau_allow, "超过许用应力", wording);
+    return detail::stressCheck("stress", s.tau2, s.tau_allow, detail::kWorkingStressWords, wording);
 }
 
 Check hookBendingCheck(const ExtensionDesign& s, Say wording)
 {
-    return detail::stressCheck("hook_bending", "钩环弯曲应力 σA =", s.sigmaA2, "许用弯曲应力", s.sigmaA_allow,
-                               "钩环会断裂或变形", wording);
+    static constexpr detail::StressWords words = {
+        KTEXT("designer", "钩环弯曲应力 σA = %1，为许用弯曲应力 %2 的 %3"),
+        KTEXT("designer", "钩环弯曲应力 σA = %1，为许用弯曲应力 %2 的 %3，接近上限"),
+        KTEXT("designer", "钩环弯曲应力 σA = %1，为许用弯曲应力 %2 的 %3，钩环会断裂或变形"),
+    };
+    return detail::stressCheck("hook_bending", s.sigmaA2, s.sigmaA_allow, words, wording);
 }
 
 Check hookTorsionCheck(const ExtensionDesign& s, Say wording)
 {
-    return detail::stressCheck("hook_torsion", "钩环扭转应力 τB =", s.tauB2, "许用扭转应力", s.tauB_allow,
-                               "钩环根部会断裂或变形", wording);
+    static constexpr detail::StressWords words = {
+        KTEXT("designer", "钩环扭转应力 τB = %1，为许用扭转应力 %2 的 %3"),
+        KTEXT("designer", "钩环扭转应力 τB = %1，为许用扭转应力 %2 的 %3，接近上限"),
+        KTEXT("designer", "钩环扭转应力 τB = %1，为许用扭转应力 %2 的 %3，钩环根部会断裂或变形"),
+    };
+    return detail::stressCheck("hook_torsion", s.tauB2, s.tauB_allow, words, wording);
 }
 
 }  // namespace
@@ -222,7 +240,8 @@ std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
         // Asked for by name, peening gets its reason rather than "unknown input".
         for (const auto& field : fields)
             if (field.first == "peened")
-                throw detail::Refusal{{"peened", "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理"}};
+                throw detail::Refusal{
+                    {"peened", std::string(KTR("designer", "拉伸弹簧为密绕，弹丸打不到簧圈内侧，不能喷丸处理"))}};
         const detail::FieldReader r(fields, kInputs);
         ExtensionInput in;
         in.grade = &r.grade();
@@ -235,8 +254,8 @@ std::variant<ExtensionInput, InputError> readExtension(const Fields& fields)
         in.L2 = r.optional("L2").value_or(in.L1);
         in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
-        if (!(in.L0 <= in.L1)) r.refuse("L1", r.subject("L1") + "须不小于自由长度 L0（L0 ≤ L1 ≤ L2）");
-        if (!(in.L1 <= in.L2)) r.refuse("L2", r.subject("L2") + "须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）");
+        if (!(in.L0 <= in.L1)) r.refuseAbout("L1", KTR("designer", "%1须不小于自由长度 L0（L0 ≤ L1 ≤ L2）"));
+        if (!(in.L1 <= in.L2)) r.refuseAbout("L2", KTR("designer", "%1须不小于拉伸长度 L1（L0 ≤ L1 ≤ L2）"));
         detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
@@ -265,9 +284,9 @@ Curve curve(const ExtensionDesign& s, int points)
 Plot plot(const ExtensionDesign& s)
 {
     Plot p;
-    p.xName = "长度 L";
+    p.xName = KTEXT("designer", "长度 L");
     p.xUnit = "mm";
-    p.yName = "载荷 F";
+    p.yName = KTEXT("designer", "载荷 F");
     p.yUnit = "N";
     p.xColumn = 1;
     p.yColumn = 2;
@@ -280,14 +299,14 @@ Plot plot(const ExtensionDesign& s)
     p.marks.push_back({s.in.L1, "L1", MarkStyle::Working});
     if (s.in.L2 != s.in.L1) p.marks.push_back({s.in.L2, "L2", MarkStyle::Working});
     p.start = std::array{s.in.L0, s.Fi};
-    p.startLabel = "初拉力 Fi";
+    p.startLabel = KTEXT("designer", "初拉力 Fi");
     return p;
 }
 
 constinit const Kind extensionKind = {
     "extension",
-    "拉伸弹簧",
-    "拉伸",
+    KTEXT("designer", "拉伸弹簧"),
+    KTEXT("designer", "拉伸"),
     kInputs,
     kQuantities,
     kChecks,

@@ -16,43 +16,53 @@ using std::numbers::pi;
 
 namespace {
 
+// clang-format off
 constexpr InputEntry kInputs[] = {
-    {"grade", "材料牌号", "材料牌号", "", true, ValueKind::Grade},
-    {"d", "线径", "线径 d", "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
-    {"De", "外径", "外径 De", "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
-    {"n", "圈数", "圈数 n", "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
-    {"theta1", "扭转角 θ1", "扭转角 θ1", "°", true, ValueKind::Number, {}, -kNoLimit, kAngleMax},
-    {"theta2", "扭转角 θ2", "扭转角 θ2", "°", false, ValueKind::Number, "不填同 θ1", -kNoLimit, kAngleMax},
-    {"arbor", "芯轴直径", "芯轴直径", "mm", false, ValueKind::Number, "无芯轴可不填", -kNoLimit, kLengthMax},
-    {"dynamic", "工况", "工况", "", false, ValueKind::Load},
-    {"hand", "旋向", "旋向", "", false, ValueKind::Hand},
+    {"grade", KTEXT("designer", "材料牌号"), KTEXT("designer", "材料牌号"), "", true, ValueKind::Grade},
+    {"d", KTEXT("designer", "线径"), KTEXT("designer", "线径 d"), "mm", true, ValueKind::Number, {}, kWireMin, kWireMax},
+    {"De", KTEXT("designer", "外径"), KTEXT("designer", "外径 De"), "mm", true, ValueKind::Number, {}, -kNoLimit, kDiameterMax},
+    {"n", KTEXT("designer", "圈数"), KTEXT("designer", "圈数 n"), "", true, ValueKind::Number, {}, kCoilsMin, kCoilsMax},
+    {"theta1", KTEXT("designer", "扭转角 θ1"), KTEXT("designer", "扭转角 θ1"), "°", true, ValueKind::Number, {}, -kNoLimit, kAngleMax},
+    {"theta2", KTEXT("designer", "扭转角 θ2"), KTEXT("designer", "扭转角 θ2"), "°", false, ValueKind::Number, KTEXT("designer", "不填同 θ1"), -kNoLimit, kAngleMax},
+    {"arbor", KTEXT("designer", "芯轴直径"), KTEXT("designer", "芯轴直径"), "mm", false, ValueKind::Number, KTEXT("designer", "无芯轴可不填"), -kNoLimit, kLengthMax},
+    {"dynamic", KTEXT("designer", "工况"), KTEXT("designer", "工况"), "", false, ValueKind::Load},
+    {"hand", KTEXT("designer", "旋向"), KTEXT("designer", "旋向"), "", false, ValueKind::Hand},
 };
+// clang-format on
 
 constexpr QuantityEntry kQuantities[] = {
-    {"D", "中径 D", "mm", 2},
-    {"C", "旋绕比 C", "-", 2},
-    {"Ki", "曲度系数 Ki", "-", 3},
-    {"kt", "扭转刚度 kt", "N·mm/deg", 3},
-    {"M1", "扭矩 M1", "N·mm", 1},
-    {"M2", "扭矩 M2", "N·mm", 1},
-    {"sigma1", "弯曲应力 σ1", "MPa", 1},
-    {"sigma2", "弯曲应力 σ2", "MPa", 1},
-    {"Rm", "抗拉强度 Rm", "MPa", 1},
-    {"sigma_allow", "许用弯曲应力", "MPa", 1},
-    {"D2", "扭转后中径 D2", "mm", 2},
-    {"Di2", "扭转后内径 Di2", "mm", 2},
-    {"Lbody2", "扭转后体长", "mm", 2},
-    {"mass", "质量", "g", 2},
+    {"D", KTEXT("designer", "中径 D"), "mm", 2},
+    {"C", KTEXT("designer", "旋绕比 C"), "-", 2},
+    {"Ki", KTEXT("designer", "曲度系数 Ki"), "-", 3},
+    {"kt", KTEXT("designer", "扭转刚度 kt"), "N·mm/deg", 3},
+    {"M1", KTEXT("designer", "扭矩 M1"), "N·mm", 1},
+    {"M2", KTEXT("designer", "扭矩 M2"), "N·mm", 1},
+    {"sigma1", KTEXT("designer", "弯曲应力 σ1"), "MPa", 1},
+    {"sigma2", KTEXT("designer", "弯曲应力 σ2"), "MPa", 1},
+    {"Rm", KTEXT("designer", "抗拉强度 Rm"), "MPa", 1},
+    {"sigma_allow", KTEXT("designer", "许用弯曲应力"), "MPa", 1},
+    {"D2", KTEXT("designer", "扭转后中径 D2"), "mm", 2},
+    {"Di2", KTEXT("designer", "扭转后内径 Di2"), "mm", 2},
+    {"Lbody2", KTEXT("designer", "扭转后体长"), "mm", 2},
+    {"mass", KTEXT("designer", "质量"), "g", 2},
 };
 
 constexpr CheckEntry kChecks[] = {
-    {"index", "旋绕比"}, {"stress", "工作应力"}, {"arbor", "芯轴"}, {"grade_range", "线径范围"}, kFatigueCheck,
+    {"index", KTEXT("designer", "旋绕比")},
+    {"stress", KTEXT("designer", "工作应力")},
+    {"arbor", KTEXT("designer", "芯轴")},
+    {"grade_range", KTEXT("designer", "线径范围")},
+    kFatigueCheck,
 };
 
 Check stressCheck(const TorsionDesign& s, Say wording)
 {
-    return detail::stressCheck("stress", "工作弯曲应力 σ2 =", s.sigma2, "许用弯曲应力", s.sigma_allow, "超过许用应力",
-                               wording);
+    static constexpr detail::StressWords words = {
+        KTEXT("designer", "工作弯曲应力 σ2 = %1，为许用弯曲应力 %2 的 %3"),
+        KTEXT("designer", "工作弯曲应力 σ2 = %1，为许用弯曲应力 %2 的 %3，接近上限"),
+        KTEXT("designer", "工作弯曲应力 σ2 = %1，为许用弯曲应力 %2 的 %3，超过许用应力"),
+    };
+    return detail::stressCheck("stress", s.sigma2, s.sigma_allow, words, wording);
 }
 
 // Wound up, the coils close on the mandrel: keep a tenth of clearance.
@@ -65,11 +75,11 @@ Check arborCheck(const TorsionDesign& s, double arbor, Say wording)
         v = Verdict::Warn;
     Check c{"arbor", v, {}};
     if (wording == Say::VerdictOnly) return c;
-    detail::say(c.sentence, "扭转后内径 Di2 = ", detail::mm(s.Di2), "，为芯轴直径 ", detail::mm(arbor), " 的 ",
-                detail::fixed(s.Di2 / arbor, 3), " 倍",
-                v == Verdict::Pass   ? "，不小于 1.1 倍"
-                : v == Verdict::Warn ? "，小于 1.1 倍，间隙偏小"
-                                     : "，弹簧会抱紧芯轴");
+    const std::string_view pattern =
+        v == Verdict::Pass ? KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，不小于 1.1 倍")
+        : v == Verdict::Warn ? KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，小于 1.1 倍，间隙偏小")
+                             : KTR("designer", "扭转后内径 Di2 = %1，为芯轴直径 %2 的 %3 倍，弹簧会抱紧芯轴");
+    detail::say(c.sentence, pattern, detail::mm(s.Di2), detail::mm(arbor), detail::fixed(s.Di2 / arbor, 3));
     return c;
 }
 
@@ -153,7 +163,7 @@ std::variant<TorsionInput, InputError> readTorsion(const Fields& fields)
         in.arbor = r.optionalPositive("arbor");
         in.dynamic = r.zeroOrOne("dynamic");
         detail::requireIndex(r, in.d, in.De);
-        if (!(in.theta1 <= in.theta2)) r.refuse("theta2", r.subject("theta2") + "须不小于扭转角 θ1（0 < θ1 ≤ θ2）");
+        if (!(in.theta1 <= in.theta2)) r.refuseAbout("theta2", KTR("designer", "%1须不小于扭转角 θ1（0 < θ1 ≤ θ2）"));
         detail::readHand(r);  // the drawing's alone: no figure depends on it
         return in;
     } catch (const detail::Refusal& refusal) {
@@ -189,9 +199,9 @@ Curve curve(const TorsionDesign& s, int points)
 Plot plot(const TorsionDesign& s)
 {
     Plot p;
-    p.xName = "扭转角 θ";
+    p.xName = KTEXT("designer", "扭转角 θ");
     p.xUnit = "°";
-    p.yName = "扭矩 M";
+    p.yName = KTEXT("designer", "扭矩 M");
     p.yUnit = "N·mm";
     p.xColumn = 0;
     p.yColumn = 1;
@@ -201,21 +211,21 @@ Plot plot(const TorsionDesign& s)
         const TorsionPoint beyond = torsionPoint(s, end);
         p.beyond = std::array{beyond.theta, beyond.M};
         p.shaded = std::pair(allowed, end);
-        p.shadedLabel = "超过许用应力";
+        p.shadedLabel = KTEXT("designer", "超过许用应力");
     }
     p.xMin = 0;
     p.xMax = end * 1.03;
     p.yPeak = torsionPoint(s, end).M;
     p.marks.push_back({s.in.theta1, "θ1", MarkStyle::Working});
     if (s.in.theta2 != s.in.theta1) p.marks.push_back({s.in.theta2, "θ2", MarkStyle::Working});
-    p.marks.push_back({allowed, "许用应力", MarkStyle::SoftLimit});
+    p.marks.push_back({allowed, KTEXT("designer", "许用应力"), MarkStyle::SoftLimit});
     return p;
 }
 
 constinit const Kind torsionKind = {
     "torsion",
-    "扭转弹簧",
-    "扭转",
+    KTEXT("designer", "扭转弹簧"),
+    KTEXT("designer", "扭转"),
     kInputs,
     kQuantities,
     kChecks,
