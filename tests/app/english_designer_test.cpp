@@ -120,8 +120,19 @@ protected:
             .out;
     }
     // What a reader finds in a file kestrum wrote: a PDF's text, an SVG's or
-    // a DXF's bytes.
-    std::string contents(const std::string& name) const { return name.ends_with(".pdf") ? pdfText(name) : read(name); }
+    // a DXF's bytes. The SVG names the program's face by its family, 宋体, in
+    // its markup: a name for the renderer, not a text of the drawing.
+    std::string contents(const std::string& name) const
+    {
+        if (name.ends_with(".pdf")) return pdfText(name);
+        std::string text = read(name);
+        if (name.ends_with(".svg")) {
+            const std::string face = "font-family=\"宋体\"";
+            EXPECT_NE(text.find(face), std::string::npos) << "the face is named as this test expects";
+            for (std::size_t at; (at = text.find(face)) != std::string::npos;) text.erase(at, face.size());
+        }
+        return text;
+    }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     std::filesystem::path dir_;
