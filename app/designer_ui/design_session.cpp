@@ -17,7 +17,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "common/language.h"
 #include "designer_ui/design_guide.h"
 #include "designer_ui/designer_window.h"
 #include "designer_ui/part_drawing_actions.h"
@@ -48,7 +47,7 @@ QAction* relay(QMenu& menu, QWidget& window, const char* targetName, const QStri
 std::variant<Design, QString> readDesign(const QString& path)
 {
     designer::DesignRead read = designer::readDesignFile(path.toStdString());
-    if (auto* error = std::get_if<designer::DesignFileError>(&read)) return toQString(language() == Language::English ? error->english() : error->chinese());
+    if (auto* error = std::get_if<designer::DesignFileError>(&read)) return toQString(error->chinese());
     return std::get<Design>(std::move(read));
 }
 

@@ -43,7 +43,7 @@ void setTextColor(QWidget& w, const QColor& color);
 // The one-line summary: worst verdict and how many checks gave what.
 QString summary(const Evaluation& evaluation);
 
-// A typed field as shown on a sheet: the grade's and the ends' Chinese names,
+// A typed field as shown on a sheet: the grade's and the ends' names,
 // a number as typed, a blank optional field said to be so.
 QString shownField(const InputEntry& input, const Fields& fields);
 // Its unit as shown beside it: none after a field that was not given.
