@@ -15,6 +15,7 @@
 #include "drawing/dxf_writer.h"
 #include "drawing/part_drawing.h"
 #include "interface_language.h"
+#include "qt_text.h"
 #include "sheet/sheet_arguments.h"
 #include "style.h"
 
@@ -94,7 +95,8 @@ std::optional<int> runDrawingCommand(int argc, char** argv)
     QApplication app(qtArgc, argv);
     installLook();
     applyLanguage(language());
-    if (const auto failed = writeDrawing(made.drawing, QString::fromLocal8Bit(output), QStringLiteral("弹簧零件图")))
+    if (const auto failed =
+            writeDrawing(made.drawing, QString::fromLocal8Bit(output), toQString(drawing::partDrawingTitle())))
         return cannotWrite(WriteError{output, failed->toStdString()});
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "common/language.h"
 #include "common/shortest.h"
 #include "designer/grades.h"
 #include "designer/input.h"
@@ -45,6 +46,12 @@ std::optional<double> boxNumber(const QWidget& window, const char* name)
     return designer::readDecimal(boxText(window, name).toStdString());
 }
 
+// A calculator's material as its box shows it, in the language spoken.
+QString shownMaterial(const char* material)
+{
+    return toQString(translated("materials", material));
+}
+
 QString materialText(const QWidget& window)
 {
     const auto* combo = window.findChild<MaterialBox*>(QStringLiteral("Combo1"));
@@ -57,12 +64,12 @@ void takeGrade(const QWidget& window, Prefill& p, QStringList& notes)
 {
     const QString material = materialText(window);
     for (const GradeFor& g : kGrades)
-        if (material == QString::fromUtf8(g.material)) {
+        if (material == shownMaterial(g.material)) {
             p.fields.emplace_back("grade", QString::fromLatin1(g.grade));
             return;
         }
     p.fields.emplace_back("grade", QString());
-    p.gradeMissing = tr("材料“%1”没有对应的钢丝牌号，请选择材料牌号。").arg(material);
+    p.gradeMissing = Designer::tr("材料“%1”没有对应的钢丝牌号，请选择材料牌号。").arg(material);
     notes << p.gradeMissing;
 }
 
@@ -90,7 +97,7 @@ Prefill conicalPrefill(const QWidget& w)
     const auto smallValue = boxNumber(w, "Text10(1)"), largeValue = boxNumber(w, "Text10(2)");
     if (smallValue && largeValue && *smallValue > *largeValue) {
         std::swap(small, large);
-        notes << tr("小外径大于大外径，已将较大者作为大端外径 De1。");
+        notes << Designer::tr("小外径大于大外径，已将较大者作为大端外径 De1。");
     }
     p.fields = {{"d", boxText(w, "Text10(0)")}, {"De1", large}, {"De2", small}, {"n", boxText(w, "Text10(3)")}};
     takeGrade(w, p, notes);
@@ -98,7 +105,7 @@ Prefill conicalPrefill(const QWidget& w)
     p.fields.emplace_back("L1", boxText(w, "Text10(5)"));
     p.fields.emplace_back("L2", QString());
     p.fields.emplace_back("Lc", QString());
-    notes.prepend(tr("由塔形弹簧窗口带入线径、大小外径、有效圈数、自由高度（L0）和荷重高（L1）。"));
+    notes.prepend(Designer::tr("由塔形弹簧窗口带入线径、大小外径、有效圈数、自由高度（L0）和荷重高（L1）。"));
     p.note = notes.join(QLatin1Char(' '));
     return p;
 }
@@ -160,7 +167,7 @@ QString defaultButtonCaption(const QWidget& window)
 {
     const auto* table = qobject_cast<const FormWindow*>(&window);
     const auto* button = table ? window.findChild<QAbstractButton*>(toQString(table->form().defaultButton)) : nullptr;
-    return button ? button->text() : tr("计算");
+    return button ? button->text() : Designer::tr("计算");
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ QString defaultButtonCaption(const QWidget& window)
 QString weightMaterialFor(std::string_view grade)
 {
     for (const WeightMaterialFor& m : kWeightMaterials)
-        if (grade == m.grade) return QString::fromUtf8(m.material);
+        if (grade == m.grade) return shownMaterial(m.material);
     return {};
 }
 
@@ -185,8 +192,8 @@ std::optional<QString> fillWeightWindow(QWidget& window, const Evaluation& o)
     const int item = combo ? combo->findText(material) : -1;
     if (material.isEmpty() || item < 0) {
         const designer::Grade* g = designer::findGrade(grade);
-        return tr("重量计算的材料中没有与“%1”相当的，未计算：请选择材料后按“=”。")
-            .arg(g ? toQString(g->name) : toQString(grade));
+        return Designer::tr("重量计算的材料中没有与“%1”相当的，未计算：请选择材料后按“=”。")
+            .arg(g ? engineText(g->name) : toQString(grade));
     }
     combo->setCurrentIndex(item);
     if (auto* equals = window.findChild<QPushButton*>(QStringLiteral("Command1"))) equals->click();
@@ -204,16 +211,15 @@ void fillQuotationWindow(QWidget& window, const Evaluation& o)
 
 QString springDescription(const Evaluation& o)
 {
-    QStringList parts{tr(o.kind->name)};
+    QStringList parts{engineText(o.kind->name)};
     if (const designer::InputEntry* grade = o.kind->input("grade")) parts << shownField(*grade, o.inputs);
     if (o.kind == &designer::conicalKind)
-        parts << QStringLiteral("d × De1/De2 × n：%1 × %2/%3 × %4")
+        parts << Designer::tr("d × De1/De2 × n：%1 × %2/%3 × %4")
                      .arg(inputText(o, "d"), inputText(o, "De1"), inputText(o, "De2"), inputText(o, "n"));
     else
-        parts
-            << QStringLiteral("d × De × n：%1 × %2 × %3").arg(inputText(o, "d"), inputText(o, "De"), inputText(o, "n"));
+        parts << Designer::tr("d × De × n：%1 × %2 × %3").arg(inputText(o, "d"), inputText(o, "De"), inputText(o, "n"));
     if (const QString L0 = inputText(o, "L0"); !L0.isEmpty()) parts << QStringLiteral("L0 %1 mm").arg(L0);
-    return parts.join(QStringLiteral("，"));
+    return parts.join(Designer::tr("，"));
 }
 
 bool handsOver(std::string_view formName)
@@ -238,10 +244,10 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
         p.fields.emplace_back("L1", QString());
         p.fields.emplace_back("L2", QString());
         p.pending = lengths;
-        notes.prepend(
-            tr("由压力弹簧窗口带入（压缩量1 = %1 mm，压缩量2 = %2 mm）：输入自由长度 L0 后，"
-               "L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。")
-                .arg(boxText(w, "Text1(3)"), boxText(w, "Text1(4)").isEmpty() ? tr("未给出") : boxText(w, "Text1(4)")));
+        notes.prepend(Designer::tr("由压力弹簧窗口带入（压缩量1 = %1 mm，压缩量2 = %2 mm）：输入自由长度 L0 后，"
+                                   "L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。")
+                          .arg(boxText(w, "Text1(3)"),
+                               boxText(w, "Text1(4)").isEmpty() ? Designer::tr("未给出") : boxText(w, "Text1(4)")));
     } else if (formName == "Form10") {
         p.kind = &designer::extensionKind;
         // Its free length (拉簧自由高度) is a read-out, there once it has computed.
@@ -253,15 +259,16 @@ Prefill prefillFrom(const QWidget& w, std::string_view formName)
         p.fields.emplace_back("L1", QString());
         p.fields.emplace_back("L2", QString());
         p.pending = lengths;
-        notes.prepend(po ? tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力 Fi = 初拉力Po %1 gf。")
-                               .arg(boxText(w, "Text19"))
-                         : tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。"));
+        notes.prepend(
+            po ? Designer::tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力 Fi = 初拉力Po %1 gf。")
+                     .arg(boxText(w, "Text19"))
+               : Designer::tr("由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。"));
     } else {
         p.kind = &designer::torsionKind;
         p.fields.emplace_back("theta1", boxText(w, "Text1(3)"));
         p.fields.emplace_back("theta2", boxText(w, "Text1(4)"));
         p.fields.emplace_back("arbor", QString());
-        notes.prepend(tr("由扭力弹簧窗口带入线径、外径、圈数和扭转角。"));
+        notes.prepend(Designer::tr("由扭力弹簧窗口带入线径、外径、圈数和扭转角。"));
     }
     p.note = notes.join(QLatin1Char(' '));
     return p;
@@ -273,7 +280,7 @@ void addCheckAction(QWidget& calculator, std::string_view formName, MessageBoxes
     auto* separator = new QAction(&calculator);
     separator->setSeparator(true);
     calculator.addAction(separator);
-    auto* action = new QAction(tr("校核此弹簧…"), &calculator);
+    auto* action = new QAction(Designer::tr("校核此弹簧…"), &calculator);
     action->setObjectName(QString::fromLatin1(kCheckActionName));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -283,7 +290,7 @@ void addCheckAction(QWidget& calculator, std::string_view formName, MessageBoxes
         // A window that has computed nothing has no spring to hand over; the
         // designer keeps what it holds.
         if (!hasComputed(*w)) {
-            messages.show(w, tr("计算后再校核：请先按“%1”算出结果。").arg(defaultButtonCaption(*w)));
+            messages.show(w, Designer::tr("计算后再校核：请先按“%1”算出结果。").arg(defaultButtonCaption(*w)));
             return;
         }
         open(prefillFrom(*w, name));

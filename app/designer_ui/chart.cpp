@@ -109,9 +109,9 @@ ChartModel chartOf(const Evaluation& e)
 {
     const designer::Plot& plot = e.plot;
     ChartModel m;
-    m.xName = tr(plot.xName);
+    m.xName = engineText(plot.xName);
     m.xUnit = toQString(plot.xUnit);
-    m.yName = tr(plot.yName);
+    m.yName = engineText(plot.yName);
     m.yUnit = toQString(plot.yUnit);
     for (const auto& row : e.curve.rows) m.curve.emplace_back(row[plot.xColumn], row[plot.yColumn]);
     if (plot.backwards) std::reverse(m.curve.begin(), m.curve.end());
@@ -120,9 +120,9 @@ ChartModel chartOf(const Evaluation& e)
     m.xMax = plot.xMax;
     m.yMax = niceCeil(plot.yPeak * 1.05);
     for (const designer::PlotMark& mark : plot.marks)
-        m.markers.push_back({mark.x, tr(mark.label), markColor(mark.style), dashed(mark.style)});
+        m.markers.push_back({mark.x, engineText(mark.label), markColor(mark.style), dashed(mark.style)});
     m.shaded = plot.shaded;
-    m.shadedLabel = tr(plot.shadedLabel);
+    m.shadedLabel = engineText(plot.shadedLabel);
     if (plot.start) {
         m.startPoint = QPointF((*plot.start)[0], (*plot.start)[1]);
         // The point lies on the curve, most likely between two samples: the
@@ -132,7 +132,7 @@ ChartModel chartOf(const Evaluation& e)
         if (after != m.curve.begin() && after != m.curve.end() && after->x() > m.startPoint->x())
             m.curve.insert(after, *m.startPoint);
     }
-    m.startLabel = tr(plot.startLabel);
+    m.startLabel = engineText(plot.startLabel);
     m.cone = plot.cone;
     return m;
 }
@@ -208,9 +208,9 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
     }
     // Axis names with units.
     p.drawText(QRectF(plot.left(), plot.bottom() + h * 1.5, plot.width(), h), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("%1（%2）").arg(m.xName, m.xUnit));
+               Designer::tr("%1（%2）").arg(m.xName, m.xUnit));
     p.drawText(QRectF(box.left(), box.top(), box.width(), h), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("%1（%2）").arg(m.yName, m.yUnit));
+               Designer::tr("%1（%2）").arg(m.yName, m.yUnit));
 
     p.save();
     p.setClipRect(plot.adjusted(-u * 3, -h * 2.4, u * 3, u * 3));
@@ -278,7 +278,7 @@ void paintChart(QPainter& p, const QRectF& box, const ChartModel& m, std::option
             p.setPen(QPen(kCurve, u));
             p.setBrush(kCurve);
             p.drawEllipse(at, u * 3, u * 3);
-            const QString text = QStringLiteral("%1 = %2 %3，%4 = %5 %6")
+            const QString text = Designer::tr("%1 = %2 %3，%4 = %5 %6")
                                      .arg(m.xName, figure(*hoverX), m.xUnit, m.yName, figure(*y), m.yUnit);
             const double w = fm.horizontalAdvance(text) + h;
             QRectF tip(at.x() + u * 8, at.y() - h * 1.8, w, h * 1.3);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 // 设计校核说明: what each check of the designer looks at, by which formula,
-// and where its verdicts change, in plain Chinese; and how the backwards
-// search chooses its springs.
+// and where its verdicts change, in plain words in the language spoken; and
+// how the backwards search chooses its springs.
 namespace kestrum::designer_ui {
 
 // The explanation of one check of a kind; empty for a check it does not know.

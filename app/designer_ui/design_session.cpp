@@ -54,7 +54,7 @@ std::variant<Design, QString> readDesign(const QString& path)
 std::optional<QString> writeDesign(const QString& path, const Design& design)
 {
     if (auto error = designer::writeDesignFile(path.toStdString(), design))
-        return tr("无法保存 %1：%2").arg(QDir::toNativeSeparators(path), toQString(error->reason));
+        return Designer::tr("无法保存 %1：%2").arg(QDir::toNativeSeparators(path), toQString(error->reason));
     return std::nullopt;
 }
 
@@ -68,17 +68,17 @@ QString resultsText(const Evaluation& o)
             clean << c.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << clean.join(QLatin1Char('\t'));
     };
-    line({tr(o.kind->name), summary(o)});
+    line({engineText(o.kind->name), summary(o)});
     lines << QString();
-    line({tr("输入"), tr("数值"), tr("单位")});
+    line({Designer::tr("输入"), Designer::tr("数值"), Designer::tr("单位")});
     for (const InputEntry& input : o.kind->inputs)
-        line({tr(input.caption), shownField(input, o.inputs), shownUnit(input, o.inputs)});
+        line({engineText(input.caption), shownField(input, o.inputs), shownUnit(input, o.inputs)});
     lines << QString();
-    line({tr("名称"), tr("数值"), tr("单位")});
+    line({Designer::tr("名称"), Designer::tr("数值"), Designer::tr("单位")});
     for (const designer::Quantity& q : o.quantities)
-        line({tr(q.entry->label), toQString(designer::quantityText(q)), unitText(q.unit())});
+        line({engineText(q.entry->label), toQString(designer::quantityText(q)), unitText(q.unit())});
     lines << QString();
-    line({tr("校核项目"), tr("结果"), tr("说明")});
+    line({Designer::tr("校核项目"), Designer::tr("结果"), Designer::tr("说明")});
     for (const designer::Check& c : o.checks)
         line({checkLabel(*o.kind, c.id), verdictText(c.verdict), toQString(c.sentence)});
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -114,7 +114,7 @@ void DesignSession::buildNotes()
     notesBar_->setObjectName(QStringLiteral("notes"));
     auto* row = new QHBoxLayout(notesBar_);
     row->setContentsMargins(0, 0, 0, 0);
-    static const char* const labels[] = {"客户：", "图号/品名：", "备注："};
+    static const char* const labels[] = {QT_TR_NOOP("客户："), QT_TR_NOOP("图号/品名："), QT_TR_NOOP("备注：")};
     static const char* const names[] = {"customer", "part", "remark"};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(tr(labels[i]), notesBar_);

@@ -22,7 +22,7 @@ constexpr double kChartHeightMm = 80;
 sheet::Table inputTable(const Kind& kind, const Fields& fields)
 {
     sheet::Table t;
-    t.heading = tr("输入");
+    t.heading = Designer::tr("输入");
     t.columns = 2;
     t.labelShare = 0.32;
     t.valueShare = 0.52;
@@ -31,16 +31,18 @@ sheet::Table inputTable(const Kind& kind, const Fields& fields)
     const bool cyclic = designer::cycleAskedFor(fields);
     for (const InputEntry& input : kind.inputs)
         if (cyclic || !designer::isCycleInput(input.key))
-            t.cells.push_back({tr(input.caption), shownField(input, fields), shownUnit(input, fields), {}, {}});
+            t.cells.push_back({engineText(input.caption), shownField(input, fields), shownUnit(input, fields), {}, {}});
     return t;
 }
 
 sheet::Page basePage(const Kind& kind, const QDateTime& made)
 {
     sheet::Page page;
-    page.title = QString::fromUtf8(ui::kAppTitle);
-    page.heading = tr("弹簧设计校核 · %1").arg(tr(kind.name));
-    page.subheading = tr("校核计算单");
+    // The program's name line, written out for lupdate to find.
+    static_assert(std::string_view(ui::kAppTitle) == "Kestrum弹簧设计计算软件V2007");
+    page.title = Designer::tr("Kestrum弹簧设计计算软件V2007");
+    page.heading = Designer::tr("弹簧设计校核 · %1").arg(engineText(kind.name));
+    page.subheading = Designer::tr("校核计算单");
     page.made = made;
     page.footer = sheet::programFooter();
     return page;
@@ -54,15 +56,15 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
     page.blocks.push_back(inputTable(*o.kind, o.inputs));
 
     sheet::Table q;
-    q.heading = tr("计算结果");
+    q.heading = Designer::tr("计算结果");
     q.columns = 3;
     for (const designer::Quantity& each : o.quantities)
         q.cells.push_back(
-            {tr(each.entry->label), toQString(designer::quantityText(each)), unitText(each.unit()), {}, {}});
+            {engineText(each.entry->label), toQString(designer::quantityText(each)), unitText(each.unit()), {}, {}});
     page.blocks.push_back(std::move(q));
 
     sheet::Table c;
-    c.heading = tr("校核　") + summary(o);
+    c.heading = Designer::tr("校核　%1").arg(summary(o));
     c.headingColor = verdictColor(o.worst);
     for (const designer::Check& each : o.checks)
         c.cells.push_back({checkLabel(*o.kind, each.id),
@@ -71,11 +73,11 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
                            toQString(each.sentence),
                            verdictColor(each.verdict)});
     page.blocks.push_back(std::move(c));
-    if (!o.kind->model.empty()) page.blocks.push_back(sheet::Note{tr(o.kind->model), {}});
+    if (!o.kind->model.empty()) page.blocks.push_back(sheet::Note{engineText(o.kind->model), {}});
 
     auto model = std::make_shared<const ChartModel>(chartOf(o));
     sheet::Figure chart;
-    chart.caption = tr("%1–%2曲线").arg(model->yName, model->xName);
+    chart.caption = Designer::tr("%1–%2曲线").arg(model->yName, model->xName);
     chart.paint = [model](QPainter& p, const QRectF& box) { paintChart(p, box, *model); };
     chart.aspect = 2.2;
     chart.maxHeightMm = kChartHeightMm;
@@ -83,7 +85,7 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
     // sheet is one page, and the space under the checks is all it has.
     if (auto goodman = goodmanOf(o.quantities, o.checks)) {
         auto diagram = std::make_shared<const GoodmanModel>(std::move(*goodman));
-        chart.caption += tr("　　Goodman 图（应力幅–平均应力）");
+        chart.caption += Designer::tr("　　Goodman 图（应力幅–平均应力）");
         chart.aspect *= 2;
         chart.paint = [model, diagram](QPainter& p, const QRectF& box) {
             const double gap = box.width() * 0.02, half = (box.width() - gap) / 2;
@@ -98,10 +100,13 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
 sheet::Page withNotes(sheet::Page page, const designer::Notes& notes)
 {
     const std::pair<const char*, const std::string*> texts[] = {
-        {"客户", &notes.customer}, {"图号/品名", &notes.part}, {"备注", &notes.remark}};
+        {QT_TRANSLATE_NOOP("Designer", "客户"), &notes.customer},
+        {QT_TRANSLATE_NOOP("Designer", "图号/品名"), &notes.part},
+        {QT_TRANSLATE_NOOP("Designer", "备注"), &notes.remark}};
     sheet::Rows rows;
     for (const auto& [label, text] : texts)
-        if (const QString t = toQString(*text).trimmed(); !t.isEmpty()) rows.rows.push_back({tr(label), t, {}, {}});
+        if (const QString t = toQString(*text).trimmed(); !t.isEmpty())
+            rows.rows.push_back({Designer::tr(label), t, {}, {}});
     if (!rows.rows.empty()) page.blocks.insert(page.blocks.begin(), std::move(rows));
     return page;
 }

@@ -38,7 +38,7 @@ namespace {
 QString tabTitle(std::size_t tab)
 {
     const auto kinds = designer::kinds();
-    return tab < kinds.size() ? tr(kinds[tab]->tab) : tr("反求设计");
+    return tab < kinds.size() ? engineText(kinds[tab]->tab) : Designer::tr("反求设计");
 }
 
 }  // namespace

@@ -248,8 +248,9 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
               Qt::AlignRight | Qt::AlignVCenter, tickText(i * yStep, yStep));
     }
     label(p, QRectF(plot.left(), plot.bottom() + h * 1.5, plot.width(), h), box, Qt::AlignHCenter | Qt::AlignTop,
-          tr("平均应力 τm（MPa）"));
-    label(p, QRectF(box.left(), box.top(), box.width(), h), box, Qt::AlignLeft | Qt::AlignTop, tr("应力幅 τa（MPa）"));
+          Designer::tr("平均应力 τm（MPa）"));
+    label(p, QRectF(box.left(), box.top(), box.width(), h), box, Qt::AlignLeft | Qt::AlignTop,
+          Designer::tr("应力幅 τa（MPa）"));
 
     // A diagram squeezed small (beside the chart on a full sheet) keeps its
     // lines, points and safety factor and leaves out the other labels.
@@ -262,7 +263,7 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
         p.setPen(kLine);
         if (roomy)
             label(p, QRectF(plot.right() - h * 8, plot.top() + u * 4, h * 8 - u * 4, h), plot,
-                  Qt::AlignRight | Qt::AlignTop, tr("不安全区"));
+                  Qt::AlignRight | Qt::AlignTop, Designer::tr("不安全区"));
 
         const QPointF top = frame.at(0, *f.Sse), foot = frame.at(f.Ssu, 0);
         p.setPen(QPen(kLine, u * 2, Qt::SolidLine, Qt::RoundCap));
@@ -280,7 +281,7 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
             // point of it and ending above that point stays clear of it.
             const QPointF mid = (top * 0.35 + foot * 0.65);
             label(p, QRectF(mid.x() + u * 6, mid.y() - h - u * 4, h * 8, h), plot, Qt::AlignLeft | Qt::AlignBottom,
-                  tr("Goodman 线"));
+                  Designer::tr("Goodman 线"));
         }
 
         // Zimmerli's endurance point lies on the line by construction.
@@ -293,14 +294,14 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
         // Under the line, to the left: clear of it for the same reason.
         const QRectF enduranceLabel(endurance.x() - h * 4 - u * 6, endurance.y() + u * 4, h * 4, h);
         if (roomy) {
-            label(p, enduranceLabel, plot, Qt::AlignRight | Qt::AlignTop, tr("耐久点"));
+            label(p, enduranceLabel, plot, Qt::AlignRight | Qt::AlignTop, Designer::tr("耐久点"));
             taken.push_back(enduranceLabel);
         }
         taken.push_back(QRectF(endurance - QPointF(u * 4, u * 4), QSizeF(u * 8, u * 8)));
     } else {
         p.setPen(kInk);
         label(p, QRectF(plot.left(), plot.top() + h, plot.width(), h), plot, Qt::AlignHCenter | Qt::AlignTop,
-              tr("无耐久数据，不画 Goodman 线"));
+              Designer::tr("无耐久数据，不画 Goodman 线"));
     }
 
     // The load line: the working point scaled from the origin until it
@@ -325,7 +326,7 @@ void paintGoodman(QPainter& p, const QRectF& box, const GoodmanModel& model)
 
     // Its figures and the safety factor, in a block beside it that keeps
     // clear of the lines.
-    const QString what = roomy ? tr("工作点（%1, %2）").arg(stress(f.tau_m), stress(f.tau_a)) : QString();
+    const QString what = roomy ? Designer::tr("工作点（%1, %2）").arg(stress(f.tau_m), stress(f.tau_a)) : QString();
     const QString factor =
         f.n_f ? QStringLiteral("n = %1").arg(QString::fromStdString(designer::safetyFactorText(*f.n_f))) : QString();
     const QSizeF block(std::max(fm.horizontalAdvance(what), fm.horizontalAdvance(factor)) + u * 2,

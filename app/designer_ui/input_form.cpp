@@ -16,18 +16,18 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
 {
     int row = grid.rowCount();
     for (const InputEntry& def : inputs) {
-        auto* label = new QLabel(tr(def.caption) + QStringLiteral("："), &owner);
+        auto* label = new QLabel(Designer::tr("%1：").arg(engineText(def.caption)), &owner);
         QWidget* input = nullptr;
         switch (def.value) {
             case designer::ValueKind::Number: {
                 auto* box = new QLineEdit(&owner);
-                if (!def.hint.empty()) box->setPlaceholderText(tr(def.hint));
+                if (!def.hint.empty()) box->setPlaceholderText(engineText(def.hint));
                 input = box;
                 break;
             }
             case designer::ValueKind::Grade: {
                 auto* combo = new QComboBox(&owner);
-                for (const designer::Grade& g : designer::grades()) combo->addItem(toQString(g.name), toQString(g.id));
+                for (const designer::Grade& g : designer::grades()) combo->addItem(engineText(g.name), toQString(g.id));
                 combo->setCurrentIndex(combo->findData(QStringLiteral("SWP-A")));
                 input = combo;
                 break;
@@ -35,14 +35,14 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
             case designer::ValueKind::Ends: {
                 auto* combo = new QComboBox(&owner);
                 for (const designer::EndsChoice& e : designer::endsChoices())
-                    combo->addItem(tr(e.name), toQString(e.id));
+                    combo->addItem(engineText(e.name), toQString(e.id));
                 input = combo;
                 break;
             }
             case designer::ValueKind::Nu: {
                 auto* combo = new QComboBox(&owner);
                 for (const designer::NuChoice& c : designer::nuChoices())
-                    combo->addItem(tr(c.name), toQString(c.value));
+                    combo->addItem(engineText(c.name), toQString(c.value));
                 input = combo;
                 break;
             }
@@ -51,7 +51,7 @@ InputForm::InputForm(std::span<const InputEntry> inputs, QWidget& owner, QGridLa
             case designer::ValueKind::Hand: {
                 auto* combo = new QComboBox(&owner);
                 for (const designer::SwitchChoice& c : designer::switchChoices(def.value))
-                    combo->addItem(tr(c.name), toQString(c.value));
+                    combo->addItem(engineText(c.name), toQString(c.value));
                 input = combo;
                 break;
             }

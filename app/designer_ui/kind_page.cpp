@@ -63,7 +63,7 @@ void KindPage::build()
     note_->setWordWrap(true);
     note_->hide();
     // A kind that rests on a model says so beside its figures.
-    auto* model = new QLabel(designer_ui::tr(kind_.model), this);
+    auto* model = new QLabel(engineText(kind_.model), this);
     model->setObjectName(QStringLiteral("model"));
     model->setVisible(!kind_.model.empty());
 
@@ -205,7 +205,7 @@ void KindPage::showOutcome()
     quantities_->setRowCount(static_cast<int>(o.quantities.size()));
     for (int i = 0; i < static_cast<int>(o.quantities.size()); ++i) {
         const designer::Quantity& q = o.quantities[i];
-        auto* name = readOnly(new QTableWidgetItem(designer_ui::tr(q.entry->label)));
+        auto* name = readOnly(new QTableWidgetItem(engineText(q.entry->label)));
         name->setData(Qt::UserRole, toQString(q.name()));
         quantities_->setItem(i, 0, name);
         auto* value = readOnly(new QTableWidgetItem(toQString(designer::quantityText(q))));

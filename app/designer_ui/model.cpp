@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "common/language.h"
 #include "designer/fatigue.h"
 #include "designer/grades.h"
 #include "designer/input.h"
@@ -15,20 +16,15 @@
 
 namespace kestrum::designer_ui {
 
-QString tr(const char* source)
+QString engineText(std::string_view source)
 {
-    return QCoreApplication::translate("Designer", source);
-}
-
-QString tr(std::string_view source)
-{
-    return tr(QByteArray(source.data(), static_cast<qsizetype>(source.size())).constData());
+    return toQString(translated("designer", source));
 }
 
 QString checkLabel(const Kind& kind, std::string_view id)
 {
     const designer::CheckEntry* check = kind.check(id);
-    return check ? tr(check->label) : toQString(id);
+    return check ? engineText(check->label) : toQString(id);
 }
 
 QString unitText(std::string_view unit)
@@ -40,7 +36,7 @@ QString unitText(std::string_view unit)
 
 QString verdictText(Verdict v)
 {
-    return toQString(designer::verdictChinese(v));
+    return engineText(designer::verdictChinese(v));
 }
 
 QColor verdictColor(Verdict v)
@@ -83,12 +79,12 @@ QString summary(const Evaluation& e)
         if (c.verdict == Verdict::Warn) ++warn;
         if (c.verdict == Verdict::Fail) ++fail;
     }
-    const QString kind = tr(e.kind->name);
-    if (e.worst == Verdict::Pass) return tr("%1：通过（%2 项校核全部通过）").arg(kind).arg(e.checks.size());
-    if (e.worst == Verdict::Warn) return tr("%1：注意（%2 项需注意，其余通过）").arg(kind).arg(warn);
+    const QString kind = engineText(e.kind->name);
+    if (e.worst == Verdict::Pass) return Designer::tr("%1：通过（%2 项校核全部通过）").arg(kind).arg(e.checks.size());
+    if (e.worst == Verdict::Warn) return Designer::tr("%1：注意（%2 项需注意，其余通过）").arg(kind).arg(warn);
     // A count of none is left unsaid.
-    if (warn == 0) return tr("%1：不合格（%2 项不合格）").arg(kind).arg(fail);
-    return tr("%1：不合格（%2 项不合格，%3 项需注意）").arg(kind).arg(fail).arg(warn);
+    if (warn == 0) return Designer::tr("%1：不合格（%2 项不合格）").arg(kind).arg(fail);
+    return Designer::tr("%1：不合格（%2 项不合格，%3 项需注意）").arg(kind).arg(fail).arg(warn);
 }
 
 QString shownField(const InputEntry& input, const Fields& fields)
@@ -97,36 +93,36 @@ QString shownField(const InputEntry& input, const Fields& fields)
     const QString text = toQString(raw).trimmed();
     switch (input.value) {
         case designer::ValueKind::Grade:
-            if (const designer::Grade* g = designer::findGrade(text.toStdString())) return toQString(g->name);
+            if (const designer::Grade* g = designer::findGrade(text.toStdString())) return engineText(g->name);
             break;
         case designer::ValueKind::Ends: {
             const auto ends = designer::endsChoices();
-            if (text.isEmpty()) return tr(ends.front().name);
+            if (text.isEmpty()) return engineText(ends.front().name);
             for (const designer::EndsChoice& e : ends)
-                if (text == toQString(e.id)) return tr(e.name);
+                if (text == toQString(e.id)) return engineText(e.name);
             break;
         }
         case designer::ValueKind::Nu: {
             const auto nu = designer::nuChoices();
-            if (text.isEmpty()) return tr(nu.front().name);
+            if (text.isEmpty()) return engineText(nu.front().name);
             const auto value = designer::readDecimal(raw);
             for (const designer::NuChoice& c : nu)
-                if (value && *value == *designer::readDecimal(c.value)) return tr(c.name);
+                if (value && *value == *designer::readDecimal(c.value)) return engineText(c.name);
             break;
         }
         case designer::ValueKind::Load:
         case designer::ValueKind::YesNo:
         case designer::ValueKind::Hand: {
             const auto choices = designer::switchChoices(input.value);
-            if (text.isEmpty()) return tr(choices.front().name);
+            if (text.isEmpty()) return engineText(choices.front().name);
             const auto value = designer::readDecimal(raw);
             for (const designer::SwitchChoice& c : choices)
                 if (text == toQString(c.value) || (value && *value == designer::readDecimal(c.value)))
-                    return tr(c.name);
+                    return engineText(c.name);
             break;
         }
         case designer::ValueKind::Number:
-            if (text.isEmpty() && !input.required) return tr("（未给出）");
+            if (text.isEmpty() && !input.required) return Designer::tr("（未给出）");
             break;
     }
     return text;

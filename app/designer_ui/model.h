@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 #include <string_view>
@@ -20,9 +21,15 @@ using designer::InputEntry;
 using designer::Kind;
 using designer::Verdict;
 
-// The texts go through tr() in the "Designer" context.
-QString tr(const char* source);
-QString tr(std::string_view source);
+// The window's own texts outside its classes (sheets, charts, the guide)
+// translate as Designer::tr("..."), in the one context "Designer".
+struct Designer {
+    Q_DECLARE_TR_FUNCTIONS(Designer)
+};
+
+// A text of the engine's tables (a kind's name, a field's caption, a check's
+// label, a choice) in the language spoken, from the engine's own catalogue.
+QString engineText(std::string_view source);
 
 QString checkLabel(const Kind& kind, std::string_view id);  // "屈曲"
 QString unitText(std::string_view unit);                    // "" for a pure number
@@ -36,7 +43,7 @@ void setTextColor(QWidget& w, const QColor& color);
 // The one-line summary: worst verdict and how many checks gave what.
 QString summary(const Evaluation& evaluation);
 
-// A typed field as shown on a sheet: the grade's and the ends' Chinese names,
+// A typed field as shown on a sheet: the grade's and the ends' names,
 // a number as typed, a blank optional field said to be so.
 QString shownField(const InputEntry& input, const Fields& fields);
 // Its unit as shown beside it: none after a field that was not given.

@@ -10,6 +10,7 @@
 #include "designer_ui/design_session.h"
 #include "designer_ui/designer_window.h"
 #include "drawing/drawing_output.h"
+#include "drawing/part_drawing.h"
 #include "qt_text.h"
 
 namespace kestrum::designer_ui {
@@ -48,7 +49,7 @@ std::optional<QString> PartDrawingActions::exportTo(const QString& path) const
     QString why;
     const auto made = current(&why);
     if (!made) return why;
-    return drawing_ui::writeDrawing(made->drawing, path, tr("弹簧零件图"));
+    return drawing_ui::writeDrawing(made->drawing, path, toQString(drawing::partDrawingTitle()));
 }
 
 void PartDrawingActions::exportChosen()
@@ -59,7 +60,7 @@ void PartDrawingActions::exportChosen()
         return;
     }
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(tr("弹簧零件图") + QStringLiteral(".pdf"));
+                                  .filePath(toQString(drawing::partDrawingTitle()) + QStringLiteral(".pdf"));
     QString path;
     if (choose_) {
         path = choose_(&window_, suggested);
@@ -91,7 +92,7 @@ void PartDrawingActions::preview()
         services_.messages.show(&window_, why);
         return;
     }
-    if (!drawing_ui::previewDrawing(&window_, made->drawing, tr("弹簧零件图")))
+    if (!drawing_ui::previewDrawing(&window_, made->drawing, toQString(drawing::partDrawingTitle())))
         services_.messages.show(&window_, tr("无法打开打印预览。"));
 }
 

@@ -49,12 +49,12 @@ std::string hundredths(double value)
     return shortestText(std::round(value * 100) / 100);
 }
 
-// The WARN checks of a design in Chinese, in the checks' order.
+// The WARN checks of a design, in the checks' order.
 QString warningLabels(const SearchHit& h)
 {
     QStringList labels;
     for (const std::string_view id : h.warnings) labels << checkLabel(designer::compressionKind, id);
-    return labels.join(QStringLiteral("、"));
+    return labels.join(Designer::tr("、"));
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool SearchPage::search()
     table_->horizontalHeader()->setStretchLastSection(true);
     showPassingOnly();
 
-    listed_ = hits_.empty() ? tr("没有满足要求的设计：%1").arg(toQString(designer::emptyReasonChinese(r)))
+    listed_ = hits_.empty() ? tr("没有满足要求的设计：%1").arg(engineText(designer::emptyReasonChinese(r)))
                             : tr("满足要求的设计 %1 个（候选 %2 个），列出 %3 个：全部通过的在前，各自最轻的在前。")
                                   .arg(r.found)
                                   .arg(r.candidates)
@@ -205,7 +205,7 @@ sheet::Page SearchPage::page() const
     const Fields& targets = searched ? searched_ : form_->fields();
     sheet::Rows wanted{tr("设计要求"), {}};
     for (const InputEntry& input : designer::searchInputs())
-        wanted.rows.push_back({designer_ui::tr(input.caption), shownField(input, targets), unitText(input.unit)});
+        wanted.rows.push_back({engineText(input.caption), shownField(input, targets), unitText(input.unit)});
     page.blocks.push_back(std::move(wanted));
     if (!searched) {
         page.blocks.push_back(sheet::Note{tr("尚未搜索：输入要求后按“搜索”，再打印。"), verdictColor(Verdict::Fail)});

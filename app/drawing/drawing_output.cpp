@@ -39,6 +39,16 @@ double penWidth(Layer layer)
     }
 }
 
+// The face of a text `height` device pixels tall.
+QFont textFont(double height)
+{
+    QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = 10});
+    // The drawing's height is that of a capital; the em is a little more.
+    font.setPixelSize(std::max(1, qRound(height / 0.8)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 class Painter {
 public:
     Painter(QPainter& p, const Drawing& d, const QRectF& page)
@@ -88,10 +98,7 @@ public:
     }
     void text(const drawing::Text& t)
     {
-        QFont font = toQFont(FontSpec{.family = ui::kSongTi, .points = 10});
-        // The drawing's height is that of a capital; the em is a little more.
-        font.setPixelSize(std::max(1, qRound(len(t.height) / 0.8)));
-        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFont font = textFont(len(t.height));
         p_.setFont(font);
         p_.setPen(Qt::black);
         const QString s = QString::fromStdString(t.text);
@@ -184,6 +191,14 @@ bool renderOn(const Drawing& d, QPagedPaintDevice& device)
     const QRect full = device.pageLayout().fullRectPixels(device.logicalDpiX());
     paint(painter, d, QRectF(QPointF(0, 0), QSizeF(full.size())));
     return painter.end();
+}
+
+double paperWidth(const drawing::Text& text, double scale)
+{
+    // Measured at 50 pixels a millimetre, about as fine as a PDF is painted.
+    constexpr double kPixelsPerMm = 50;
+    const QString s = QString::fromStdString(text.text);
+    return QFontMetricsF(textFont(text.height * scale * kPixelsPerMm)).horizontalAdvance(s) / kPixelsPerMm;
 }
 
 QImage toImage(const Drawing& d, int widthPx)

@@ -26,6 +26,9 @@ QPageLayout pageLayout(const drawing::Drawing& drawing);
 // Paints on a printer or PDF writer, its page set to the drawing's.
 bool renderOn(const drawing::Drawing& drawing, QPagedPaintDevice& device);
 
+// How wide a text is painted, in paper mm, on a drawing of that scale.
+double paperWidth(const drawing::Text& text, double scale);
+
 // The page as a picture `widthPx` wide, white behind.
 QImage toImage(const drawing::Drawing& drawing, int widthPx);
 

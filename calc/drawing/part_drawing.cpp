@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/language.h"
 #include "designer/grades.h"
 #include "designer/input.h"
 #include "designer/kinds/compression.h"
@@ -18,6 +19,13 @@ namespace {
 using designer::Evaluation;
 using namespace views;
 constexpr double kPi = std::numbers::pi;
+
+// A text of the designer's tables (a kind's name, a grade's, an end's), as
+// the designer speaks it.
+std::string_view designerText(std::string_view source)
+{
+    return translated("designer", source);
+}
 
 // The wire standards the grades are drawn to, by grade id.
 std::string gradeStandard(std::string_view id)
@@ -115,27 +123,27 @@ void frame(Page& p, const designer::Notes& notes, const std::string& grade, cons
     p.line(x3, y0 + 8, x3, top);
     const double h = 3.5, dy = 2.6;
     const auto row = [&](int fromTop) { return top - 8 * fromTop + dy; };
-    p.text(x0 + 2, row(1), h, "图号/品名");
+    p.text(x0 + 2, row(1), h, std::string(KTR("drawing", "图号/品名")));
     p.text(x1 + 2, row(1), h, notes.part.empty() ? kindName : notes.part);
-    p.text(x2 + 2, row(1), h, "比例");
+    p.text(x2 + 2, row(1), h, std::string(KTR("drawing", "比例")));
     p.text(x3 + 2, row(1), h, p.out.scaleText);
-    p.text(x0 + 2, row(2), h, "客户");
+    p.text(x0 + 2, row(2), h, std::string(KTR("drawing", "客户")));
     p.text(x1 + 2, row(2), h, notes.customer);
-    p.text(x2 + 2, row(2), h, "材料");
+    p.text(x2 + 2, row(2), h, std::string(KTR("drawing", "材料")));
     p.text(x3 + 2, row(2), h, grade);
-    p.text(x0 + 2, row(3), h, "备注");
+    p.text(x0 + 2, row(3), h, std::string(KTR("drawing", "备注")));
     p.text(x1 + 2, row(3), h, notes.remark);
-    p.text(x2 + 2, row(3), h, "日期");
+    p.text(x2 + 2, row(3), h, std::string(KTR("drawing", "日期")));
     p.text(x3 + 2, row(3), h, date);
-    p.text(x0 + 2, row(4), h, "制图");
-    p.text(x1 + 2, row(4), h, "Kestrum 弹簧设计校核");
+    p.text(x0 + 2, row(4), h, std::string(KTR("drawing", "制图")));
+    p.text(x1 + 2, row(4), h, std::string(KTR("drawing", "Kestrum 弹簧设计校核")));
 }
 
 void requirementsBlock(Page& p, const std::vector<Requirement>& rows)
 {
     const Region& r = p.paper->require;
     double y = r.top - 10;
-    p.text(r.left + 4, y, 5, "技术要求");
+    p.text(r.left + 4, y, 5, std::string(KTR("drawing", "技术要求")));
     y -= 9;
     int i = 1;
     for (const Requirement& req : rows) {
@@ -143,7 +151,7 @@ void requirementsBlock(Page& p, const std::vector<Requirement>& rows)
         if (req.label.empty())
             p.text(r.left + 9, y, 3, req.text);
         else
-            p.text(r.left + 4, y, 3, std::to_string(i++) + ". " + req.label + "：" + req.text);
+            p.text(r.left + 4, y, 3, filled(KTR("drawing", "%1. %2：%3"), {std::to_string(i++), req.label, req.text}));
         y -= 5.5;
     }
 }
@@ -234,60 +242,70 @@ std::vector<Requirement> requirements(const Evaluation& e, bool left, double& un
     const std::string gradeId = designer::fieldText(e.inputs, "grade");
     const designer::Grade* grade = designer::findGrade(gradeId);
     const std::string standard = gradeStandard(gradeId);
-    rows.push_back({"材料", std::string(grade ? grade->name : gradeId) + (standard.empty() ? "" : " " + standard)});
-    rows.push_back({"旋向", left ? "左旋" : "右旋"});
+    rows.push_back({std::string(KTR("drawing", "材料")), std::string(grade ? designerText(grade->name) : gradeId) +
+                                                             (standard.empty() ? "" : " " + standard)});
+    rows.push_back(
+        {std::string(KTR("drawing", "旋向")), std::string(left ? KTR("drawing", "左旋") : KTR("drawing", "右旋"))});
     const std::string id(e.kind->id);
+    const std::string unfoldedLabel(KTR("drawing", "展开长度")), coilsLabel(KTR("drawing", "圈数"));
     const double n = needInput(e, "n");
     if (id == "compression" || id == "conical") {
         const double nt = need(e, "nt");
-        rows.push_back({"有效圈数", "n = " + num(n)});
-        rows.push_back({"总圈数", "nt = " + num(nt)});
+        rows.push_back({std::string(KTR("drawing", "有效圈数")), "n = " + num(n)});
+        rows.push_back({std::string(KTR("drawing", "总圈数")), "nt = " + num(nt)});
         if (id == "compression") {
             const double D = need(e, "D");
             unfolded = kPi * D * nt;
-            rows.push_back({"展开长度", "L = π·D·nt = " + num(unfolded) + " mm"});
-            rows.push_back({"", "（中径 D = " + num(D) + " mm，不计端圈磨削）"});
+            rows.push_back({unfoldedLabel, "L = π·D·nt = " + num(unfolded) + " mm"});
+            rows.push_back({"", filled(KTR("drawing", "（中径 D = %1 mm，不计端圈磨削）"), {num(D)})});
             const auto ends = designer::findEnds(designer::fieldText(e.inputs, "ends"));
             const auto choice =
                 designer::endsChoices()[static_cast<std::size_t>(ends.value_or(designer::Ends::ClosedGround))];
-            rows.push_back({"端部", std::string(choice.name)});
+            rows.push_back({std::string(KTR("drawing", "端部")), std::string(designerText(choice.name))});
         } else {
             const double D1 = need(e, "D1"), D2 = need(e, "D2");
             unfolded = kPi * (D1 + D2) / 2 * nt;
-            rows.push_back({"展开长度", "L = π·(D1 + D2)/2·nt"});
+            rows.push_back({unfoldedLabel, "L = π·(D1 + D2)/2·nt"});
             rows.push_back({"", "= " + num(unfolded) + " mm"});
-            rows.push_back({"端部", "并紧磨平"});
+            rows.push_back({std::string(KTR("drawing", "端部")), std::string(KTR("drawing", "并紧磨平"))});
         }
     } else if (id == "extension") {
         const double D = need(e, "D");
         unfolded = kPi * D * (n + 2);
-        rows.push_back({"圈数", "n = " + num(n)});
-        rows.push_back({"展开长度", "L = π·D·(n + 2) = " + num(unfolded) + " mm"});
-        rows.push_back({"", "（两端各按一整圈圆钩计）"});
-        rows.push_back({"初拉力", "Fi = " + num(need(e, "Fi")) + " N"});
+        rows.push_back({coilsLabel, "n = " + num(n)});
+        rows.push_back({unfoldedLabel, "L = π·D·(n + 2) = " + num(unfolded) + " mm"});
+        rows.push_back({"", std::string(KTR("drawing", "（两端各按一整圈圆钩计）"))});
+        rows.push_back({std::string(KTR("drawing", "初拉力")), "Fi = " + num(need(e, "Fi")) + " N"});
     } else {
         const double D = need(e, "D");
         unfolded = kPi * D * n;
-        rows.push_back({"圈数", "n = " + num(n)});
-        rows.push_back({"展开长度", "L = π·D·n = " + num(unfolded) + " mm"});
-        rows.push_back({"", "（只含弹簧体，两腿长度另加）"});
-        rows.push_back({"自由角", num(360 * (n - std::floor(n)), 1) + "°（由圈数小数部分）"});
+        rows.push_back({coilsLabel, "n = " + num(n)});
+        rows.push_back({unfoldedLabel, "L = π·D·n = " + num(unfolded) + " mm"});
+        rows.push_back({"", std::string(KTR("drawing", "（只含弹簧体，两腿长度另加）"))});
+        rows.push_back({std::string(KTR("drawing", "自由角")),
+                        filled(KTR("drawing", "%1°（由圈数小数部分）"), {num(360 * (n - std::floor(n)), 1)})});
     }
     const auto AL0 = e.value("AL0");
+    const std::string accuracy(KTR("drawing", "精度等级")), accuracyText(KTR("drawing", "EN 15800 2级"));
     if (AL0) {
-        rows.push_back({"精度等级", "EN 15800 2级"});
-        rows.push_back({"", "（±AL0 = " + num(*AL0) + " mm，±AD = " + num(need(e, "AD")) + " mm）"});
+        rows.push_back({accuracy, accuracyText});
+        rows.push_back({"", filled(KTR("drawing", "（±AL0 = %1 mm，±AD = %2 mm）"), {num(*AL0), num(need(e, "AD"))})});
     } else {
-        rows.push_back({"精度等级", "EN 15800 2级"});
-        if (id == "compression") rows.push_back({"", "（超出其适用范围，公差另定）"});
+        rows.push_back({accuracy, accuracyText});
+        if (id == "compression") rows.push_back({"", std::string(KTR("drawing", "（超出其适用范围，公差另定）"))});
     }
-    rows.push_back({"热处理", "________________"});
-    rows.push_back({"表面处理", "________________"});
-    rows.push_back({"硬度", "________________"});
+    rows.push_back({std::string(KTR("drawing", "热处理")), "________________"});
+    rows.push_back({std::string(KTR("drawing", "表面处理")), "________________"});
+    rows.push_back({std::string(KTR("drawing", "硬度")), "________________"});
     return rows;
 }
 
 }  // namespace
+
+std::string_view partDrawingTitle()
+{
+    return KTR("drawing", "弹簧零件图");
+}
 
 std::vector<Scale> standardScales()
 {
@@ -387,7 +405,13 @@ PartDrawing partDrawing(const Evaluation& e, const designer::Notes& notes, const
 
     Page page{paper, s, out};
     const designer::Grade* grade = designer::findGrade(designer::fieldText(e.inputs, "grade"));
-    frame(page, notes, grade ? std::string(grade->name) : std::string(), std::string(e.kind->name), date);
+    // The title block's material cell holds a Chinese grade name; the English
+    // names run longer than the cell, and the grade's code says the same
+    // (the full name heads the requirements).
+    const std::string material = !grade                            ? std::string()
+                                 : language() == Language::English ? std::string(grade->id)
+                                                                   : std::string(grade->name);
+    frame(page, notes, material, std::string(designerText(e.kind->name)), date);
     requirementsBlock(page, result.requirements);
     Box placed = box;
     placed.left += dx;
@@ -395,7 +419,12 @@ PartDrawing partDrawing(const Evaluation& e, const designer::Notes& notes, const
     diagram(page, e, built.lengthAxis, placed, dx, region.top - kDiagramHeight);
     // Drawn right-hand as every spring is; a left-hand one says so beside its view.
     if (result.leftHand)
-        out.texts.push_back({{box.left + dx, box.bottom + dy - 24 / s}, 5 / s, "左旋", Layer::Text, Align::Left, 0});
+        out.texts.push_back({{box.left + dx, box.bottom + dy - 24 / s},
+                             5 / s,
+                             std::string(KTR("drawing", "左旋")),
+                             Layer::Text,
+                             Align::Left,
+                             0});
     return result;
 }
 

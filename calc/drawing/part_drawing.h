@@ -38,6 +38,9 @@ bool drawable(const designer::Kind& kind);
 // given ("2026-12-13"); the notes fill 客户, 图号/品名 and 备注.
 PartDrawing partDrawing(const designer::Evaluation& evaluation, const designer::Notes& notes, const std::string& date);
 
+// What a part drawing is called: its file's name, its document's title.
+std::string_view partDrawingTitle();  // "弹簧零件图"
+
 // The standard scales, largest first, as paper mm for one model mm.
 struct Scale {
     double factor;

@@ -576,7 +576,7 @@ private slots:
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         for (const designer::Quantity& q : o.quantities)
             QVERIFY2(lines.contains(QStringLiteral("%1\t%2\t%3")
-                                        .arg(designer_ui::tr(q.entry->label),
+                                        .arg(designer_ui::engineText(q.entry->label),
                                              QString::fromStdString(designer::quantityText(q)), unitText(q.unit()))),
                      q.entry->key.data());
         for (const designer::Check& c : o.checks)
