@@ -47,8 +47,9 @@ void WidgetBoxes::message(std::string_view text)
 
 void WidgetBoxes::fault(FaultKind kind)
 {
-    messages_.show(&window_, QString::fromUtf8(kind == FaultKind::Overflow ? ui::kOverflowFaultText
-                                                                           : ui::kFloatingPointFaultText));
+    // The fault's text is the window's, from the same context as its messages.
+    const std::string_view text = kind == FaultKind::Overflow ? ui::kOverflowFaultText : ui::kFloatingPointFaultText;
+    messages_.show(&window_, toQString(translated(context_, text)));
 }
 
 }  // namespace kestrum

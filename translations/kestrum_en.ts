@@ -1333,7 +1333,7 @@ L0 (mm)</source>
     </message>
     <message>
         <source>白铜、铝青铜线</source>
-        <translation>Ni silver, Al bz</translation>
+        <translation>Cu-Ni, Al bronze</translation>
     </message>
 </context>
 <context>
