@@ -100,7 +100,7 @@ void FormWindow::addSheetActions()
 void FormWindow::run(Handler handler)
 {
     if (!handler) return;
-    WidgetBoxes boxes(*this, services_.messages);
+    WidgetBoxes boxes(*this, services_.messages, form_.context);
     try {
         press(boxes, handler);
     } catch (const std::out_of_range& e) {

@@ -63,7 +63,7 @@ MaterialBox::MaterialBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit
         return true;
     }();
     (void)accessible;
-    setAccessibleName(QStringLiteral("材料"));
+    setAccessibleName(tr("材料"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     edit_->setFrame(false);
@@ -75,9 +75,10 @@ MaterialBox::MaterialBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit
     setFocusProxy(edit_);
 }
 
-void MaterialBox::addItem(const QString& text)
+void MaterialBox::addItem(const QString& text, const QString& source)
 {
     items_ << text;
+    sources_ << (source.isNull() ? text : source);
     if (list_) list_->addItem(text);
 }
 
@@ -107,6 +108,23 @@ QString MaterialBox::currentText() const
 void MaterialBox::setEditText(const QString& text)
 {
     edit_->setText(text);
+}
+
+QString MaterialBox::sourceText() const
+{
+    const auto index = items_.indexOf(edit_->text());
+    return index < 0 ? edit_->text() : sources_[index];
+}
+
+void MaterialBox::setSourceText(const QString& text)
+{
+    const int index = findSource(text);
+    edit_->setText(index < 0 ? text : items_[index]);
+}
+
+int MaterialBox::findSource(const QString& source) const
+{
+    return static_cast<int>(sources_.indexOf(source));
 }
 
 void MaterialBox::choose(int index)

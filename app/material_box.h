@@ -22,7 +22,9 @@ class MaterialBox final : public QWidget {
 public:
     explicit MaterialBox(QWidget* parent = nullptr);
 
-    void addItem(const QString& text);
+    // An item shown as `text`, which the box's source text gives as `source`
+    // (the text itself when `source` is null).
+    void addItem(const QString& text, const QString& source = {});
     int count() const { return static_cast<int>(items_.size()); }
     QString itemText(int index) const;
     // The first item exactly equal to `text`, or -1.
@@ -36,6 +38,15 @@ public:
 
     QString currentText() const;
     void setEditText(const QString& text);
+
+    // The box's text in the items' source language, as the calculations read
+    // it: the source of the first item shown as the text, or else the text as
+    // it stands (typed, or given in the source language already).
+    QString sourceText() const;
+    // Shows the first item whose source is `text`, or `text` itself.
+    void setSourceText(const QString& text);
+    // The first item whose source is exactly `source`, or -1.
+    int findSource(const QString& source) const;
     QLineEdit* lineEdit() const { return edit_; }
 
     void showPopup();
@@ -60,6 +71,7 @@ private:
     QRect arrowRect() const;
 
     QStringList items_;
+    QStringList sources_;  // each item's source text, in step with items_
     int current_ = -1;
     QLineEdit* edit_;
     QFrame* popup_ = nullptr;  // made when the list is first opened

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "common/language.h"
 #include "material_box.h"
 #include "message_boxes.h"
 #include "qt_text.h"
@@ -10,7 +11,10 @@
 
 namespace kestrum {
 
-WidgetBoxes::WidgetBoxes(QWidget& window, MessageBoxes& messages) : window_(window), messages_(messages) {}
+WidgetBoxes::WidgetBoxes(QWidget& window, MessageBoxes& messages, std::string_view context)
+    : window_(window), messages_(messages), context_(context)
+{
+}
 
 QWidget& WidgetBoxes::find(std::string_view box) const
 {
@@ -24,7 +28,7 @@ std::string WidgetBoxes::text(std::string_view box) const
 {
     QWidget& widget = find(box);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return toStdString(edit->text());
-    return toStdString(static_cast<MaterialBox&>(widget).currentText());
+    return toStdString(static_cast<MaterialBox&>(widget).sourceText());
 }
 
 void WidgetBoxes::setText(std::string_view box, std::string text)
@@ -33,18 +37,19 @@ void WidgetBoxes::setText(std::string_view box, std::string text)
     if (auto* edit = qobject_cast<QLineEdit*>(&widget))
         edit->setText(toQString(text));
     else
-        static_cast<MaterialBox&>(widget).setEditText(toQString(text));
+        static_cast<MaterialBox&>(widget).setSourceText(toQString(text));
 }
 
 void WidgetBoxes::message(std::string_view text)
 {
-    messages_.show(&window_, toQString(text));
+    messages_.show(&window_, toQString(translated(context_, text)));
 }
 
 void WidgetBoxes::fault(FaultKind kind)
 {
-    messages_.show(&window_, QString::fromUtf8(kind == FaultKind::Overflow ? ui::kOverflowFaultText
-                                                                           : ui::kFloatingPointFaultText));
+    // The fault's text is the window's, from the same context as its messages.
+    const std::string_view text = kind == FaultKind::Overflow ? ui::kOverflowFaultText : ui::kFloatingPointFaultText;
+    messages_.show(&window_, toQString(translated(context_, text)));
 }
 
 }  // namespace kestrum

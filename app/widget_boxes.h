@@ -11,11 +11,15 @@ namespace kestrum {
 class MessageBoxes;
 
 // A calculation's view of a window: the texts of its boxes and of Combo1
-// by design name, and its message box. A name the window does not have
+// by design name, and its message box. Combo1 shows its items' names in the
+// language now spoken and hands the calculation the source name (a look-up
+// is by that name). A name the window does not have
 // throws std::out_of_range, as the in-memory boxes do.
 class WidgetBoxes final : public Boxes {
 public:
-    WidgetBoxes(QWidget& window, MessageBoxes& messages);
+    // A handler's messages are told in the language now spoken, from the
+    // catalogue's `context` (its window table's).
+    WidgetBoxes(QWidget& window, MessageBoxes& messages, std::string_view context = "calculators");
 
     std::string text(std::string_view box) const override;
     void setText(std::string_view box, std::string text) override;
@@ -27,6 +31,7 @@ private:
 
     QWidget& window_;
     MessageBoxes& messages_;
+    std::string_view context_;
 };
 
 }  // namespace kestrum

@@ -15,14 +15,17 @@ namespace kestrum {
 namespace {
 
 // The box's text is what a calculation looks up, exactly as typed: a
-// MaterialBox completes nothing and adds nothing to its list.
+// MaterialBox completes nothing and adds nothing to its list. Its items show
+// the materials' names in the language now spoken; a look-up gets the list's
+// own name of the item shown.
 MaterialBox* createCombo(const Control& control, const WindowTable& form, QWidget* parent)
 {
     auto* combo = new MaterialBox(parent);
-    std::string_view atOpen = control.text;
+    std::string_view atOpen = controlText(form, control);
     if (form.materials) {
-        for (const Material& m : form.materials->items) combo->addItem(toQString(m.item));
-        atOpen = form.materials->atOpen;
+        for (const Material& m : form.materials->items)
+            combo->addItem(toQString(materialName(m.item)), toQString(m.item));
+        atOpen = materialName(form.materials->atOpen);
     }
     combo->setCurrentIndex(combo->findText(toQString(atOpen)));
     combo->setEditText(toQString(atOpen));
@@ -32,7 +35,7 @@ MaterialBox* createCombo(const Control& control, const WindowTable& form, QWidge
 
 QWidget* createControl(const Control& control, const WindowTable& form, QWidget* parent)
 {
-    const QString text = toQString(control.text);
+    const QString text = toQString(controlText(form, control));
     switch (control.kind) {
         case ControlKind::Frame:
             return new FrameBox(text, parent);
@@ -86,7 +89,7 @@ void applyColor(QWidget& widget, std::uint32_t rgb)
 void buildControls(QWidget& window, const WindowTable& form)
 {
     window.setObjectName(toQString(form.name));
-    window.setWindowTitle(toQString(form.caption));
+    window.setWindowTitle(toQString(tableText(form, form.caption)));
     window.setFont(toQFont(kDefaultFont));
     window.setFixedSize(ui::px(form.clientWidth), ui::px(form.clientHeight));
 

@@ -11,6 +11,7 @@
 
 #include "commands.h"
 #include "common/boxes.h"
+#include "common/language.h"
 #include "csv.h"
 
 namespace kestrum::cli {
@@ -52,6 +53,7 @@ private:
         }
         columns_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(count_));
         for (const std::string& c : columns_) {
+            if (c == "Combo1") materialColumn_ = columnBoxes_.size();
             columnBoxes_.push_back(boxes_.indexOf(c));
             strictColumns_.push_back(options_.strict && isInput(form_, c));
         }
@@ -90,7 +92,8 @@ private:
             }
         }
         boxes_.restore();
-        for (std::size_t i = 0; i < count_; ++i) boxes_.typeAt(columnBoxes_[i], fields_[i]);
+        for (std::size_t i = 0; i < count_; ++i)
+            boxes_.typeAt(columnBoxes_[i], i == materialColumn_ ? typedText(form_, "Combo1", fields_[i]) : fields_[i]);
         press(boxes_, form_.calculate);
 
         if (!echo_.empty()) {
@@ -111,7 +114,7 @@ private:
         for (const Effect& e : boxes_.effects()) {
             if (e.kind == Effect::Kind::Message) {
                 if (!messages.empty()) messages += " | ";
-                messages += e.text;
+                messages += translated(form_.context, e.text);
             } else if (e.kind == Effect::Kind::Fault) {
                 fault = e.text;
             }
@@ -128,6 +131,7 @@ private:
     std::vector<std::size_t> columnBoxes_;
     std::vector<char> strictColumns_;
     std::vector<std::size_t> readoutBoxes_;
+    std::size_t materialColumn_ = static_cast<std::size_t>(-1);  // Combo1's, if it has one
 };
 
 }  // namespace

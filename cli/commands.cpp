@@ -5,6 +5,7 @@
 
 #include "common/assignments.h"
 #include "common/boxes.h"
+#include "common/language.h"
 #include "common/numbers.h"
 #include "common/platform.h"
 #include "registry.h"
@@ -38,21 +39,30 @@ bool passesStrict(std::string_view text)
 void list(std::ostream& out)
 {
     for (const WindowTable* form : allForms())
-        out << form->name << '\t' << form->alias << '\t' << form->caption << '\n';
+        out << form->name << '\t' << form->alias << '\t' << tableText(*form, form->caption) << '\n';
 }
 
+// Captions, labels, units and material names in the language spoken; the
+// keys, box names and a box's design contents as they are.
 void describe(const WindowTable& form, std::ostream& out)
 {
-    out << "form\t" << form.name << '\t' << form.alias << '\t' << form.caption << '\n';
+    out << "form\t" << form.name << '\t' << form.alias << '\t' << tableText(form, form.caption) << '\n';
     for (const Field& f : form.inputs) {
         const Control* c = findControl(form, f.name);
-        out << "input\t" << f.name << '\t' << f.label << '\t' << f.unit << '\t' << (c ? c->text : "") << '\n';
+        out << "input\t" << f.name << '\t' << tableText(form, f.label) << '\t' << tableText(form, f.unit) << '\t'
+            << (c ? c->text : "") << '\n';
     }
     if (form.materials) {
-        for (const Material& m : form.materials->items) out << "material\t" << m.item << '\n';
-        out << "material-at-open\t" << form.materials->atOpen << '\n';
+        for (const Material& m : form.materials->items) out << "material\t" << materialName(m.item) << '\n';
+        out << "material-at-open\t" << materialName(form.materials->atOpen) << '\n';
     }
-    for (const Field& f : form.readouts) out << "readout\t" << f.name << '\t' << f.label << '\t' << f.unit << '\n';
+    for (const Field& f : form.readouts)
+        out << "readout\t" << f.name << '\t' << tableText(form, f.label) << '\t' << tableText(form, f.unit) << '\n';
+}
+
+std::string_view typedText(const WindowTable& form, std::string_view name, std::string_view text)
+{
+    return name == "Combo1" && form.materials ? materialItem(*form.materials, text) : text;
 }
 
 int run(const WindowTable& form, const std::vector<std::string>& assignments, std::ostream& out, std::ostream& err,
@@ -67,7 +77,7 @@ int run(const WindowTable& form, const std::vector<std::string>& assignments, st
         if (!isSettable(form, name))
             throw UsageError{"unknown name " + quoted(name) + " for " + std::string(form.name) +
                              " (springcalc describe " + std::string(form.alias) + " lists them)"};
-        boxes.type(name, text);
+        boxes.type(name, typedText(form, name, text));
         typed.push_back(std::move(*split));
     }
     if (strict) {
@@ -85,7 +95,7 @@ int run(const WindowTable& form, const std::vector<std::string>& assignments, st
                 out << e.name << '\t' << e.text << '\n';
                 break;
             case Effect::Kind::Message:
-                out << "message\t" << e.text << '\n';
+                out << "message\t" << translated(form.context, e.text) << '\n';
                 break;
             case Effect::Kind::Fault:
                 out << "fault\t" << e.text << '\n';

@@ -41,6 +41,10 @@ using ::kestrum::isSettable;
 
 void list(std::ostream& out);
 void describe(const WindowTable& form, std::ostream& out);
+// The text a box is given for `text` typed into it: Combo1 takes a material's
+// name as describe shows it (in the language spoken) or its Chinese name, and
+// hands the calculation the Chinese; any other box takes the text as it is.
+std::string_view typedText(const WindowTable& form, std::string_view name, std::string_view text);
 // One press with the given NAME=TEXT assignments; throws UsageError.
 // With strict, a text given to an input box that is not a whole number
 // (isWholeNumber; an empty text is allowed) is told on err and nothing is

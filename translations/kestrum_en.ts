@@ -432,6 +432,587 @@
     </message>
 </context>
 <context>
+    <name>calculators</name>
+    <message>
+        <source>请输入线径！</source>
+        <translation>Please enter the wire diameter!</translation>
+    </message>
+    <message>
+        <source>请输入中径！</source>
+        <translation>Please enter the mean diameter!</translation>
+    </message>
+    <message>
+        <source>请输入有效圈数！</source>
+        <translation>Please enter the active coils!</translation>
+    </message>
+    <message>
+        <source>请输入压缩量1！ </source>
+        <translation>Please enter deflection 1! </translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>请输入以下参数：</source>
+        <translation>Enter the values:</translation>
+    </message>
+    <message>
+        <source>横弹性系数：</source>
+        <translation>Modulus G:</translation>
+    </message>
+    <message>
+        <source>线径：</source>
+        <translation>Wire d:</translation>
+    </message>
+    <message>
+        <source>外径：</source>
+        <translation>OD:</translation>
+    </message>
+    <message>
+        <source>有效圈数：</source>
+        <translation>Active n:</translation>
+    </message>
+    <message>
+        <source>压缩量1：</source>
+        <translation>Deflection 1:</translation>
+    </message>
+    <message>
+        <source>压缩量2：</source>
+        <translation>Deflection 2:</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calc</translation>
+    </message>
+    <message>
+        <source>测试结果为：</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>力值1：</source>
+        <translation>Load 1:</translation>
+    </message>
+    <message>
+        <source>力值2：</source>
+        <translation>Load 2:</translation>
+    </message>
+    <message>
+        <source>弹簧刚度K：</source>
+        <translation>Rate K:</translation>
+    </message>
+    <message>
+        <source>旋绕比：</source>
+        <translation>Index C:</translation>
+    </message>
+    <message>
+        <source>切应力：</source>
+        <translation>Shear stress:</translation>
+    </message>
+    <message>
+        <source>曲度系数：</source>
+        <translation>Wahl factor:</translation>
+    </message>
+    <message>
+        <source>圆柱截面弹簧压力计算</source>
+        <translation>Compression spring load</translation>
+    </message>
+    <message>
+        <source>请输入小外径！</source>
+        <translation>Please enter the small outer diameter!</translation>
+    </message>
+    <message>
+        <source>请输入大外径！</source>
+        <translation>Please enter the large outer diameter!</translation>
+    </message>
+    <message>
+        <source>请输入有效圈数！ </source>
+        <translation>Please enter the active coils! </translation>
+    </message>
+    <message>
+        <source>请输入自由高度！ </source>
+        <translation>Please enter the free length! </translation>
+    </message>
+    <message>
+        <source>请输入荷重高度！ </source>
+        <translation>Please enter the loaded length! </translation>
+    </message>
+    <message>
+        <source>圆柱截面塔形弹簧力度计算</source>
+        <translation>Conical spring load (round wire)</translation>
+    </message>
+    <message>
+        <source>1.请选择弹簧所用材料：</source>
+        <translation>1. Choose material:</translation>
+    </message>
+    <message>
+        <source>2.请输入以下各参数,输入完成后按回车即可：                  （可用下箭头控制光标移动）</source>
+        <translation>2. Enter the values below, then press Enter. (The Down arrow moves to the next box.)</translation>
+    </message>
+    <message>
+        <source>小外径：</source>
+        <translation>Small OD:</translation>
+    </message>
+    <message>
+        <source>大外径：</source>
+        <translation>Large OD:</translation>
+    </message>
+    <message>
+        <source>自由高度：</source>
+        <translation>Free L0:</translation>
+    </message>
+    <message>
+        <source>荷重高：</source>
+        <translation>Loaded L:</translation>
+    </message>
+    <message>
+        <source>弹簧刚度：</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>弹簧荷重：</source>
+        <translation>Load:</translation>
+    </message>
+    <message>
+        <source>塔形弹簧力度计算</source>
+        <translation>Conical spring load</translation>
+    </message>
+    <message>
+        <source>请输入外径！</source>
+        <translation>Please enter the outer diameter!</translation>
+    </message>
+    <message>
+        <source>请输入有效圈数</source>
+        <translation>Please enter the active coils</translation>
+    </message>
+    <message>
+        <source>请输入拉伸量1！</source>
+        <translation>Please enter stretch 1!</translation>
+    </message>
+    <message>
+        <source>圆柱截面弹簧拉力计算</source>
+        <translation>Extension spring load (round wire)</translation>
+    </message>
+    <message>
+        <source>圈数：</source>
+        <translation>Coils:</translation>
+    </message>
+    <message>
+        <source>拉伸量1：</source>
+        <translation>Stretch 1:</translation>
+    </message>
+    <message>
+        <source>拉伸量2：</source>
+        <translation>Stretch 2:</translation>
+    </message>
+    <message>
+        <source>拉簧自由高度：</source>
+        <translation>Free length:</translation>
+    </message>
+    <message>
+        <source>初拉力Po：</source>
+        <translation>Init. tension:</translation>
+    </message>
+    <message>
+        <source>拉力F1：</source>
+        <translation>Load F1:</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>拉力F2：</source>
+        <translation>Load F2:</translation>
+    </message>
+    <message>
+        <source>弹簧刚度Ｋ：</source>
+        <translation>Rate K:</translation>
+    </message>
+    <message>
+        <source>材料切应力：</source>
+        <translation>Shear stress:</translation>
+    </message>
+    <message>
+        <source>拉力弹簧设计</source>
+        <translation>Extension spring</translation>
+    </message>
+    <message>
+        <source>请输入扭转角度1！</source>
+        <translation>Please enter angle 1!</translation>
+    </message>
+    <message>
+        <source>请输入a1作用点！</source>
+        <translation>Please enter point a1!</translation>
+    </message>
+    <message>
+        <source>请输入a2作用点！</source>
+        <translation>Please enter point a2!</translation>
+    </message>
+    <message>
+        <source>请输入R作用力臂！</source>
+        <translation>Please enter the arm R!</translation>
+    </message>
+    <message>
+        <source>圆柱截面弹簧扭力计算</source>
+        <translation>Torsion spring torque</translation>
+    </message>
+    <message>
+        <source>E弹性模量：</source>
+        <translation>Modulus E:</translation>
+    </message>
+    <message>
+        <source>扭转角度1：</source>
+        <translation>Angle 1:</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>扭转角度2：</source>
+        <translation>Angle 2:</translation>
+    </message>
+    <message>
+        <source>L1作用点：</source>
+        <translation>Point L1:</translation>
+    </message>
+    <message>
+        <source>L2作用点：</source>
+        <translation>Point L2:</translation>
+    </message>
+    <message>
+        <source>R作用力臂：</source>
+        <translation>Arm R:</translation>
+    </message>
+    <message>
+        <source>扭矩：</source>
+        <translation>Torque:</translation>
+    </message>
+    <message>
+        <source>扭力1：</source>
+        <translation>Force 1:</translation>
+    </message>
+    <message>
+        <source>扭力2：</source>
+        <translation>Force 2:</translation>
+    </message>
+    <message>
+        <source>扭转刚度：</source>
+        <translation>Torque rate:</translation>
+    </message>
+    <message>
+        <source>曲度系数K：</source>
+        <translation>Wahl K:</translation>
+    </message>
+    <message>
+        <source>弯曲应力：</source>
+        <translation>Bend stress:</translation>
+    </message>
+    <message>
+        <source>圆截面惯性矩：</source>
+        <translation>Inertia I:</translation>
+    </message>
+    <message>
+        <source>抗弯截面系数：</source>
+        <translation>Sect. modulus:</translation>
+    </message>
+    <message>
+        <source>请输入机器成本！</source>
+        <translation>Please enter the machine cost!</translation>
+    </message>
+    <message>
+        <source>请输入材料成本！</source>
+        <translation>Please enter the material cost!</translation>
+    </message>
+    <message>
+        <source>请输入电镀成本！</source>
+        <translation>Please enter the plating cost!</translation>
+    </message>
+    <message>
+        <source>请输入生产速度！</source>
+        <translation>Please enter the output rate!</translation>
+    </message>
+    <message>
+        <source>请输入弹簧单重！</source>
+        <translation>Please enter the unit weight!</translation>
+    </message>
+    <message>
+        <source>请输入应缴税率！</source>
+        <translation>Please enter the tax rate!</translation>
+    </message>
+    <message>
+        <source>价格估算</source>
+        <translation>Price estimate</translation>
+    </message>
+    <message>
+        <source>机器成本：</source>
+        <translation>Machine cost:</translation>
+    </message>
+    <message>
+        <source>元／小时</source>
+        <translation>yuan/h</translation>
+    </message>
+    <message>
+        <source>材料成本：</source>
+        <translation>Material cost:</translation>
+    </message>
+    <message>
+        <source>元／公斤</source>
+        <translation>yuan/kg</translation>
+    </message>
+    <message>
+        <source>电镀成本：</source>
+        <translation>Plating cost:</translation>
+    </message>
+    <message>
+        <source>生产速度：</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>个／分钟</source>
+        <translation>pcs/min</translation>
+    </message>
+    <message>
+        <source>弹簧单重：</source>
+        <translation>Unit weight:</translation>
+    </message>
+    <message>
+        <source>克／个</source>
+        <translation>g/pc</translation>
+    </message>
+    <message>
+        <source>应缴税率：</source>
+        <translation>Tax rate:</translation>
+    </message>
+    <message>
+        <source>该弹簧的价格：</source>
+        <translation>Spring price:</translation>
+    </message>
+    <message>
+        <source>元／个</source>
+        <translation>yuan/pc</translation>
+    </message>
+    <message>
+        <source>弹簧报价</source>
+        <translation>Spring quotation</translation>
+    </message>
+    <message>
+        <source>请先输入一个数据！</source>
+        <translation>Enter a value first!</translation>
+    </message>
+    <message>
+        <source>请先清除数据！</source>
+        <translation>Clear the boxes first!</translation>
+    </message>
+    <message>
+        <source>常用单位转换</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>说明：在左边或右边任意输入一个数据后按回车即可。</source>
+        <translation>Type a value on either side and press Enter.</translation>
+    </message>
+    <message>
+        <source>请输入线材宽度！</source>
+        <translation>Please enter the width!</translation>
+    </message>
+    <message>
+        <source>请输入线材厚度！</source>
+        <translation>Please enter the thickness!</translation>
+    </message>
+    <message>
+        <source>发条弹簧重量：</source>
+        <translation>Clock spring weight:</translation>
+    </message>
+    <message>
+        <source>1.请选择材料：</source>
+        <translation>1. Material:</translation>
+    </message>
+    <message>
+        <source>2.请输入以下参数：(可用下箭头控制光标）</source>
+        <translation>2. Enter the values (Down arrow: next box):</translation>
+    </message>
+    <message>
+        <source>材料宽度：</source>
+        <translation>Width b:</translation>
+    </message>
+    <message>
+        <source>材料厚度：</source>
+        <translation>Thick. t:</translation>
+    </message>
+    <message>
+        <source>直线部份长度：</source>
+        <translation>Straight L:</translation>
+    </message>
+    <message>
+        <source>发条重量：</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>说明：                                                               如果知道弹簧的展开长度，那么就只输入材料宽度和厚度以及直线长度就可以了，不必输入外径和圈数资料。</source>
+        <translation>Note: if you know the spring's developed length, enter only the width, the thickness and that length as the straight length; the OD and the coils are then not needed.</translation>
+    </message>
+    <message>
+        <source>发条蜗卷簧重量计算</source>
+        <translation>Clock spring weight</translation>
+    </message>
+    <message>
+        <source>模具弹簧重量：</source>
+        <translation>Die spring weight:</translation>
+    </message>
+    <message>
+        <source>模具弹簧重量计算</source>
+        <translation>Die spring weight</translation>
+    </message>
+    <message>
+        <source>请输入线经！</source>
+        <translation>Please enter the wire diameter!</translation>
+    </message>
+    <message>
+        <source>中空圆形截面材料重量</source>
+        <translation>Hollow round wire weight</translation>
+    </message>
+    <message>
+        <source>线材孔径：</source>
+        <translation>Bore:</translation>
+    </message>
+    <message>
+        <source>总圈数：</source>
+        <translation>Coils:</translation>
+    </message>
+    <message>
+        <source>直线长：</source>
+        <translation>Str. L:</translation>
+    </message>
+    <message>
+        <source>3.你的弹簧重量：</source>
+        <translation>3. Weight:</translation>
+    </message>
+    <message>
+        <source>说明：                                                               压簧、拉簧计算必须输入线径、线材孔径、外径、圈数；扭簧计算还必须输入直线部分长度；如果知道弹簧的展开长度，那么就只输入线径、线材孔径和直线长就可以了，不必输入外径和圈数资料。</source>
+        <translation>Note: compression and extension springs need the wire d, the bore, the OD and the coils; torsion springs the straight length too. If you know the developed length, enter only the wire d, the bore and that length as the straight length.</translation>
+    </message>
+    <message>
+        <source>中空圆形截面材料重量计算</source>
+        <translation>Hollow round wire weight</translation>
+    </message>
+    <message>
+        <source>圆形截面弹簧重量计算</source>
+        <translation>Round wire spring weight</translation>
+    </message>
+    <message>
+        <source>说明：                                                               压簧、拉簧计算必须输入线径、外径、圈数；扭簧计算还必须输入直线部分长度；如果知道弹簧的展开长度，那么就只输入线径和直线长就可以了，不必输入外径和圈数资料。</source>
+        <translation>Note: compression and extension springs need the wire d, the OD and the coils; torsion springs the straight length too. If you know the spring's developed length, enter only the wire d and that length as the straight length.</translation>
+    </message>
+    <message>
+        <source>一般弹簧重量计算</source>
+        <translation>Spring weight</translation>
+    </message>
+    <message>
+        <source>请输入波距！</source>
+        <translation>Please enter the wave pitch!</translation>
+    </message>
+    <message>
+        <source>请输入波数！</source>
+        <translation>Please enter the number of waves!</translation>
+    </message>
+    <message>
+        <source>请输入长度！</source>
+        <translation>Please enter the length!</translation>
+    </message>
+    <message>
+        <source>请输入波高！</source>
+        <translation>Please enter the wave height!</translation>
+    </message>
+    <message>
+        <source>材料：</source>
+        <translation>Mat'l:</translation>
+    </message>
+    <message>
+        <source>波距：</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>波数：</source>
+        <translation>Waves:</translation>
+    </message>
+    <message>
+        <source>长度：</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>波高：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>计算结果：</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>展开长度：</source>
+        <translation>Wire L:</translation>
+    </message>
+    <message>
+        <source>单个重量：</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>蛇形弹簧重量计算</source>
+        <translation>Serpentine spring weight</translation>
+    </message>
+</context>
+<context>
+    <name>calculators.short</name>
+    <message>
+        <source>线径：</source>
+        <translation>Wire:</translation>
+    </message>
+    <message>
+        <source>长度：</source>
+        <translation>Len.:</translation>
+    </message>
+    <message>
+        <source>波高：</source>
+        <translation>Ht.:</translation>
+    </message>
+</context>
+<context>
+    <name>contact</name>
+    <message>
+        <source>精心设计，用心制造每一只弹簧</source>
+        <translation>Every spring made with care</translation>
+    </message>
+    <message>
+        <source>访问作者主页：</source>
+        <translation>Author's website:</translation>
+    </message>
+    <message>
+        <source>请联系作者：</source>
+        <translation>Mail the author:</translation>
+    </message>
+    <message>
+        <source>QQ：12345678</source>
+        <translation>QQ: 12345678</translation>
+    </message>
+    <message>
+        <source>电话：555-0100</source>
+        <translation>Tel: 555-0100</translation>
+    </message>
+    <message>
+        <source>示例市</source>
+        <translation>Shili City</translation>
+    </message>
+</context>
+<context>
     <name>designer</name>
     <message>
         <source>这是一个文件夹</source>
@@ -1826,6 +2407,13 @@
     </message>
 </context>
 <context>
+    <name>kestrum::MaterialBox</name>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+</context>
+<context>
     <name>kestrum::designer_ui</name>
     <message>
         <source>材料“%1”没有对应的钢丝牌号，请选择材料牌号。</source>
@@ -2407,6 +2995,65 @@ L0 (mm)</translation>
     <message>
         <source>满足要求的设计</source>
         <translation>Designs meeting the requirements</translation>
+    </message>
+</context>
+<context>
+    <name>materials</name>
+    <message>
+        <source>纯铜线CU</source>
+        <translation>Copper CU</translation>
+    </message>
+    <message>
+        <source>碳钢线SWC</source>
+        <translation>Carbon SWC</translation>
+    </message>
+    <message>
+        <source>琴钢线SWP</source>
+        <translation>Music wire SWP</translation>
+    </message>
+    <message>
+        <source>不锈钢线SUS304</source>
+        <translation>Stainl. SUS304</translation>
+    </message>
+    <message>
+        <source>铁线SUM</source>
+        <translation>Iron SUM</translation>
+    </message>
+    <message>
+        <source>铝线AL</source>
+        <translation>Aluminium AL</translation>
+    </message>
+    <message>
+        <source>普通钢线SWC、SWP</source>
+        <translation>Steel SWC, SWP</translation>
+    </message>
+    <message>
+        <source>不锈钢SUS631</source>
+        <translation>Stainless SUS631</translation>
+    </message>
+    <message>
+        <source>SUS302、304、316</source>
+        <translation>SUS302, 304, 316</translation>
+    </message>
+    <message>
+        <source>铍铜线</source>
+        <translation>Beryllium copper</translation>
+    </message>
+    <message>
+        <source>磷青铜线</source>
+        <translation>Phosphor bronze</translation>
+    </message>
+    <message>
+        <source>白、黄、铝青铜线</source>
+        <translation>Brass, bronzes</translation>
+    </message>
+    <message>
+        <source>磷青铜、黄铜线</source>
+        <translation>P-bronze, brass</translation>
+    </message>
+    <message>
+        <source>白铜、铝青铜线</source>
+        <translation>Cu-Ni, Al bronze</translation>
     </message>
 </context>
 <context>

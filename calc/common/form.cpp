@@ -9,6 +9,18 @@ const Control* findControl(const WindowTable& form, std::string_view name)
     return nullptr;
 }
 
+std::string_view tableText(const WindowTable& form, std::string_view text)
+{
+    return translated(form.context, text);
+}
+
+std::string_view controlText(const WindowTable& form, const Control& control)
+{
+    if (!control.context.empty()) return translated(control.context, control.text);
+    if (control.kind == ControlKind::ComboBox) return materialName(control.text);
+    return tableText(form, control.text);
+}
+
 bool isSettable(const WindowTable& form, std::string_view name)
 {
     if (name == "Combo1") return form.materials != nullptr;

@@ -46,6 +46,9 @@ struct Control {
     std::uint32_t color = kDefaultColor;  // text colour 0xRRGGBB
     bool wordWrap = false;                // a label's text is broken into lines at its width; else one line
     std::string_view picture = {};        // art name, for picture boxes and images
+    // Where the catalogue holds the English of its text; "" for its table's
+    // context (a combo box's text is a material's name).
+    std::string_view context = {};
 };
 
 // A box the user fills or reads, with the label and unit shown beside it.
@@ -85,6 +88,7 @@ struct WindowTable {
     Handler calculate = nullptr;     // the default button's click
     Handler reset = nullptr;         // the reset button's click
     bool printsAsQuotation = false;  // its sheet is an offer to a customer, not a calculation
+    std::string_view context = "calculators";  // where the catalogue holds the English of its texts
 };
 
 // The contact panel's labels, by role. Texts and styles come from one place;
@@ -139,10 +143,17 @@ constexpr Control contactLabel(ContactRole role, std::string_view name, int left
                    .parent = parent,
                    .font = s.font,
                    .color = s.color,
-                   .wordWrap = true};
+                   .wordWrap = true,
+                   .context = "contact"};
 }
 
 const Control* findControl(const WindowTable& form, std::string_view name);
+
+// A table's texts as the user reads them, in the language now spoken: its
+// caption, a field's label or unit, a control's text. The tables, the boxes
+// and the handlers keep the Chinese; only what is shown is translated.
+std::string_view tableText(const WindowTable& form, std::string_view text);
+std::string_view controlText(const WindowTable& form, const Control& control);
 
 // May a box of this name be given a text from outside the window (a command
 // line's NAME=TEXT, a CSV column)? Combo1, an input or a read-out.

@@ -16,4 +16,11 @@ float lookupMaterialSingle(std::span<const Material> items, std::string_view tex
     return static_cast<float>(lookupMaterial(items, text));
 }
 
+std::string_view materialItem(const MaterialList& list, std::string_view text)
+{
+    for (const Material& m : list.items)
+        if (materialName(m.item) == text) return m.item;
+    return text;
+}
+
 }  // namespace kestrum

@@ -18,7 +18,7 @@ void Command1_Click(Boxes& boxes)
 
     if (boxes.isEmpty("Text1(0)") && boxes.isEmpty("Text1(1)") && boxes.isEmpty("Text1(2)") &&
         boxes.isEmpty("Text1(3)") && boxes.isEmpty("Text1(4)") && boxes.isEmpty("Text1(5)")) {
-        boxes.message("请先输入一个数据！");
+        boxes.message(KTEXT("calculators", "请先输入一个数据！"));
         return;
     }
 
@@ -30,7 +30,7 @@ void Command1_Click(Boxes& boxes)
         const float r = toSingle(static_cast<double>(N) * 1000 / 9.8);
         boxes.setText("Text1(0)", format(r, "0.0000"));
     } else if (!boxes.isEmpty("Text1(0)") && !boxes.isEmpty("Text1(1)")) {
-        boxes.message("请先清除数据！");
+        boxes.message(KTEXT("calculators", "请先清除数据！"));
     }
 
     // gf and Lbs.
@@ -41,7 +41,7 @@ void Command1_Click(Boxes& boxes)
         const float r = toSingle(static_cast<double>(Lbs) * 1000 / 2.2046);
         boxes.setText("Text1(2)", format(r, "0.0000"));
     } else if (!boxes.isEmpty("Text1(2)") && !boxes.isEmpty("Text1(3)")) {
-        boxes.message("请先清除数据！");
+        boxes.message(KTEXT("calculators", "请先清除数据！"));
     }
 
     // Inch and mm.
@@ -52,7 +52,7 @@ void Command1_Click(Boxes& boxes)
         const float r = toSingle(static_cast<double>(mm) / 25.4);
         boxes.setText("Text1(4)", format(r, "0.0000"));
     } else if (!boxes.isEmpty("Text1(4)") && !boxes.isEmpty("Text1(5)")) {
-        boxes.message("请先清除数据！");
+        boxes.message(KTEXT("calculators", "请先清除数据！"));
     }
 }
 
@@ -73,7 +73,11 @@ using enum ControlKind;
 constexpr FontSpec kTitleFont{"宋体", 15.75};
 
 constexpr Control kControls[] = {
-    {.kind = Label, .name = "Label1", .text = "常用单位转换", .rect = {1320, 120, 1935, 375}, .font = kTitleFont},
+    {.kind = Label,
+     .name = "Label1",
+     .text = KTEXT("calculators", "常用单位转换"),
+     .rect = {1320, 120, 1935, 375},
+     .font = kTitleFont},
 
     {.kind = TextBox, .name = "Text1(0)", .rect = {600, 840, 1335, 375}},
     {.kind = Label, .name = "Label2", .text = "gf", .rect = {2040, 840, 495, 255}},
@@ -90,9 +94,11 @@ constexpr Control kControls[] = {
     {.kind = TextBox, .name = "Text1(5)", .rect = {2640, 2280, 1335, 375}},
     {.kind = Label, .name = "Label7", .text = "mm", .rect = {4200, 2280, 495, 255}},
 
-    {.kind = Button, .name = "Command1", .text = "转换", .rect = {1200, 3000, 1095, 375}},
-    {.kind = Button, .name = "Command2", .text = "重置", .rect = {2520, 3000, 1095, 375}},
-    {.kind = Label, .name = "Label8", .text = "说明：在左边或右边任意输入一个数据后按回车即可。",
+    {.kind = Button, .name = "Command1", .text = KTEXT("calculators", "转换"), .rect = {1200, 3000, 1095, 375}},
+    {.kind = Button, .name = "Command2", .text = KTEXT("calculators", "重置"), .rect = {2520, 3000, 1095, 375}},
+    {.kind = Label,
+     .name = "Label8",
+     .text = KTEXT("calculators", "说明：在左边或右边任意输入一个数据后按回车即可。"),
      .rect = {240, 3600, 4455, 255}},
 };
 
@@ -111,7 +117,7 @@ constexpr Field kBoxes[] = {
 const WindowTable form{
     .name = "Form12",
     .alias = "units",
-    .caption = "常用单位转换",
+    .caption = KTEXT("calculators", "常用单位转换"),
     .clientWidth = 4950,
     .clientHeight = 3915,
     .controls = kControls,

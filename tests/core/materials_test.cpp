@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/language.h"
+#include "registry.h"
+
 using namespace kestrum;
 
 namespace {
@@ -38,6 +41,30 @@ TEST(MaterialLookup, FirstEqualItemWins)
     // Two items share 7.85; the first of equal texts is what counts.
     const Material twice[] = {{"A", 1}, {"A", 2}};
     EXPECT_EQ(lookupMaterial(twice, "A"), 1);
+}
+
+// In English a material box shows the English names and hands the look-up
+// the Chinese one of the item shown: within each list the English names
+// must tell every item apart, and none may read as another item's Chinese.
+TEST(MaterialNames, EnglishNamesLeadBackToTheirOwnItems)
+{
+    setLanguage(Language::English);
+    for (const WindowTable* form : allForms()) {
+        if (!form->materials) continue;
+        const MaterialList& list = *form->materials;
+        for (const Material& m : list.items) {
+            const std::string_view english = materialName(m.item);
+            EXPECT_NE(english, m.item) << form->name << ": " << m.item << " has no English";
+            EXPECT_EQ(materialItem(list, english), m.item) << form->name << ": " << english;
+            EXPECT_EQ(lookupMaterial(list.items, materialItem(list, english)), m.value) << english;
+            // The Chinese name typed into an English box is taken as it is.
+            EXPECT_EQ(materialItem(list, m.item), m.item) << m.item;
+        }
+        EXPECT_EQ(materialItem(list, "Gold"), "Gold");
+    }
+    setLanguage(Language::Chinese);
+    for (const Material& m : kWeightCatalogue) EXPECT_EQ(materialName(m.item), m.item);
+    EXPECT_EQ(materialItem(*findForm("round-wire")->materials, "Copper CU"), "Copper CU");
 }
 
 }  // namespace
