@@ -269,6 +269,40 @@ private slots:
         QVERIFY(clock->y() >= main_->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->geometry().bottom());
     }
 
+    // The language menu is the one addition to the window as designed: the
+    // window drawn with it differs from the window drawn without it only
+    // where its title stands, at the end of the menu bar.
+    void languageMenuAddsOnlyItsTitle()
+    {
+        QVERIFY(openMain(shell_));
+        QAction* title = main_->findChild<QMenu*>(QStringLiteral("language"))->menuAction();
+        const QRect place =
+            main_->menuBar()->actionGeometry(title).translated(main_->menuBar()->mapTo(main_, QPoint(0, 0)));
+        QVERIFY(!place.isEmpty());
+        const QImage with = main_->grab().toImage();
+        title->setVisible(false);
+        const QImage without = main_->grab().toImage();
+        title->setVisible(true);
+        QCOMPARE(with.size(), without.size());
+        QRect changed;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(place.contains(changed), qPrintable(QStringLiteral("changed (%1,%2 %3x%4), the title at (%5,%6 %7x%8)")
+                                                         .arg(changed.x())
+                                                         .arg(changed.y())
+                                                         .arg(changed.width())
+                                                         .arg(changed.height())
+                                                         .arg(place.x())
+                                                         .arg(place.y())
+                                                         .arg(place.width())
+                                                         .arg(place.height())));
+        // It stands after every one of the seed's entries.
+        for (QAction* other : main_->menuBar()->actions())
+            if (other != title) QVERIFY(main_->menuBar()->actionGeometry(other).right() < place.left());
+    }
+
     // Every text the main window shows, with where it stands: the title, the
     // menu bar's menus and items, the toolbar's tips, the banner and its
     // width, and the language menu's checks.
