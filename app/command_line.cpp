@@ -8,23 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
+
 namespace kestrum {
 namespace {
 
-constexpr char kHelp[] =
+constexpr char kUsage[] =
     "Usage: kestrum [--lang zh|en] [--help | --version | FILE.kestrum]\n"
     "       kestrum --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
-    "       kestrum --drawing designer-KIND|FILE.kestrum -o FILE.pdf|.dxf|.svg [KEY=VALUE]...\n"
-    "Kestrum 弹簧设计计算: the spring makers' calculators, each in its own window.\n"
+    "       kestrum --drawing designer-KIND|FILE.kestrum -o FILE.pdf|.dxf|.svg [KEY=VALUE]...\n";
+// The program's name, in the language spoken; the help itself is English.
+constexpr char kName[] = KTEXT("CommandLine", "Kestrum 弹簧设计计算");
+constexpr char kHelp[] =
+    ": the spring makers' calculators, each in its own window.\n"
     "With no arguments it opens the main window; with a saved design\n"
     "FILE.kestrum, the designer with that design in front of it.\n"
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
-    "  --lang zh|en   speak Chinese or English, whatever the locale or the\n"
-    "                 language chosen in the program's 语言/Language menu;\n"
-    "                 without it, English when the locale's language is\n"
-    "                 English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Chinese\n"
+    "  --lang zh|en   speak Chinese or English in the windows, the sheets and\n"
+    "                 the drawings, whatever the locale or the language chosen\n"
+    "                 in the program's 语言/Language menu; without it, the\n"
+    "                 menu's choice, else English when the locale's language\n"
+    "                 is English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else\n"
+    "                 Chinese (in a C or POSIX locale too)\n"
     "  --sheet FORM -o FILE.pdf [NAME=TEXT]...\n"
     "                 type the texts into the calculator FORM (as springcalc run\n"
     "                 names it), press its default button once and write its\n"
@@ -81,6 +88,9 @@ std::optional<int> commandLineExit(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (is(argv[i], "--help", "-h")) {
+            std::fputs(kUsage, stdout);
+            const std::string_view name = translated("CommandLine", kName);
+            std::fwrite(name.data(), 1, name.size(), stdout);
             std::fputs(kHelp, stdout);
             return EXIT_SUCCESS;
         }

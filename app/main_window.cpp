@@ -1,8 +1,10 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDate>
 #include <QDateTime>
+#include <QEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -12,9 +14,11 @@
 #include <QToolBar>
 #include <string_view>
 
+#include "app_title.h"
 #include "designer_ui/designer_window.h"
 #include "fonts.h"
 #include "form_widgets.h"
+#include "interface_language.h"
 #include "landscape.h"
 #include "main_window_art.h"
 #include "uiconfig.h"
@@ -63,26 +67,27 @@ struct MenuEntry {
 };
 
 // The menu bar from left to right; an item belongs to the menu above it.
+// The captions are shown through MainWindow::tr.
 constexpr MenuEntry kMenuBar[] = {
-    {"zljs", "重量计算", Entry::Menu, nullptr},
-    {"ybth", "一般弹簧", Entry::Item, &MainWindow::ybth_Click},
+    {"zljs", KTEXT("kestrum::MainWindow", "重量计算"), Entry::Menu, nullptr},
+    {"ybth", KTEXT("kestrum::MainWindow", "一般弹簧"), Entry::Item, &MainWindow::ybth_Click},
     {"hgg", "-", Entry::Separator, nullptr},
-    {"zkyl", "中空圆料", Entry::Item, &MainWindow::zkyl_Click},
-    {"sxth", "蛇形弹簧", Entry::Item, &MainWindow::sxth_Click},
+    {"zkyl", KTEXT("kestrum::MainWindow", "中空圆料"), Entry::Item, &MainWindow::zkyl_Click},
+    {"sxth", KTEXT("kestrum::MainWindow", "蛇形弹簧"), Entry::Item, &MainWindow::sxth_Click},
     {"hg", "-", Entry::Separator, nullptr},
-    {"ftwj", "发条蜗卷", Entry::Item, &MainWindow::ftwj_Click},
-    {"mjth", "模具弹簧", Entry::Item, &MainWindow::mjth_Click},
-    {"bj", "弹簧报价", Entry::Command, &MainWindow::bj_Click},
-    {"sj", "弹簧设计", Entry::Menu, nullptr},
-    {"ylth", "压力弹簧", Entry::Item, &MainWindow::ylth_Click},
-    {"txth", "塔形弹簧计算", Entry::Item, &MainWindow::txth_Click},
-    {"llth", "拉力弹簧", Entry::Item, &MainWindow::llth_Click},
-    {"nlth", "扭力弹簧", Entry::Item, &MainWindow::nlth_Click},
+    {"ftwj", KTEXT("kestrum::MainWindow", "发条蜗卷"), Entry::Item, &MainWindow::ftwj_Click},
+    {"mjth", KTEXT("kestrum::MainWindow", "模具弹簧"), Entry::Item, &MainWindow::mjth_Click},
+    {"bj", KTEXT("kestrum::MainWindow", "弹簧报价"), Entry::Command, &MainWindow::bj_Click},
+    {"sj", KTEXT("kestrum::MainWindow", "弹簧设计"), Entry::Menu, nullptr},
+    {"ylth", KTEXT("kestrum::MainWindow", "压力弹簧"), Entry::Item, &MainWindow::ylth_Click},
+    {"txth", KTEXT("kestrum::MainWindow", "塔形弹簧计算"), Entry::Item, &MainWindow::txth_Click},
+    {"llth", KTEXT("kestrum::MainWindow", "拉力弹簧"), Entry::Item, &MainWindow::llth_Click},
+    {"nlth", KTEXT("kestrum::MainWindow", "扭力弹簧"), Entry::Item, &MainWindow::nlth_Click},
     {"sjhg", "-", Entry::Separator, nullptr},
-    {"sjjh", "设计校核…", Entry::Item, &MainWindow::sjjh_Click},
-    {"fqsj", "反求设计…", Entry::Item, &MainWindow::fqsj_Click},
-    {"about", "使用说明", Entry::Command, &MainWindow::about_Click},
-    {"exit", "退出", Entry::Command, &MainWindow::exit_Click},
+    {"sjjh", KTEXT("kestrum::MainWindow", "设计校核…"), Entry::Item, &MainWindow::sjjh_Click},
+    {"fqsj", KTEXT("kestrum::MainWindow", "反求设计…"), Entry::Item, &MainWindow::fqsj_Click},
+    {"about", KTEXT("kestrum::MainWindow", "使用说明"), Entry::Command, &MainWindow::about_Click},
+    {"exit", KTEXT("kestrum::MainWindow", "退出"), Entry::Command, &MainWindow::exit_Click},
 };
 
 // The window each toolbar button opens, by index; button 12 starts the
@@ -92,6 +97,20 @@ constexpr std::string_view kToolbarTargets[kToolbarButtons + 1] = {
     "Form8", "Form13", "Form9", "Form10", "Form11", {},      "Form12",
 };
 constexpr int kCalculatorButton = 12;
+
+// The language menu, after the seed's menus: its title and its items read
+// the same in either language, each in its own.
+constexpr char kLanguageMenuName[] = "language";
+constexpr char kLanguageMenuTitle[] = "语言/Language";
+struct LanguageItem {
+    const char* name;
+    const char* caption;
+    Language language;
+};
+constexpr LanguageItem kLanguageItems[] = {
+    {"languageZh", "中文", Language::Chinese},
+    {"languageEn", "English", Language::English},
+};
 
 // The user's time format, as the desktop shows a time of day: Qt's long
 // format without the time zone.
@@ -123,7 +142,7 @@ QString clockText(const QLocale& locale, const QDateTime& now)
         date = chinese.toString(now.date(), QStringLiteral("yyyy-M-d"));
         time = chinese.toString(now.time(), QStringLiteral("H:mm:ss"));
     }
-    return QString::fromUtf8(kClockPrefix) + date + QLatin1Char('/') + time;
+    return MainWindow::tr(kClockPrefix) + date + QLatin1Char('/') + time;
 }
 
 MainWindow::MainWindow(WindowRegistry& windows, Services services, QWidget* parent)
@@ -131,11 +150,12 @@ MainWindow::MainWindow(WindowRegistry& windows, Services services, QWidget* pare
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(ui::kAppTitle));
+    setWindowTitle(appTitle());
 
     createBackdrop();
     createActions();
     createMenus();
+    createLanguageMenu();
     createToolBar();
     createLabels();
     createTimer();
@@ -153,7 +173,7 @@ void MainWindow::createActions()
 {
     for (const MenuEntry& entry : kMenuBar) {
         if (entry.kind != Entry::Item && entry.kind != Entry::Command) continue;
-        auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+        auto* action = new QAction(tr(entry.caption), this);
         action->setObjectName(QString::fromUtf8(entry.name));
         connect(action, &QAction::triggered, this, entry.handler);
         menuActions_ << action;
@@ -167,7 +187,7 @@ void MainWindow::createMenus()
     for (const MenuEntry& entry : kMenuBar) {
         switch (entry.kind) {
             case Entry::Menu:
-                menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+                menu = menuBar()->addMenu(tr(entry.caption));
                 menu->setObjectName(QString::fromUtf8(entry.name));
                 break;
             case Entry::Separator:
@@ -182,6 +202,59 @@ void MainWindow::createMenus()
                 break;
         }
     }
+}
+
+void MainWindow::createLanguageMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(kLanguageMenuTitle));
+    menu->setObjectName(QString::fromLatin1(kLanguageMenuName));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (const LanguageItem& item : kLanguageItems) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.language == language());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language = item.language] { switchLanguage(language); });
+    }
+}
+
+void MainWindow::switchLanguage(Language chosen)
+{
+    rememberLanguage(chosen);
+    applyLanguage(chosen);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(appTitle());
+    // The actions and the menus were made in the table's order.
+    auto actions = menuActions_.cbegin();
+    for (const MenuEntry& entry : kMenuBar) {
+        if (entry.kind == Entry::Item || entry.kind == Entry::Command) {
+            (*actions++)->setText(tr(entry.caption));
+        } else if (entry.kind == Entry::Menu) {
+            if (auto* menu = menuBar()->findChild<QMenu*>(QString::fromUtf8(entry.name), Qt::FindDirectChildrenOnly))
+                menu->setTitle(tr(entry.caption));
+        }
+    }
+    for (const LanguageItem& item : kLanguageItems)
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(item.name)))
+            action->setChecked(item.language == language());
+    if (auto* first = toolbar_ ? toolbar_->findChild<QAction*>(QStringLiteral("Button1")) : nullptr)
+        first->setToolTip(tr(kFirstButtonTip));
+    if (banner_) {
+        banner_->setText(tr(kBannerText));
+        banner_->resize(banner_->fittedSize());
+    }
+    // The clock line takes its prefix at the next tick.
 }
 
 void MainWindow::createToolBar()
@@ -199,7 +272,7 @@ void MainWindow::createToolBar()
     for (int index = 1; index <= kToolbarButtons; ++index) {
         QAction* button = toolbar_->addAction(QIcon(imageList[index - 1]), QString());
         button->setObjectName(QStringLiteral("Button%1").arg(index));
-        if (index == 1) button->setToolTip(QString::fromUtf8(kFirstButtonTip));
+        if (index == 1) button->setToolTip(tr(kFirstButtonTip));
         connect(button, &QAction::triggered, this, [this, index] { Toolbar2_ButtonClick(index); });
     }
     static_cast<Backdrop*>(backdrop_)->setTopBar(toolbar_);
@@ -212,7 +285,7 @@ void MainWindow::createLabels()
     clock_->setFont(toQFont({ui::kSongTi, kWindowFontPoints, false, true, false}));
     clock_->setGeometry(ui::px(kClockLeft), ui::px(kClockTop), ui::px(kClockWidth), ui::px(kClockHeight));
 
-    banner_ = new TextLabel(QString::fromUtf8(kBannerText), backdrop_);
+    banner_ = new TextLabel(tr(kBannerText), backdrop_);
     banner_->setObjectName(QStringLiteral("Label1"));
     banner_->setFont(toQFont({ui::kSongTi, kWindowFontPoints, true, false, false}));
     QPalette palette = banner_->palette();
@@ -265,8 +338,7 @@ void MainWindow::Toolbar2_ButtonClick(int index)
 
 void MainWindow::startCalculatorProgram()
 {
-    if (!services_.shell.startCalculatorProgram())
-        services_.messages.show(this, QString::fromUtf8(kCalculatorStartFailedText));
+    if (!services_.shell.startCalculatorProgram()) services_.messages.show(this, tr(kCalculatorStartFailedText));
 }
 
 void MainWindow::ybth_Click()

@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 
+#include "common/language.h"
 #include "services.h"
 
 class QDateTime;
+class QEvent;
 class QLocale;
 class QTimer;
 class QToolBar;
@@ -21,7 +23,10 @@ QString clockText(const QLocale& locale, const QDateTime& now);
 
 // Form1, the window the program starts with: a menu bar and a toolbar that
 // open the other windows, over a landscape a red welcome banner scrolling
-// from right to left, and a clock line, both moved by one timer.
+// from right to left, and a clock line, both moved by one timer. The menu
+// bar ends with the 语言/Language menu; a language chosen there is
+// remembered, spoken by the windows opened from then on, and by this
+// window at once.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,10 +58,19 @@ public:
     // Where the banner's left edge stands, in twips.
     int bannerLeft() const { return bannerLeft_; }
 
+    // The 语言/Language menu's item for `chosen`: remembered for the next
+    // start, and spoken from now on.
+    void switchLanguage(Language chosen);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createBackdrop();
     void createActions();
     void createMenus();
+    void createLanguageMenu();
+    void retranslate();
     void createToolBar();
     void createLabels();
     void createTimer();

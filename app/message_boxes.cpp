@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app_title.h"
 #include "interface_language.h"
 #include "uiconfig.h"
 
@@ -64,7 +65,7 @@ int titleBarWidth(const QString& title)
 void QtMessageBoxes::show(QWidget* parent, const QString& text)
 {
     loadQtOwnTexts();
-    TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::Ok, parent);
+    TitledMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -72,7 +73,7 @@ void QtMessageBoxes::show(QWidget* parent, const QString& text)
 int QtMessageBoxes::ask(QWidget* parent, const QString& text, const QStringList& answers)
 {
     loadQtOwnTexts();
-    TitledMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle), text, QMessageBox::NoButton, parent);
+    TitledMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < answers.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/language.h"
+
 // The desktop program's fixed values, in one place.
 namespace kestrum::ui {
 
@@ -15,9 +17,11 @@ constexpr int px(int twips)
 }
 static_assert(px(15) == 1 && px(7) == 0 && px(8) == 1 && px(-20) == -1 && px(-23) == -2);
 
-// The product title and its version: the main window's caption, and the
-// title every message box carries.
-inline constexpr char kAppTitle[] = "Kestrum弹簧设计计算软件V2007";
+// The product title and its version: the main window's caption, the title
+// every message box carries and the head of every sheet. Shown through
+// appTitle() (app_title.h), in the language spoken.
+inline constexpr char kAppTitleContext[] = "Kestrum";
+inline constexpr char kAppTitle[] = KTEXT("Kestrum", "Kestrum弹簧设计计算软件V2007");
 
 // The designs ask for 宋体. The program carries its own Song-style face, cut
 // to the characters of its texts; the full faces draw anything else.
@@ -30,10 +34,13 @@ inline constexpr const char* kSongTiStandIns[] = {"Kestrum Song", "SimSun", "Not
 // otherwise push a two-line label's second line out of its box.
 inline constexpr double kBaselineEm = 0.88;
 
-inline constexpr char kFloatingPointFaultText[] = "计算出错：浮点运算错误，计算已停止。";
-inline constexpr char kOverflowFaultText[] = "计算出错：数值溢出，计算已停止。";
+// A calculator's messages, translated where they are shown.
+inline constexpr char kFloatingPointFaultText[] = KTEXT("calculators", "计算出错：浮点运算错误，计算已停止。");
+inline constexpr char kOverflowFaultText[] = KTEXT("calculators", "计算出错：数值溢出，计算已停止。");
 
 namespace main_window {
+
+// Its texts are translated in its class's context, as MainWindow::tr reads them.
 
 inline constexpr int kClientWidth = 15240;   // twips
 inline constexpr int kClientHeight = 10785;  // twips
@@ -41,7 +48,7 @@ inline constexpr int kToolbarHeight = 480;   // twips
 inline constexpr int kToolbarPicture = 20;   // pixels, square
 inline constexpr int kToolbarPictures = 14;  // in the image list
 inline constexpr int kToolbarButtons = 13;
-inline constexpr char kFirstButtonTip[] = "圆柱截面弹簧重量计算";
+inline constexpr char kFirstButtonTip[] = KTEXT("kestrum::MainWindow", "圆柱截面弹簧重量计算");
 
 inline constexpr int kBackgroundWidth = 1024;  // pixels
 inline constexpr int kBackgroundHeight = 768;
@@ -50,7 +57,7 @@ inline constexpr int kBackgroundHeight = 768;
 inline constexpr double kWindowFontPoints = 21.75;
 
 inline constexpr int kWindowIconLargest = 64;  // the largest icon a window is handed, in pixels
-inline constexpr char kBannerText[] = "欢迎使用Kestrum弹簧软件！";
+inline constexpr char kBannerText[] = KTEXT("kestrum::MainWindow", "欢迎使用Kestrum弹簧软件！");
 inline constexpr int kBannerLeft = 1080;  // twips, at creation
 inline constexpr int kBannerTop = 7560;
 inline constexpr int kBannerStep = 100;  // twips to the left per tick
@@ -62,7 +69,7 @@ inline constexpr int kClockTop = 540;
 inline constexpr int kClockWidth = 6015;
 inline constexpr int kClockHeight = 375;
 inline constexpr double kClockPoints = 14;
-inline constexpr char kClockPrefix[] = "当前时间为：";
+inline constexpr char kClockPrefix[] = KTEXT("kestrum::MainWindow", "当前时间为：");
 
 inline constexpr int kTimerIntervalMs = 100;
 
@@ -71,7 +78,7 @@ inline constexpr char kCalculatorProgram[] = "calc.exe";
 #else
 inline constexpr char kCalculatorProgram[] = "calc";
 #endif
-inline constexpr char kCalculatorStartFailedText[] = "无法启动计算器程序！";
+inline constexpr char kCalculatorStartFailedText[] = KTEXT("kestrum::MainWindow", "无法启动计算器程序！");
 
 }  // namespace main_window
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kestrum 弹簧设计计算</source>
+        <translation>Kestrum Spring Design Calculator</translation>
+    </message>
+</context>
+<context>
     <name>Designer</name>
     <message>
         <source>材料“%1”没有对应的钢丝牌号，请选择材料牌号。</source>
@@ -309,126 +316,133 @@
     </message>
 </context>
 <context>
+    <name>Kestrum</name>
+    <message>
+        <source>Kestrum弹簧设计计算软件V2007</source>
+        <translation>Kestrum Spring Design Calculator V2007</translation>
+    </message>
+</context>
+<context>
     <name>SheetText</name>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity:</translation>
     </message>
     <message>
         <source>计算单</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation Sheet</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>材料：</source>
-        <translation type="unfinished"></translation>
+        <translation>Material:</translation>
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished"></translation>
+        <translation>Values</translation>
     </message>
     <message>
         <source>输入参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>尚未计算：结果栏为空。输入参数后按“%1”，再打印计算单。</source>
-        <translation type="unfinished"></translation>
+        <translation>Not calculated yet: the results are empty. Enter the inputs, press "%1", then print the sheet.</translation>
     </message>
     <message>
         <source>报价单</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotation</translation>
     </message>
     <message>
         <source>客户：</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer:</translation>
     </message>
     <message>
         <source>品名/图号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Part/Drawing No.:</translation>
     </message>
     <message>
         <source>交期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery:</translation>
     </message>
     <message>
         <source>订货</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>个</source>
-        <translation type="unfinished"></translation>
+        <translation>pcs</translation>
     </message>
     <message>
         <source>合计：</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>（单价未计算）</source>
-        <translation type="unfinished"></translation>
+        <translation>(unit price not calculated)</translation>
     </message>
     <message>
         <source>元</source>
-        <translation type="unfinished"></translation>
+        <translation>yuan</translation>
     </message>
     <message>
         <source>弹簧：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spring: %1</translation>
     </message>
     <message>
         <source>报价依据</source>
-        <translation type="unfinished"></translation>
+        <translation>Costs</translation>
     </message>
     <message>
         <source>报价</source>
-        <translation type="unfinished"></translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>尚未计算价格：价格栏为空。输入各项成本后按“%1”，再打印报价单。</source>
-        <translation type="unfinished"></translation>
+        <translation>Not priced yet: the price is empty. Enter the costs, press "%1", then print the quotation.</translation>
     </message>
     <message>
         <source>报价人（签字）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoted by (signature):</translation>
     </message>
     <message>
         <source>客户确认（签字）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepted by customer (signature):</translation>
     </message>
     <message>
         <source>日期：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>导出PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <source>PDF 文件 (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>打印计算单…</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Sheet...</translation>
     </message>
     <message>
         <source>无法打开打印预览：程序目录中缺少打印模块 kestrum_print。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the print preview: the print module kestrum_print is missing from the program's folder.</translation>
     </message>
     <message>
         <source>导出PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF...</translation>
     </message>
     <message>
         <source>无法写入文件 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +982,58 @@
     <message>
         <source>蛇形弹簧重量计算</source>
         <translation>Serpentine spring weight</translation>
+    </message>
+    <message>
+        <source>计算出错：浮点运算错误，计算已停止。</source>
+        <translation>Calculation error: floating-point fault; the calculation has stopped.</translation>
+    </message>
+    <message>
+        <source>计算出错：数值溢出，计算已停止。</source>
+        <translation>Calculation error: numeric overflow; the calculation has stopped.</translation>
+    </message>
+    <message>
+        <source>9.如有任何意见和建议，请到 ks.example 查询最新联系方式进行联系</source>
+        <translation>9. Comments or suggestions: ks.example has our contacts.</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>1.使用了键盘下箭头控制光标，尽量减少了使用鼠标，从而加快了输入速   度。</source>
+        <translation>1. The Down arrow key moves the cursor from box to box, so the mouse is needed less and input is faster.</translation>
+    </message>
+    <message>
+        <source>2.数据输入完成，可以直接按回车得到结果。</source>
+        <translation>2. Once the data are in, press Enter for the result.</translation>
+    </message>
+    <message>
+        <source>3.改进了弹簧重量计算思路，使用起来更加简单明了。</source>
+        <translation>3. Spring weights are now simpler to work out.</translation>
+    </message>
+    <message>
+        <source>4.改进了不能直接在win2000系统下运行的弊端。</source>
+        <translation>4. Now runs directly on Windows 2000.</translation>
+    </message>
+    <message>
+        <source>5.弹簧设计方面，还是返回到了3.0那种方式，设计的时候，如果某项不    知道，可以先假设一个数据输入就好了。</source>
+        <translation>5. Spring design works as in version 3.0 again: when a value is not known, just enter an assumed one.</translation>
+    </message>
+    <message>
+        <source>6.增加了塔形弹簧的荷重计算。</source>
+        <translation>6. Added: the loads of conical springs.</translation>
+    </message>
+    <message>
+        <source>7.增加了拉簧的最小和最大荷重的计算。</source>
+        <translation>7. Added: min. and max. loads of extension springs.</translation>
+    </message>
+    <message>
+        <source>8.增加了常用单位的转换工具。</source>
+        <translation>8. Added: a converter for common units.</translation>
+    </message>
+    <message>
+        <source>帮助系统</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2470,89 @@
     <message>
         <source>弹簧零件图</source>
         <translation>Spring drawing</translation>
+    </message>
+</context>
+<context>
+    <name>kestrum::MainWindow</name>
+    <message>
+        <source>重量计算</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>一般弹簧</source>
+        <translation>Round-Wire Spring</translation>
+    </message>
+    <message>
+        <source>中空圆料</source>
+        <translation>Hollow Round Stock</translation>
+    </message>
+    <message>
+        <source>蛇形弹簧</source>
+        <translation>Serpentine Spring</translation>
+    </message>
+    <message>
+        <source>发条蜗卷</source>
+        <translation>Clock Spring</translation>
+    </message>
+    <message>
+        <source>模具弹簧</source>
+        <translation>Die Spring</translation>
+    </message>
+    <message>
+        <source>弹簧报价</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>弹簧设计</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>压力弹簧</source>
+        <translation>Compression Spring</translation>
+    </message>
+    <message>
+        <source>塔形弹簧计算</source>
+        <translation>Conical Spring</translation>
+    </message>
+    <message>
+        <source>拉力弹簧</source>
+        <translation>Extension Spring</translation>
+    </message>
+    <message>
+        <source>扭力弹簧</source>
+        <translation>Torsion Spring</translation>
+    </message>
+    <message>
+        <source>设计校核…</source>
+        <translation>Design Check...</translation>
+    </message>
+    <message>
+        <source>反求设计…</source>
+        <translation>Backwards Search...</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>圆柱截面弹簧重量计算</source>
+        <translation>Weight of a round-wire spring</translation>
+    </message>
+    <message>
+        <source>欢迎使用Kestrum弹簧软件！</source>
+        <translation>Welcome to Kestrum spring software!</translation>
+    </message>
+    <message>
+        <source>当前时间为：</source>
+        <translation>Current time: </translation>
+    </message>
+    <message>
+        <source>无法启动计算器程序！</source>
+        <translation>Cannot start the calculator program!</translation>
     </message>
 </context>
 <context>

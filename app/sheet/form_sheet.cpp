@@ -6,19 +6,27 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app_title.h"
 #include "common/form.h"
+#include "common/language.h"
 #include "form_widgets.h"
 #include "material_box.h"
 #include "qt_text.h"
 #include "quote/order_total.h"
 #include "sheet/sheet_text.h"
-#include "uiconfig.h"
 
 namespace kestrum::sheet {
 namespace {
 
 // The rendering the sheet takes of each picture: the sharper of the two.
 constexpr int kPictureRatio = 2;
+
+// A text of a calculator's table (a caption, a label, a unit) as the window
+// shows it, in the language spoken.
+QString calculatorText(std::string_view text)
+{
+    return toQString(translated("calculators", text));
+}
 
 QString shownText(const QWidget& window, std::string_view name)
 {
@@ -30,7 +38,7 @@ QString shownText(const QWidget& window, std::string_view name)
 
 Row row(const QWidget& window, const Field& field)
 {
-    return {toQString(field.label), shownText(window, field.name), toQString(field.unit)};
+    return {calculatorText(field.label), shownText(window, field.name), calculatorText(field.unit)};
 }
 
 bool isInput(const WindowTable& form, std::string_view name)
@@ -85,7 +93,7 @@ QImage windowPicture(const QWidget& window)
 Page commonPage(const QDateTime& made)
 {
     Page page;
-    page.title = QString::fromUtf8(ui::kAppTitle);
+    page.title = appTitle();
     page.made = made;
     page.footer = programFooter();
     return page;
@@ -112,7 +120,7 @@ QString pressCaption(const QWidget& window, const WindowTable& form)
 Page calculationPage(const QWidget& window, const WindowTable& form, const QDateTime& made)
 {
     Page page = commonPage(made);
-    page.heading = toQString(form.caption);
+    page.heading = calculatorText(form.caption);
     page.subheading = SheetText::tr("计算单");
 
     if (form.materials)
@@ -164,7 +172,7 @@ Page quotationPage(const QWidget& window, const WindowTable& form, const QDateTi
 {
     Page page = commonPage(made);
     page.heading = SheetText::tr("报价单");
-    page.subheading = toQString(form.caption);
+    page.subheading = calculatorText(form.caption);
 
     if (!quantity) {
         page.blocks.push_back(BlankLines{

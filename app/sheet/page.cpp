@@ -9,10 +9,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app_title.h"
 #include "safe_save.h"
 #include "sheet/face.h"
 #include "sheet/sheet_text.h"
-#include "uiconfig.h"
 
 #ifndef KESTRUM_VERSION
 #error "KESTRUM_VERSION is set by the build"
@@ -432,7 +432,7 @@ QPageLayout sheetLayout()
 
 QString programFooter()
 {
-    return QStringLiteral("%1 · Kestrum %2").arg(QString::fromUtf8(ui::kAppTitle), QStringLiteral(KESTRUM_VERSION));
+    return QStringLiteral("%1 · Kestrum %2").arg(appTitle(), QStringLiteral(KESTRUM_VERSION));
 }
 
 void render(const Page& page, QPainter& painter, const QRectF& area)

@@ -1,7 +1,7 @@
 // What a careful user sees of the controls' text: whole material names in
 // the material box and its list, Latin in the face's half-width forms, one
 // word never broken, text boxes' text clear of their borders, and message
-// boxes in Chinese with their whole title.
+// boxes in the language spoken with their whole title.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
 #include "fonts.h"
 #include "form_widgets.h"
+#include "interface_language.h"
 #include "main_window_art.h"
 #include "material_box.h"
 #include "message_boxes.h"
@@ -26,6 +28,8 @@
 
 using namespace kestrum;
 using namespace kestrum::testing;
+
+Q_DECLARE_METATYPE(kestrum::Language)
 
 namespace {
 
@@ -260,10 +264,26 @@ private slots:
         }
     }
 
-    // A message box's button reads 确定, and the box is wide enough for its
+    // A message box's button reads 确定 in Chinese, OK in English; its title
+    // is the name line in that language, and the box is wide enough for the
     // whole title.
-    void messageBoxSpeaksChinese()
+    void messageBoxSpeaksTheLanguage_data()
     {
+        QTest::addColumn<Language>("spoken");
+        QTest::addColumn<QString>("okButton");
+        QTest::addColumn<QString>("nameLine");
+        QTest::newRow("Chinese") << Language::Chinese << QStringLiteral("确定")
+                                 << QStringLiteral("Kestrum弹簧设计计算软件V2007");
+        QTest::newRow("English") << Language::English << QStringLiteral("OK")
+                                 << QStringLiteral("Kestrum Spring Design Calculator V2007");
+    }
+    void messageBoxSpeaksTheLanguage()
+    {
+        QFETCH(Language, spoken);
+        QFETCH(QString, okButton);
+        QFETCH(QString, nameLine);
+        applyLanguage(spoken);
+        const auto backToChinese = qScopeGuard([] { applyLanguage(Language::Chinese); });
         QtMessageBoxes boxes;
         QString button;
         int width = 0;
@@ -281,8 +301,8 @@ private slots:
             box->accept();
         });
         boxes.show(nullptr, QStringLiteral("请输入线径！"));
-        QCOMPARE(button, QStringLiteral("确定"));
-        QCOMPARE(title, QString::fromUtf8(ui::kAppTitle));
+        QCOMPARE(button, okButton);
+        QCOMPARE(title, nameLine);
         const int titleText = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
         QVERIFY2(width >= titleText + 80,
                  qPrintable(QStringLiteral("%1 wide for a title of %2").arg(width).arg(titleText)));

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -12,17 +13,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSettings>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "fonts.h"
-#include "landscape.h"
-#include "style.h"
 #include "form_widgets.h"
+#include "interface_language.h"
+#include "landscape.h"
 #include "registry.h"
+#include "style.h"
 #include "test_support.h"
 #include "uiconfig.h"
 #include "window_registry.h"
@@ -155,14 +160,18 @@ private slots:
             }
             return out;
         };
+        // The seed's menus, then the language menu, the one addition.
         QCOMPARE(names(main_->menuBar()->actions()),
-                 (QStringList{"zljs=重量计算", "bj=弹簧报价", "sj=弹簧设计", "about=使用说明", "exit=退出"}));
+                 (QStringList{"zljs=重量计算", "bj=弹簧报价", "sj=弹簧设计", "about=使用说明", "exit=退出",
+                              "language=语言/Language"}));
         QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("zljs"))->actions()),
                  (QStringList{"ybth=一般弹簧", "hgg=-", "zkyl=中空圆料", "sxth=蛇形弹簧", "hg=-", "ftwj=发条蜗卷",
                               "mjth=模具弹簧"}));
         QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("sj"))->actions()),
                  (QStringList{"ylth=压力弹簧", "txth=塔形弹簧计算", "llth=拉力弹簧", "nlth=扭力弹簧", "sjhg=-",
                               "sjjh=设计校核…", "fqsj=反求设计…"}));
+        QCOMPARE(names(main_->findChild<QMenu*>(QStringLiteral("language"))->actions()),
+                 (QStringList{"languageZh=中文", "languageEn=English"}));
         for (QAction* bar : main_->menuBar()->actions()) {
             QList<QAction*> entries{bar};
             if (bar->menu()) entries << bar->menu()->actions();
@@ -258,6 +267,119 @@ private slots:
         QVERIFY(!clock->font().bold());
         // Readable: not under the toolbar.
         QVERIFY(clock->y() >= main_->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->geometry().bottom());
+    }
+
+    // The language menu is the one addition to the window as designed: the
+    // window drawn with it differs from the window drawn without it only
+    // where its title stands, at the end of the menu bar.
+    void languageMenuAddsOnlyItsTitle()
+    {
+        QVERIFY(openMain(shell_));
+        QAction* title = main_->findChild<QMenu*>(QStringLiteral("language"))->menuAction();
+        const QRect place =
+            main_->menuBar()->actionGeometry(title).translated(main_->menuBar()->mapTo(main_, QPoint(0, 0)));
+        QVERIFY(!place.isEmpty());
+        const QImage with = main_->grab().toImage();
+        title->setVisible(false);
+        const QImage without = main_->grab().toImage();
+        title->setVisible(true);
+        QCOMPARE(with.size(), without.size());
+        QRect changed;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(place.contains(changed), qPrintable(QStringLiteral("changed (%1,%2 %3x%4), the title at (%5,%6 %7x%8)")
+                                                         .arg(changed.x())
+                                                         .arg(changed.y())
+                                                         .arg(changed.width())
+                                                         .arg(changed.height())
+                                                         .arg(place.x())
+                                                         .arg(place.y())
+                                                         .arg(place.width())
+                                                         .arg(place.height())));
+        // It stands after every one of the seed's entries.
+        for (QAction* other : main_->menuBar()->actions())
+            if (other != title) QVERIFY(main_->menuBar()->actionGeometry(other).right() < place.left());
+    }
+
+    // Every text the main window shows, with where it stands: the title, the
+    // menu bar's menus and items, the toolbar's tips, the banner and its
+    // width, and the language menu's checks.
+    QStringList shownTexts()
+    {
+        QStringList out{main_->windowTitle()};
+        for (QAction* bar : main_->menuBar()->actions()) {
+            out << bar->text();
+            if (bar->menu())
+                for (QAction* a : bar->menu()->actions())
+                    out << a->objectName() + QLatin1Char('=') + a->text() +
+                               (a->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        for (int index = 1; index <= 13; ++index) out << toolbarButton(index)->toolTip();
+        auto* banner = main_->findChild<TextLabel*>(QStringLiteral("Label1"));
+        out << banner->text() << QString::number(banner->width());
+        return out;
+    }
+
+    static bool hasCjk(const QString& text)
+    {
+        return std::any_of(text.begin(), text.end(), [](QChar c) {
+            return (c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+        });
+    }
+
+    // The language menu: its two items exclusive, the language spoken
+    // checked. A choice is remembered for the next start, and the main
+    // window speaks it at once; choosing 中文 again gives back every text
+    // as it was.
+    void languageMenuChoosesAndRemembers()
+    {
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("kestrum")).remove(QStringLiteral("language"));
+        QVERIFY(openMain(shell_));
+        auto* zh = main_->findChild<QAction*>(QStringLiteral("languageZh"));
+        auto* en = main_->findChild<QAction*>(QStringLiteral("languageEn"));
+        QVERIFY(zh && en);
+        QVERIFY(zh->isCheckable() && en->isCheckable());
+        QVERIFY(zh->actionGroup() && zh->actionGroup() == en->actionGroup() && zh->actionGroup()->isExclusive());
+        QVERIFY(zh->isChecked() && !en->isChecked());
+        QVERIFY(!rememberedLanguage());
+        const QStringList chinese = shownTexts();
+
+        en->trigger();
+        QCOMPARE(rememberedLanguage(), std::optional<Language>(Language::English));
+        QCOMPARE(language(), Language::English);
+        // The change reaches the window with the application's other events.
+        QTRY_COMPARE(main_->windowTitle(), QStringLiteral("Kestrum Spring Design Calculator V2007"));
+        QVERIFY(en->isChecked() && !zh->isChecked());
+        QCOMPARE(main_->menuBar()->actions().first()->text(), QStringLiteral("Weight"));
+        QCOMPARE(main_->findChild<QAction*>(QStringLiteral("sjjh"))->text(), QStringLiteral("Design Check..."));
+        QCOMPARE(toolbarButton(1)->toolTip(), QStringLiteral("Weight of a round-wire spring"));
+        auto* banner = main_->findChild<TextLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(banner->text(), QStringLiteral("Welcome to Kestrum spring software!"));
+        QCOMPARE(banner->size(), banner->fittedSize());
+        // Nothing is left in Chinese but the language menu's own title and item.
+        for (const QString& text : shownTexts())
+            if (!text.startsWith(QStringLiteral("语言")) && !text.startsWith(QStringLiteral("languageZh=")))
+                QVERIFY2(!hasCjk(text), qPrintable(text));
+        main_->Timer1_Timer();
+        QVERIFY(main_->findChild<TextLabel*>(QStringLiteral("lblshow"))
+                    ->text()
+                    .startsWith(QStringLiteral("Current time: ")));
+        // Its message, too.
+        shell_.calculatorStartSucceeds = false;
+        main_->Toolbar2_ButtonClick(12);
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("Cannot start the calculator program!")});
+
+        zh->trigger();
+        QCOMPARE(rememberedLanguage(), std::optional<Language>(Language::Chinese));
+        QCOMPARE(language(), Language::Chinese);
+        QTRY_COMPARE(main_->windowTitle(), QStringLiteral("Kestrum弹簧设计计算软件V2007"));
+        QCOMPARE(shownTexts(), chinese);
+        main_->Timer1_Timer();
+        QVERIFY(
+            main_->findChild<TextLabel*>(QStringLiteral("lblshow"))->text().startsWith(QStringLiteral("当前时间为：")));
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("kestrum")).remove(QStringLiteral("language"));
     }
 
     // Each button opens its window, once it has a table; 12 starts the

@@ -1,5 +1,7 @@
 // Renders every window to PNG, for a reviewer to look at: the main window,
-// the help window and every calculator the registry holds, as they open.
+// the help window and every calculator the registry holds, as they open;
+// then the main window, a calculator, the designer and a sheet in English,
+// named *-en.png.
 // Usage: kestrum_screenshots OUTPUT_DIR   (run with QT_QPA_PLATFORM=offscreen)
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include "designer_ui/designer_window.h"
 #include "fonts.h"
 #include "help_form.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "main_window_art.h"
 #include "qt_text.h"
@@ -56,6 +59,57 @@ bool save(QWidget* window, const QDir& dir, const QString& name)
     return true;
 }
 
+// The designer's worked compression spring.
+void prefillExample(kestrum::designer_ui::DesignerWindow& designer)
+{
+    kestrum::designer_ui::Prefill example;
+    example.fields = {{"grade", QStringLiteral("SWP-A")}, {"d", QStringLiteral("2")},   {"De", QStringLiteral("20")},
+                      {"n", QStringLiteral("8")},         {"L0", QStringLiteral("60")}, {"L1", QStringLiteral("45")},
+                      {"L2", QStringLiteral("22")}};
+    designer.prefill(example);
+}
+
+// The README's English pictures: the windows opened once English is spoken,
+// as a user who chose it in the language menu sees them.
+bool englishScreenshots(const QDir& dir, kestrum::MessageBoxes& messages, kestrum::Shell& shell)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    kestrum::applyLanguage(kestrum::Language::English);
+    QCoreApplication::processEvents();
+    kestrum::WindowRegistry windows({messages, shell});
+
+    bool ok = true;
+    auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
+    mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    mainWindow->show();
+    mainWindow->Timer1_Timer();
+    ok &= save(mainWindow, dir, QStringLiteral("Form1-en"));
+
+    // The compression spring calculator, worked, and its sheet.
+    QWidget* compression = windows.show("Form8");
+    if (!compression) return false;
+    const std::pair<const char*, const char*> typed[] = {
+        {"Text1(0)", "1.2"}, {"Text1(1)", "10"}, {"Text1(2)", "8"}, {"Text1(3)", "5"}, {"Text1(4)", "10"}};
+    for (const auto& [name, text] : typed)
+        if (auto* box = compression->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            box->setText(QString::fromLatin1(text));
+    if (auto* press = compression->findChild<QPushButton*>(QStringLiteral("Command1"))) press->click();
+    ok &= save(compression, dir, QStringLiteral("Form8-en"));
+    const kestrum::WindowTable* form = kestrum::windowTable("Form8");
+    if (!form) return false;
+    const QString sheetPath = dir.filePath(QStringLiteral("Sheet-compression-en.png"));
+    ok &= kestrum::sheet::toImage(kestrum::sheet::formPage(*compression, *form, QDateTime::currentDateTime()), 1240)
+              .save(sheetPath);
+    std::printf("%s\n", qPrintable(sheetPath));
+
+    using namespace kestrum::designer_ui;
+    auto* designer = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName));
+    if (!designer) return false;
+    prefillExample(*designer);
+    ok &= save(designer, dir, QStringLiteral("Designer-en"));
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -91,12 +145,7 @@ int main(int argc, char* argv[])
     // The designer with a worked compression spring.
     using namespace kestrum::designer_ui;
     if (auto* designer = qobject_cast<DesignerWindow*>(windows.show(kDesignerWindowName))) {
-        Prefill example;
-        example.fields = {{"grade", QStringLiteral("SWP-A")}, {"d", QStringLiteral("2")},
-                          {"De", QStringLiteral("20")},       {"n", QStringLiteral("8")},
-                          {"L0", QStringLiteral("60")},       {"L1", QStringLiteral("45")},
-                          {"L2", QStringLiteral("22")}};
-        designer->prefill(example);
+        prefillExample(*designer);
         ok &= save(designer, dir, QStringLiteral("Designer"));
 
         // A conical spring past its first coil's bottoming.
@@ -143,5 +192,6 @@ int main(int argc, char* argv[])
     } else {
         ok = false;
     }
+    ok &= englishScreenshots(dir, messages, shell);
     return ok ? 0 : 1;
 }

@@ -261,6 +261,126 @@ TEST(SheetCommand, RefusesWhatItDoesNotKnow)
         << unwritable.err;
 }
 
+// Every calculator worked once, and the 报价单 of an order.
+const Example kEveryForm[] = {
+    {"round-wire", {"Text1(0)=2", "Text1(1)=20", "Text1(2)=10"}},
+    {"hollow-round", {"Text1(0)=2", "Text1(1)=20", "Text1(2)=1", "Text1(3)=10"}},
+    {"serpentine", {"Text1(0)=1", "Text1(1)=5", "Text1(2)=10", "Text1(3)=50", "Text1(4)=8"}},
+    {"clock-spring", {"Text1(0)=5", "Text1(1)=30", "Text1(2)=0.3", "Text1(3)=10"}},
+    {"die-spring", {"Text1(0)=10", "Text1(1)=30", "Text1(2)=2", "Text1(3)=8"}},
+    {"quotation",
+     {"Text19(0)=36", "Text19(1)=12", "Text19(2)=3", "Text19(3)=45", "Text19(4)=2.6", "Text19(5)=17", "quantity=1234"}},
+    {"compression", {"Text1(0)=1.2", "Text1(1)=10", "Text1(2)=8", "Text1(3)=5", "Text1(4)=10"}},
+    {"torsion",
+     {"Text1(0)=1", "Text1(1)=10", "Text1(2)=5", "Text1(3)=30", "Text1(4)=60", "Text1(5)=10", "Text1(6)=10",
+      "Text1(7)=10"}},
+    {"extension", {"Text1(0)=1", "Text1(1)=10", "Text1(2)=20", "Text1(3)=5", "Text1(4)=10"}},
+    {"units", {"Text1(0)=1000"}},
+    {"conical", {"Text10(0)=1", "Text10(1)=10", "Text10(2)=20", "Text10(3)=5", "Text10(4)=30", "Text10(5)=20"}},
+};
+
+// The ways a language is chosen for `kestrum --sheet`: a prefix to the
+// command line, and arguments before the others.
+struct Chosen {
+    const char* name;
+    std::string environment;
+    std::vector<std::string> arguments;
+};
+const Chosen kEnglish[] = {
+    {"lang_en", "", {"--lang", "en"}},
+    {"english_locale", "LANG=en_US.UTF-8 ", {}},
+    {"lang_en_over_a_chinese_locale", "LANG=zh_CN.UTF-8 ", {"--lang=en"}},
+};
+const Chosen kChinese[] = {
+    {"c_locale", "", {}},
+    {"chinese_locale", "LANG=zh_CN.UTF-8 ", {}},
+    {"lang_zh_over_an_english_locale", "LANG=en_US.UTF-8 LANGUAGE=en ", {"--lang", "zh"}},
+};
+
+std::vector<std::string> sheetIn(const Chosen& chosen, const Example& example)
+{
+    const std::string pdf = pdfPath(std::string(example.form) + "_" + chosen.name);
+    std::vector<std::string> args = chosen.arguments;
+    args.insert(args.end(), {"--sheet", example.form, "-o", pdf});
+    args.insert(args.end(), example.assignments.begin(), example.assignments.end());
+    const Outcome sheet = runProgram(chosen.environment + KESTRUM, args);
+    EXPECT_EQ(sheet.status, 0) << chosen.name << ": " << sheet.err;
+    std::vector<std::string> lines = sheetLines(pdf);
+    std::filesystem::remove(pdf);
+    // The minute the sheet was made may differ between two runs.
+    const std::regex made("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}");
+    for (std::string& l : lines) l = std::regex_replace(l, made, "(time)");
+    return lines;
+}
+
+// The first character of a CJK script (ideographs, kana, full-width forms,
+// CJK punctuation) in UTF-8 text, as its line; empty when there is none.
+std::string lineWithCjk(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        for (std::size_t i = 0; i < line.size();) {
+            const unsigned char lead = static_cast<unsigned char>(line[i]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+            for (int k = 1; k < length && i + k < line.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+            if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+                (c >= 0x20000 && c <= 0x3FFFF))
+                return line;
+            i += length;
+        }
+    return {};
+}
+
+// In English the sheet's own words are English: the name line, what the
+// sheet is, the date, the blocks' headings, the 报价单's lines to fill in,
+// its quantity and total; whichever way English was chosen.
+TEST(SheetCommand, EnglishSheetsSayTheirOwnWordsInEnglish)
+{
+    for (const Chosen& chosen : kEnglish) {
+        const std::vector<std::string> calculation = sheetIn(chosen, kEveryForm[0]);
+        const std::string all = joined(calculation);
+        for (const char* line : {"Kestrum Spring Design Calculator V2007", "Calculation Sheet", "Date: (time)",
+                                 "Material", "Inputs", "Results"})
+            EXPECT_TRUE(hasLine(calculation, line)) << chosen.name << ": " << line << "\n" << all;
+        EXPECT_NE(all.find("Kestrum Spring Design Calculator V2007 · Kestrum "), std::string::npos) << all;
+
+        const std::vector<std::string> quotation = sheetIn(chosen, kEveryForm[5]);
+        const std::string offer = joined(quotation);
+        for (const char* line : {"Quotation", "Customer: Part/Drawing No.:", "Delivery:", "Order", "Quantity: 1234 pcs",
+                                 "Total: 75.52 yuan", "Costs", "Price"})
+            EXPECT_TRUE(hasLine(quotation, line)) << chosen.name << ": " << line << "\n" << offer;
+        EXPECT_NE(offer.find("Quoted by (signature):"), std::string::npos) << offer;
+        EXPECT_NE(offer.find("Accepted by customer (signature):"), std::string::npos) << offer;
+    }
+    // A sheet without a result says so in English.
+    const std::vector<std::string> empty = sheetIn(kEnglish[0], {"Form2", {"Text1(1)=20"}});
+    EXPECT_NE(joined(empty).find("Not calculated yet: the results are empty."), std::string::npos) << joined(empty);
+}
+
+// Not one CJK character on an English sheet: the calculator's caption,
+// labels, units and material name are English too. (These come from the
+// calculators' tables, which are translated in their own catalogue context.)
+TEST(SheetCommand, EnglishSheetsHoldNoChinese)
+{
+    for (const Chosen& chosen : kEnglish)
+        for (const Example& example : kEveryForm) {
+            const std::vector<std::string> lines = sheetIn(chosen, example);
+            EXPECT_EQ(lineWithCjk(lines), "") << chosen.name << " " << example.form << "\n" << joined(lines);
+        }
+}
+
+// Chinese, however it is chosen, is the one sheet it has always been.
+TEST(SheetCommand, ChineseSheetsAreTheSameHoweverChosen)
+{
+    for (const Example& example : {kEveryForm[0], kEveryForm[5]}) {
+        const std::vector<std::string> asEver = sheetIn(kChinese[0], example);
+        EXPECT_TRUE(hasLine(asEver, "Kestrum弹簧设计计算软件V2007")) << joined(asEver);
+        EXPECT_TRUE(hasLine(asEver, "日期：(time)")) << joined(asEver);
+        for (const Chosen& chosen : kChinese) EXPECT_EQ(sheetIn(chosen, example), asEver) << chosen.name;
+    }
+}
+
 // A saved design prints as the same spring typed after designer-KIND, its
 // notes above it; the lines that differ are the notes and the time made.
 TEST(SheetCommand, SavedDesignPrintsWithItsNotes)

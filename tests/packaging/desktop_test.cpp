@@ -267,6 +267,36 @@ private slots:
             << springcalc << QStringList{"--version"} << noEnv << 0 << "springcalc " + version + "\n"
             << QString();
     }
+    // --help names the program in the language spoken, chosen as the
+    // windows' is; the rest of the help is English either way.
+    void helpNamesTheProgramInItsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("nameLine");
+        const QString chinese = QStringLiteral("\nKestrum 弹簧设计计算: the spring makers' calculators");
+        const QString english = QStringLiteral("\nKestrum Spring Design Calculator: the spring makers' calculators");
+        QTest::newRow("C locale") << QStringList{"--help"} << "C.UTF-8" << chinese;
+        QTest::newRow("Chinese locale") << QStringList{"--help"} << "zh_CN.UTF-8" << chinese;
+        QTest::newRow("English locale") << QStringList{"--help"} << "en_US.UTF-8" << english;
+        QTest::newRow("--lang en") << QStringList{"--lang", "en", "--help"} << "C.UTF-8" << english;
+        QTest::newRow("--lang=zh in an English locale") << QStringList{"--lang=zh", "-h"} << "en_US.UTF-8" << chinese;
+    }
+    void helpNamesTheProgramInItsLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, locale);
+        QFETCH(QString, nameLine);
+        QTemporaryDir home;  // no language remembered from a menu
+        QVERIFY(home.isValid());
+        const Run r = run(QStringLiteral(KESTRUM_PROGRAM), args,
+                          {"LANG=" + locale, QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES="),
+                           QStringLiteral("LANGUAGE="), "XDG_CONFIG_HOME=" + home.path()});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith(QStringLiteral("Usage: kestrum")) && r.out.contains(nameLine), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("  --lang zh|en   speak Chinese or English")), qPrintable(r.out));
+    }
+
     void commandLine()
     {
         QFETCH(QString, program);
