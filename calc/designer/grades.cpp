@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/exact_math.h"
+
 namespace kestrum::designer {
 
 namespace {
@@ -27,7 +29,7 @@ constexpr Allowables kCopper{0.40, 0.45, 0.35, 0.55, 0.30, 0.60};
 
 }  // namespace
 
-double Grade::Rm(double d) const { return a - b * std::log10(d); }
+double Grade::Rm(double d) const { return a - b * exact::log10(d); }
 
 std::span<const Grade> grades() { return kGrades; }
 
