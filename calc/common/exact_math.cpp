@@ -358,8 +358,14 @@ double pow(double x, double y)
         return (magnitude > 1) == (y > 0) ? kInfinity : 0;
     }
     if (magnitude == 0 || std::isinf(magnitude)) return sign * ((magnitude == 0) == (y < 0) ? kInfinity : 0);
-    if (whole && y >= 1 && y <= 64 && magnitude >= 0x1p-14 && magnitude <= 0x1p14)
-        return sign * wholePower(magnitude, static_cast<unsigned>(y));
+    if (whole && y >= 1 && y <= 64) {
+        // Of a number between ½ and 1, then scaled: the splits of the exact
+        // products stay far from overflow, and the scaling is exact.
+        int e = 0;
+        const double m = std::frexp(magnitude, &e);
+        const int n = static_cast<int>(y);
+        return sign * std::ldexp(wholePower(m, static_cast<unsigned>(n)), e * n);
+    }
     return sign * expOfReal(logOf(magnitude) * y);
 }
 

@@ -20,9 +20,9 @@ double cbrt(double x);
 double exp(double x);
 double log(double x);
 double log10(double x);
-// Whole powers up to the 64th of a number between 2^-14 and 2^14 by
-// multiplication in double-double (so that a halfway result is exact), the
-// rest as exp(y·log x). A negative x takes whole powers only, as std::pow.
+// Whole powers up to the 64th by multiplication in double-double (so that a
+// halfway result is exact), the rest as exp(y·log x). A negative x takes
+// whole powers only, as std::pow.
 double pow(double x, double y);
 
 }  // namespace kestrum::exact
