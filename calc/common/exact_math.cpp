@@ -68,16 +68,6 @@ DD operator*(DD a, double b)
     return fastTwoSum(p.hi, p.lo + a.lo * b);
 }
 
-DD operator/(DD a, DD b)
-{
-    const double q1 = a.hi / b.hi;
-    DD r = a + -(b * q1);
-    const double q2 = r.hi / b.hi;
-    r = r + -(b * q2);
-    const double q3 = r.hi / b.hi;
-    return fastTwoSum(q1, q2) + DD{q3, 0};
-}
-
 // ln 2 and ln2/64 in three parts each, for a whole multiple of them to 2^-150.
 constexpr double kLn2[3] = {0x1.62e42fefa3800p-1, 0x1.ef35793c76730p-45, 0x1.f97b57a079a19p-103};
 constexpr double kLn2Over64[3] = {0x1.62e42fefa0000p-7, 0x1.cf79abc9e3b3ap-46, -0x1.ff0342542fc33p-100};
@@ -250,10 +240,19 @@ DD logOf(double x)
     }
     const int i = static_cast<int>(m * 64 + 0.5);
     const double c = i / 64.0;
-    const DD s = DD{m - c, 0} / twoSum(m, c);  // m − c is exact: c/2 <= m <= 2c
+    // s = (m − c)/(m + c), m − c exact (c/2 <= m <= 2c) and m + c exactly
+    // the pair sum; the low part of s from the exact remainder.
+    const double num = m - c;
+    const DD den = twoSum(m, c);
+    const double sHi = num / den.hi;
+    const DD product = twoProduct(sHi, den.hi);
+    const DD s = fastTwoSum(sHi, (((num - product.hi) - product.lo) - sHi * den.lo) / den.hi);
     const DD t = s * s;
-    DD series = kInverseOdd[7];
-    for (int k = 6; k >= 0; --k) series = series * t + kInverseOdd[k];
+    // From t³/7 on (under 2^-47) a double's precision is enough.
+    double tail = kInverseOdd[7].hi;
+    for (int k = 6; k >= 3; --k) tail = tail * t.hi + kInverseOdd[k].hi;
+    DD series = DD{tail * t.hi, 0} + kInverseOdd[2];
+    for (int k = 1; k >= 0; --k) series = series * t + kInverseOdd[k];
     const DD atanh = s * series;
     return timesWhole(kLn2, e) + kLogCentre[i - 45] + DD{2 * atanh.hi, 2 * atanh.lo};
 }
@@ -265,8 +264,11 @@ double expOf(DD x)
 {
     const double k = std::floor(x.hi * k64OverLn2 + 0.5);
     const DD r = x + -timesWhole(kLn2Over64, k);
-    DD series = kInverseFactorial[11];
-    for (int n = 10; n >= 0; --n) series = series * r + kInverseFactorial[n];
+    // From r⁶/6! on (under 2^-54) a double's precision is enough.
+    double tail = kInverseFactorial[11].hi;
+    for (int n = 10; n >= 6; --n) tail = tail * r.hi + kInverseFactorial[n].hi;
+    DD series = DD{tail * r.hi, 0} + kInverseFactorial[5];
+    for (int n = 4; n >= 0; --n) series = series * r + kInverseFactorial[n];
     const double q = std::floor(k / 64);
     const DD y = kTwoToSixtyFourths[static_cast<int>(k - 64 * q)] * series;
     // Rounded once here; the power of two is exact unless the result is
