@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/exact_math.h"
 #include "common/platform.h"
 
 namespace kestrum::platform {
@@ -252,52 +253,17 @@ std::vector<std::string> startCommandLine(int argc, char** argv)
 // The C library here raises a number to a whole power by repeated
 // multiplication, rounding at every step: d^4 comes out a unit in the last
 // place away from the correctly rounded value about half the time, where
-// the GNU C library is correctly rounded. The build wraps pow (the linker's
-// --wrap=pow) so that whole powers from 2 to 64 are worked out in double-
-// double arithmetic (about 100 bits) and rounded once; everything else goes
-// to the library's own pow.
-namespace {
-
-struct DoubleDouble {
-    double hi, lo;
-};
-
-// Dekker's exact product, without relying on a fused multiply-add.
-DoubleDouble exactProduct(double a, double b)
-{
-    constexpr double split = 134217729.0;  // 2^27 + 1
-    const double p = a * b;
-    const double ta = split * a, ah = ta - (ta - a), al = a - ah;
-    const double tb = split * b, bh = tb - (tb - b), bl = b - bh;
-    const double e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-    return {p, e};
-}
-
-DoubleDouble times(DoubleDouble a, DoubleDouble b)
-{
-    DoubleDouble p = exactProduct(a.hi, b.hi);
-    p.lo += a.hi * b.lo + a.lo * b.hi;
-    const double hi = p.hi + p.lo;
-    return {hi, p.lo - (hi - p.hi)};
-}
-
-}  // namespace
-
+// the GNU C library is correctly rounded. The calculators' whole powers go
+// through std::pow, so the build wraps pow (the linker's --wrap=pow) and
+// sends whole powers from 2 to 64 of numbers between 2^-14 and 2^14 to
+// Kestrum's own pow, which works them out in double-double arithmetic and
+// rounds once; everything else goes to the library's own pow.
 extern "C" double __real_pow(double x, double y);
 
 extern "C" double __wrap_pow(double x, double y)
 {
-    // Far from overflow and underflow, with room for the split's products.
     const double magnitude = std::fabs(x);
     if (!(y >= 2 && y <= 64 && y == std::floor(y)) || !(magnitude >= 0x1p-14 && magnitude <= 0x1p14))
         return __real_pow(x, y);
-    unsigned n = static_cast<unsigned>(y);
-    DoubleDouble result{1, 0}, base{x, 0};
-    while (true) {
-        if (n & 1) result = times(result, base);
-        n >>= 1;
-        if (n == 0) break;
-        base = times(base, base);
-    }
-    return result.hi + result.lo;
+    return kestrum::exact::pow(x, y);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/exact_math.h"
 #include "common/language.h"
 
 namespace kestrum::designer {
@@ -31,7 +32,7 @@ constexpr Allowables kCopper{0.40, 0.45, 0.35, 0.55, 0.30, 0.60};
 
 double Grade::Rm(double d) const
 {
-    return a - b * std::log10(d);
+    return a - b * exact::log10(d);
 }
 
 std::span<const Grade> grades()

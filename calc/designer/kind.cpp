@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/exact_math.h"
 #include "designer/input.h"
 #include "designer/kinds/compression.h"
 #include "designer/kinds/conical.h"
@@ -137,7 +138,7 @@ std::string quantityText(const Quantity& q)
     // Small figures keep three significant digits.
     const double magnitude = std::fabs(q.value);
     if (magnitude > 0 && magnitude < 1)
-        decimals = std::max(decimals, std::min(6, 2 - static_cast<int>(std::floor(std::log10(magnitude)))));
+        decimals = std::max(decimals, std::min(6, 2 - static_cast<int>(std::floor(exact::log10(magnitude)))));
     return detail::text(detail::fixed(q.value, decimals));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/exact_math.h"
 #include "designer/input.h"
 #include "designer/kind.h"
 
@@ -74,7 +75,7 @@ void eachCandidate(const SearchInput& in, Each&& each)
 double coilsForRate(const Grade& grade, double d, double De, double Rt)
 {
     const double D = De - d;
-    const double exact = grade.G() * std::pow(d, 4) / (8 * std::pow(D, 3) * Rt);
+    const double exact = grade.G() * exact::pow(d, 4) / (8 * exact::pow(D, 3) * Rt);
     return std::max(2.0, std::round(exact * 4) / 4);
 }
 
@@ -92,7 +93,7 @@ std::optional<SearchHit> tryDesign(const SearchInput& in, const Candidate& c, do
     spring.L1 = in.L1;
     spring.L2 = in.L2;
     const double D = c.De - c.d;
-    const double R = in.grade->G() * std::pow(c.d, 4) / (8 * std::pow(D, 3) * n);
+    const double R = in.grade->G() * exact::pow(c.d, 4) / (8 * exact::pow(D, 3) * n);
     spring.L0 = in.L1 + in.F1 / R;
     const CompressionDesign s = designCompression(spring);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/exact_math.h"
 #include "designer/input.h"
 #include "designer/kinds/parts.h"
 #include "designer/wording.h"
@@ -154,7 +155,8 @@ std::optional<Ends> findEnds(std::string_view id)
 }
 
 // Each formula in its written order. Cubes and higher powers go through
-// std::pow; a square is one multiplication, rounded once as pow rounds it.
+// exact::pow, as every elementary function of the designer; a square is one
+// multiplication, rounded once as pow rounds it.
 CompressionDesign designCompression(const CompressionInput& in)
 {
     const Grade& grade = *in.grade;
@@ -168,7 +170,7 @@ CompressionDesign designCompression(const CompressionInput& in)
     s.k = (s.C + 0.5) / (s.C - 0.75);
     s.kW = (4 * s.C - 1) / (4 * s.C - 4) + 0.615 / s.C;
     const double D = s.D;
-    s.R = G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
+    s.R = G * exact::pow(d, 4) / (8 * exact::pow(D, 3) * n);
 
     switch (in.ends) {
         case Ends::ClosedGround:
@@ -206,7 +208,7 @@ CompressionDesign designCompression(const CompressionInput& in)
     s.Fc = s.R * s.sc;
 
     // τ = 8·D·F/(π·d³), uncorrected; τk = k·τ
-    const double d3 = std::pow(d, 3);
+    const double d3 = exact::pow(d, 3);
     s.tau1 = 8 * D * s.F1 / (pi * d3);
     s.tau2 = 8 * D * s.F2 / (pi * d3);
     s.tauc = 8 * D * s.Fc / (pi * d3);
@@ -237,8 +239,8 @@ CompressionDesign designCompression(const CompressionInput& in)
         const double w = s.C / 10;
         s.w = w;
         // αF = 65.92·d^3.3/D^1.6·(−0.84w³ + 3.781w² − 4.244w + 2.274)
-        s.aF = 65.92 * std::pow(d, 3.3) / std::pow(D, 1.6) *
-               (-0.84 * std::pow(w, 3) + 3.781 * (w * w) - 4.244 * w + 2.274);
+        s.aF = 65.92 * exact::pow(d, 3.3) / exact::pow(D, 1.6) *
+               (-0.84 * exact::pow(w, 3) + 3.781 * (w * w) - 4.244 * w + 2.274);
         s.kF = 1 / (3 * (n * n)) + 8 / (5 * n) + 0.803;
         s.AF1 = s.aF * s.kF + 1.5 * s.F1 / 100;
         s.AF2 = s.aF * s.kF + 1.5 * s.F2 / 100;
@@ -329,7 +331,7 @@ CompressionPoint compressionPoint(const CompressionDesign& s, double deflection)
 {
     const double d = s.in.d;
     const double F = s.R * deflection;
-    return {deflection, s.in.L0 - deflection, F, 8 * s.D * F / (pi * std::pow(d, 3))};
+    return {deflection, s.in.L0 - deflection, F, 8 * s.D * F / (pi * exact::pow(d, 3))};
 }
 
 Curve curve(const CompressionDesign& s, int points)

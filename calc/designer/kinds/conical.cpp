@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/exact_math.h"
 #include "designer/input.h"
 #include "designer/kinds/parts.h"
 #include "designer/wording.h"
@@ -88,14 +89,14 @@ double solidLength(double d, double nt, double delta)
 double bottomingDiameter(const ConicalDesign& s, double F)
 {
     const double G = s.in.grade->G();
-    return std::clamp(std::cbrt(s.a * G * std::pow(s.in.d, 4) / (8 * F)), s.D2, s.D1);
+    return std::clamp(exact::cbrt(s.a * G * exact::pow(s.in.d, 4) / (8 * F)), s.D2, s.D1);
 }
 
 // The rate of the coils from D2 up to Dx, all still free.
 double rateOfFreeCoils(const ConicalDesign& s, double Dx, double nFree)
 {
     const double G = s.in.grade->G();
-    return G * std::pow(s.in.d, 4) / (2 * nFree * (Dx + s.D2) * (Dx * Dx + s.D2 * s.D2));
+    return G * exact::pow(s.in.d, 4) / (2 * nFree * (Dx + s.D2) * (Dx * Dx + s.D2 * s.D2));
 }
 
 // ---- the checks, one function each ----
@@ -184,7 +185,7 @@ double conicalDeflection(const ConicalDesign& s, double F)
     // rest deflect as a cone from Dx to D2.
     const double Dx = bottomingDiameter(s, F);
     const double nb = n * (D1 - Dx) / (D1 - D2);
-    return s.a * nb + 8 * F * n * (std::pow(Dx, 4) - std::pow(D2, 4)) / (4 * G * std::pow(d, 4) * (D1 - D2));
+    return s.a * nb + 8 * F * n * (exact::pow(Dx, 4) - exact::pow(D2, 4)) / (4 * G * exact::pow(d, 4) * (D1 - D2));
 }
 
 double conicalRate(const ConicalDesign& s, double F)
@@ -224,7 +225,8 @@ double conicalLoad(const ConicalDesign& s, double deflection)
 }
 
 // Each formula in its written order. Cubes and higher powers go through
-// std::pow; a square is one multiplication.
+// exact::pow, as every elementary function of the designer; a square is one
+// multiplication.
 ConicalDesign designConical(const ConicalInput& in)
 {
     const Grade& grade = *in.grade;
@@ -242,7 +244,7 @@ ConicalDesign designConical(const ConicalInput& in)
     const double D1 = s.D1, D2 = s.D2;
 
     // R0 = G·d⁴/(2·n·(D1 + D2)·(D1² + D2²)), the sum of 8·Dx³/(G·d⁴) over the coils
-    s.R0 = G * std::pow(d, 4) / (2 * n * (D1 + D2) * (D1 * D1 + D2 * D2));
+    s.R0 = G * exact::pow(d, 4) / (2 * n * (D1 + D2) * (D1 * D1 + D2 * D2));
 
     s.nt = n + 2;
     s.delta = (D1 - D2) / (2 * n);
@@ -250,9 +252,9 @@ ConicalDesign designConical(const ConicalInput& in)
 
     s.sc = L0 - s.Lc;
     s.a = s.sc / n;
-    s.Fb = s.a * G * std::pow(d, 4) / (8 * std::pow(D1, 3));
+    s.Fb = s.a * G * exact::pow(d, 4) / (8 * exact::pow(D1, 3));
     s.sb = s.Fb / s.R0;
-    s.Fc = s.a * G * std::pow(d, 4) / (8 * std::pow(D2, 3));
+    s.Fc = s.a * G * exact::pow(d, 4) / (8 * exact::pow(D2, 3));
 
     s.s1 = L0 - in.L1;
     s.s2 = L0 - in.L2;
@@ -265,7 +267,7 @@ ConicalDesign designConical(const ConicalInput& in)
 
     // The most stressed coil is the largest one still free; one that has
     // bottomed keeps the stress it closed at, which is the same.
-    const double d3 = std::pow(d, 3);
+    const double d3 = exact::pow(d, 3);
     s.tau1 = 8 * s.F1 * conicalFreeDiameter(s, s.F1) / (pi * d3);
     s.tau2 = 8 * s.F2 * s.Dx2 / (pi * d3);
     s.tauc = 8 * s.Fc * D2 / (pi * d3);
@@ -360,7 +362,7 @@ ConicalPoint conicalPoint(const ConicalDesign& s, double deflection)
 {
     if (deflection >= s.sc) return {deflection, s.in.L0 - deflection, s.Fc, s.tauc};
     const double F = conicalLoad(s, deflection);
-    const double tau = 8 * F * conicalFreeDiameter(s, F) / (pi * std::pow(s.in.d, 3));
+    const double tau = 8 * F * conicalFreeDiameter(s, F) / (pi * exact::pow(s.in.d, 3));
     return {deflection, s.in.L0 - deflection, F, tau};
 }
 

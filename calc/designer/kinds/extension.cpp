@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/exact_math.h"
 #include "designer/input.h"
 #include "designer/kinds/parts.h"
 #include "designer/wording.h"
@@ -162,16 +163,16 @@ ExtensionDesign designExtension(const ExtensionInput& in)
     s.C = s.D / d;
     s.kW = (4 * s.C - 1) / (4 * s.C - 4) + 0.615 / s.C;
     const double D = s.D, C = s.C;
-    s.R = G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
+    s.R = G * exact::pow(d, 4) / (8 * exact::pow(D, 3) * n);
 
     // Preferred initial-tension stress: 231/e^(0.105C) ∓ 6.9·(4 − (C − 3)/6.5), for C ≤ 25
-    const double middle = 231 / std::exp(0.105 * C);
+    const double middle = 231 / exact::exp(0.105 * C);
     s.tauiRangeGiven = C <= 25;
     if (s.tauiRangeGiven) {
         s.tau_i_lo = middle - 6.9 * (4 - (C - 3) / 6.5);
         s.tau_i_hi = middle + 6.9 * (4 - (C - 3) / 6.5);
     }
-    const double d3 = std::pow(d, 3);
+    const double d3 = exact::pow(d, 3);
     s.Fi = in.Fi ? *in.Fi : middle * pi * d3 / (8 * D);
     s.tau_i = 8 * D * s.Fi / (pi * d3);
 
@@ -267,7 +268,7 @@ ExtensionPoint extensionPoint(const ExtensionDesign& s, double extension)
 {
     const double d = s.in.d;
     const double F = s.Fi + s.R * extension;
-    return {extension, s.in.L0 + extension, F, s.kW * 8 * s.D * F / (pi * std::pow(d, 3))};
+    return {extension, s.in.L0 + extension, F, s.kW * 8 * s.D * F / (pi * exact::pow(d, 3))};
 }
 
 Curve curve(const ExtensionDesign& s, int points)

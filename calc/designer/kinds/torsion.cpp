@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/exact_math.h"
 #include "designer/fatigue.h"
 #include "designer/input.h"
 #include "designer/kinds/parts.h"
@@ -110,11 +111,11 @@ TorsionDesign designTorsion(const TorsionInput& in)
     const double D = s.D, C = s.C;
     s.Ki = (4 * (C * C) - C - 1) / (4 * C * (C - 1));
     // kt = E·d⁴/(64·D·n) per radian, taken per degree
-    s.kt = E * std::pow(d, 4) / (64 * D * n) * pi / 180;
+    s.kt = E * exact::pow(d, 4) / (64 * D * n) * pi / 180;
     s.M1 = s.kt * in.theta1;
     s.M2 = s.kt * in.theta2;
-    s.sigma1 = s.Ki * 32 * s.M1 / (pi * std::pow(d, 3));
-    s.sigma2 = s.Ki * 32 * s.M2 / (pi * std::pow(d, 3));
+    s.sigma1 = s.Ki * 32 * s.M1 / (pi * exact::pow(d, 3));
+    s.sigma2 = s.Ki * 32 * s.M2 / (pi * exact::pow(d, 3));
 
     s.Rm = grade.Rm(d);
     s.sigma_allow = allowables(grade.group).torsion * s.Rm;
@@ -175,13 +176,13 @@ TorsionPoint torsionPoint(const TorsionDesign& s, double theta)
 {
     const double d = s.in.d, n = s.in.n;
     const double M = s.kt * theta;
-    return {theta, M, s.Ki * 32 * M / (pi * std::pow(d, 3)), s.D * n / (n + theta / 360)};
+    return {theta, M, s.Ki * 32 * M / (pi * exact::pow(d, 3)), s.D * n / (n + theta / 360)};
 }
 
 double thetaAtAllowedStress(const TorsionDesign& s)
 {
     const double d = s.in.d;
-    return s.sigma_allow * pi * std::pow(d, 3) / (s.Ki * 32 * s.kt);
+    return s.sigma_allow * pi * exact::pow(d, 3) / (s.Ki * 32 * s.kt);
 }
 
 Curve curve(const TorsionDesign& s, int points)
