@@ -13,16 +13,16 @@
 
 // The landscape is the first thing the program shows, and the largest: it
 // is worked out from its shapes when the program is built and built in as
-// runs of pixels (landscape_worked_out.cpp says why), read from where they
-// lie in the program file. Only a band of rows is decoded at a time, and
-// repainting a strip behind the moving banner decodes only that strip's rows.
+// runs of pixels (landscape_worked_out.cpp says why), compressed a chunk of
+// rows at a time. Only a band of rows is held decoded at a time, and
+// repainting a strip behind the moving banner decodes only that strip's
+// chunks.
 
 namespace kestrum::art {
 namespace {
 
 constexpr int kWidth = ui::main_window::kBackgroundWidth;
 constexpr int kHeight = ui::main_window::kBackgroundHeight;
-constexpr int kTable = 4 * (kHeight + 1);
 
 // `count` pixels of one colour from `at`, two to a store: the sky's, the
 // lake's and the meadow's long runs are most of the picture, and a plain
@@ -45,37 +45,53 @@ quint32 readStart(const uchar* at)
     return quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16 | quint32(at[3]) << 24;
 }
 
-// The built-in runs, checked once: every row ends within the data and
-// covers exactly the picture's width. Empty if they are missing or broken.
-struct Runs {
-    const uchar* table = nullptr;
-    const uchar* rows = nullptr;
+constexpr int kChunks = (kHeight + kChunkRows - 1) / kChunkRows;
 
-    Runs(const uchar* data, qint64 size)
+// Where a table of `entries` starts ends, each entry no earlier than the one
+// before and the last within `size`: the size of what follows the table, or
+// -1 if the table is broken.
+qint64 checkedTable(const uchar* data, qint64 size, int entries)
+{
+    const qint64 table = 4 * qint64(entries + 1);
+    if (!data || size < table) return -1;
+    for (int i = 0; i < entries; ++i)
+        if (readStart(data + 4 * i) > readStart(data + 4 * (i + 1))) return -1;
+    return readStart(data + 4 * entries) <= size - table ? table : -1;
+}
+
+// One chunk of rows, decompressed and checked: every row covers exactly the
+// picture's width within the chunk. Empty if it is broken.
+struct Chunk {
+    QByteArray data;
+    int first = 0;  // its first row
+    int rows = 0;
+
+    Chunk(QByteArray decompressed, int firstRow) : data(std::move(decompressed)), first(firstRow)
     {
-        if (!data || size < kTable) return;
-        size -= kTable;
-        for (int y = 0; y < kHeight; ++y) {
-            const quint32 start = readStart(data + 4 * y), end = readStart(data + 4 * (y + 1));
-            if (start > end || end > size) return;
+        const int count = std::min(kChunkRows, kHeight - first);
+        const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+        const qint64 table = checkedTable(bytes, data.size(), count);
+        if (table < 0) return;
+        for (int r = 0; r < count; ++r) {
+            const quint32 end = readStart(bytes + 4 * (r + 1));
             int x = 0;
-            for (quint32 at = start; at < end && x <= kWidth;) {
-                const uchar piece = data[kTable + at];
-                const int count = (piece & ~kRunFlag) + 1;
-                at += 1 + 3 * ((piece & kRunFlag) ? 1 : count);
+            for (quint32 at = readStart(bytes + 4 * r); at < end && x <= kWidth;) {
+                const uchar piece = bytes[table + at];
+                const int n = (piece & ~kRunFlag) + 1;
+                at += 1 + 3 * ((piece & kRunFlag) ? 1 : n);
                 if (at > end) return;
-                x += count;
+                x += n;
             }
             if (x != kWidth) return;
         }
-        table = data;
-        rows = data + kTable;
+        rows = count;
     }
 
     // Row y's pixels from `left` to `right`.
     void decode(int y, QRgb* row, int left, int right) const
     {
-        const uchar* at = rows + readStart(table + 4 * y);
+        const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+        const uchar* at = bytes + 4 * (rows + 1) + readStart(bytes + 4 * (y - first));
         for (int x = 0; x < right;) {
             const uchar piece = *at++;
             const int count = (piece & ~kRunFlag) + 1;
@@ -95,6 +111,28 @@ struct Runs {
     }
 };
 
+// The runs as built in: where the chunks are, read from where they lie.
+struct Runs {
+    const uchar* table = nullptr;
+    const uchar* chunks = nullptr;
+
+    Runs(const uchar* data, qint64 size)
+    {
+        const qint64 head = checkedTable(data, size, kChunks);
+        if (head < 0) return;
+        table = data;
+        chunks = data + head;
+    }
+
+    // The chunk holding row y; empty if it is broken.
+    Chunk chunk(int y) const
+    {
+        const int k = y / kChunkRows;
+        const quint32 start = readStart(table + 4 * k), end = readStart(table + 4 * (k + 1));
+        return Chunk(qUncompress(chunks + start, end - start), k * kChunkRows);
+    }
+};
+
 const Runs& runs()
 {
     static const Runs built = [] {
@@ -102,7 +140,7 @@ const Runs& runs()
         const QResource resource(QString::fromUtf8(pictures::kLandscapeRuns));
         const Runs made(resource.compressionAlgorithm() == QResource::NoCompression ? resource.data() : nullptr,
                         resource.size());
-        if (!made.rows) qWarning("The main window's landscape is missing from the program.");
+        if (!made.chunks) qWarning("The main window's landscape is missing from the program.");
         return made;
     }();
     return built;
@@ -113,9 +151,14 @@ const Runs& runs()
 QImage decodeLandscapeRuns(const QByteArray& data)
 {
     const Runs r(reinterpret_cast<const uchar*>(data.constData()), data.size());
-    if (!r.rows) return {};
+    if (!r.chunks) return {};
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) r.decode(y, reinterpret_cast<QRgb*>(picture.scanLine(y)), 0, kWidth);
+    for (int first = 0; first < kHeight; first += kChunkRows) {
+        const Chunk chunk = r.chunk(first);
+        if (!chunk.rows) return {};
+        for (int y = first; y < first + chunk.rows; ++y)
+            chunk.decode(y, reinterpret_cast<QRgb*>(picture.scanLine(y)), 0, kWidth);
+    }
     return picture;
 }
 
@@ -124,17 +167,24 @@ void paintLandscape(QPainter& painter, const QRect& exposed)
     const QRect area = exposed & QRect(0, 0, kWidth, kHeight);
     if (area.isEmpty()) return;
     const Runs& r = runs();
-    if (!r.rows) {
-        painter.fillRect(area, Qt::gray);
-        return;
-    }
-    constexpr int kBandRows = 24;  // 96 KB: taken from the heap, not mapped afresh
-    QImage band(kWidth, kBandRows, QImage::Format_RGB32);
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const int rows = std::min(kBandRows, area.bottom() + 1 - top);
+    // Bands follow the chunks, so each chunk is decompressed once.
+    QImage band(kWidth, kChunkRows, QImage::Format_RGB32);  // 96 KB: taken from the heap, not mapped afresh
+    for (int top = area.top(); top <= area.bottom();) {
+        const int rows = std::min(kChunkRows - top % kChunkRows, area.bottom() + 1 - top);
+        const QRect strip(area.left(), top, area.width(), rows);
+        top += rows;
+        if (!r.chunks) {
+            painter.fillRect(strip, Qt::gray);
+            continue;
+        }
+        const Chunk chunk = r.chunk(strip.top());
+        if (!chunk.rows) {
+            painter.fillRect(strip, Qt::gray);
+            continue;
+        }
         for (int i = 0; i < rows; ++i)
-            r.decode(top + i, reinterpret_cast<QRgb*>(band.scanLine(i)), area.left(), area.right() + 1);
-        painter.drawImage(QPoint(area.left(), top), band, QRect(area.left(), 0, area.width(), rows));
+            chunk.decode(strip.top() + i, reinterpret_cast<QRgb*>(band.scanLine(i)), area.left(), area.right() + 1);
+        painter.drawImage(strip.topLeft(), band, QRect(area.left(), 0, area.width(), rows));
     }
 }
 

@@ -15,7 +15,7 @@
 // Worked out here, a row of pixels at a time, when the program is built
 // (tools/render_pictures), and built in as runs of pixels (landscape.h):
 // working it out took about 17 million instructions, the largest part of
-// the main window's first frame, where the runs take well under a million.
+// the main window's first frame, where reading the runs takes about 3.
 // Kept whole once decoded, the 1024 x 768 picture would hold 3 MiB: the main
 // window with three calculators peaks at about 34 MiB against the plain Qt
 // window's 27, and 3 MiB more would take that ratio from 1.27 to about 1.38,
@@ -453,18 +453,25 @@ QImage workOutLandscape()
     return picture;
 }
 
-QByteArray landscapeRuns(const QImage& picture)
+namespace {
+
+void putStart(QByteArray& table, qsizetype start)
 {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const auto value = static_cast<quint32>(start);
+    for (int shift = 0; shift < 32; shift += 8) table.append(char((value >> shift) & 0xff));
+}
+
+// Rows [first, last) as pieces, after a table of where each starts.
+QByteArray rowRuns(const QImage& rgb, int first, int last)
+{
     QByteArray starts, runs;
     const auto put = [&runs](QRgb c) {
         runs.append(char(qRed(c)));
         runs.append(char(qGreen(c)));
         runs.append(char(qBlue(c)));
     };
-    for (int y = 0; y < kHeight; ++y) {
-        const quint32 start = static_cast<quint32>(runs.size());
-        for (int shift = 0; shift < 32; shift += 8) starts.append(char((start >> shift) & 0xff));
+    for (int y = first; y < last; ++y) {
+        putStart(starts, runs.size());
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         int x = 0;
         while (x < kWidth) {
@@ -486,9 +493,22 @@ QByteArray landscapeRuns(const QImage& picture)
             x += count;
         }
     }
-    const quint32 end = static_cast<quint32>(runs.size());
-    for (int shift = 0; shift < 32; shift += 8) starts.append(char((end >> shift) & 0xff));
+    putStart(starts, runs.size());
     return starts + runs;
+}
+
+}  // namespace
+
+QByteArray landscapeRuns(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QByteArray starts, chunks;
+    for (int first = 0; first < kHeight; first += kChunkRows) {
+        putStart(starts, chunks.size());
+        chunks += qCompress(rowRuns(rgb, first, std::min(first + kChunkRows, kHeight)), 9);
+    }
+    putStart(starts, chunks.size());
+    return starts + chunks;
 }
 
 }  // namespace kestrum::art

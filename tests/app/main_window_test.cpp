@@ -150,6 +150,11 @@ private slots:
         const QByteArray runs = art::landscapeRuns(odd);
         QVERIFY(runs.size() > 4 * (kBackgroundHeight + 1));
         QCOMPARE(art::decodeLandscapeRuns(runs), odd);
+        // Cut short or with a chunk spoilt, they give nothing rather than a wrong picture.
+        QVERIFY(art::decodeLandscapeRuns(runs.left(runs.size() - 1)).isNull());
+        QByteArray spoilt = runs;
+        spoilt[spoilt.size() - 10] = char(spoilt[spoilt.size() - 10] ^ 0x55);
+        QVERIFY(art::decodeLandscapeRuns(spoilt).isNull());
     }
 
     void init() { startCase(); }
