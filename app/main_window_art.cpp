@@ -1,37 +1,15 @@
 #include "main_window_art.h"
 
 #include <QIconEngine>
-#include <QResource>
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 #include "pictures.h"
 #include "uiconfig.h"
 
-namespace kestrum {
-
-QImage pictures::readImage(const QString& path)
-{
-    const QResource resource(path);
-    constexpr qint64 kHead = 4 * 4;
-    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < kHead) return {};
-    qint32 head[4];
-    std::memcpy(head, resource.data(), sizeof head);
-    const auto [width, height, bytesPerLine, format] = head;
-    if (width <= 0 || height <= 0 || format <= QImage::Format_Invalid || format >= QImage::NImageFormats ||
-        bytesPerLine < width * QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel() / 8 ||
-        resource.size() - kHead < qint64(bytesPerLine) * height)
-        return {};
-    const uchar* bits = resource.data() + kHead;
-    // A picture over the program file's bytes, copied only where they do
-    // not lie on a 4-byte boundary, as QImage wants.
-    const QImage inPlace(bits, width, height, bytesPerLine, QImage::Format(format));
-    return reinterpret_cast<quintptr>(bits) % 4 == 0 ? inPlace : inPlace.copy();
-}
-
-namespace art {
+namespace kestrum::art {
 
 QList<QPixmap> toolbarPictures()
 {
@@ -39,7 +17,11 @@ QList<QPixmap> toolbarPictures()
     // strip, and cut apart here.
     pictures::ensureLoaded();
     const int size = ui::main_window::kToolbarPicture;
-    QImage strip = pictures::readImage(QString::fromUtf8(pictures::kToolbarStrip));
+    // Read as the PNG it is: left to guess, Qt would first start every
+    // image-format plugin to ask whether the file is theirs.
+    QImageReader reader(QString::fromUtf8(pictures::kToolbarStrip), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage strip = reader.read();
     if (strip.isNull()) qWarning("The toolbar's pictures are missing from the program.");
     strip = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QList<QPixmap> pictures;
@@ -56,8 +38,8 @@ namespace {
 
 // The program's icon, read at the size the desktop asks for when it asks:
 // most desktops want a few sizes, some none at all. QIcon::addFile would read
-// every file at once, and as image files, first asking every image-format
-// plugin whether each file is theirs.
+// every file at once, and first start every image-format plugin to ask
+// whether each file is theirs.
 class MarkEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -69,7 +51,9 @@ public:
                 rendered = s;
                 break;
             }
-        QImage image = pictures::readImage(pictures::markPath(rendered));
+        QImageReader reader(pictures::markPath(rendered), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
         if (image.isNull()) return {};
         if (image.size() != size) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));
@@ -101,5 +85,4 @@ QIcon applicationIcon()
     return QIcon(new MarkEngine);
 }
 
-}  // namespace art
-}  // namespace kestrum
+}  // namespace kestrum::art

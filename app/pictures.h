@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <iterator>
@@ -50,7 +48,7 @@ inline constexpr const char* kToolbarArt[] = {
     "06-quotation",  "07-compression",  "08-conical",    "09-torsion",      "10-extension",
     "11-help",       "12-calculator",   "13-conversion", "14-mark"};
 static_assert(std::size(kToolbarArt) == ui::main_window::kToolbarPictures);
-inline constexpr char kToolbarStrip[] = ":/pictures/toolbar.image";
+inline constexpr char kToolbarStrip[] = ":/pictures/toolbar.png";
 
 // The main window's landscape, worked out from its shapes and stored as runs
 // of pixels (landscape.h).
@@ -60,21 +58,7 @@ inline constexpr char kLandscapeRuns[] = ":/pictures/landscape.runs";
 inline constexpr int kMarkSizes[] = {16, 24, 32, 48, 64, 128, 256};
 inline QString markPath(int size)
 {
-    return QStringLiteral(":/pictures/mark-%1.image").arg(size);
+    return QStringLiteral(":/pictures/mark-%1.png").arg(size);
 }
-
-// The toolbar's strip and the icon are read as the window is first shown,
-// before anything is on the screen: they are built in as the pixels their
-// PNG files decode to, with this head before them (width, height, bytes per
-// line and QImage format, 4 bytes each in the machine's order), and used
-// where they lie in the program file, with nothing to decode.
-inline QByteArray imageHead(const QImage& image)
-{
-    const qint32 head[] = {image.width(), image.height(), static_cast<qint32>(image.bytesPerLine()),
-                           static_cast<qint32>(image.format())};
-    return QByteArray(reinterpret_cast<const char*>(head), sizeof head);
-}
-// The built-in picture at `path`; a null image if it is missing or broken.
-QImage readImage(const QString& path);
 
 }  // namespace kestrum::pictures

@@ -8,14 +8,12 @@
 // Usage: render_pictures ART_DIR FONT_FILE OUTPUT_DIR
 // The pictures land in OUTPUT_DIR/pictures, the list in OUTPUT_DIR/pictures.qrc.
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextStream>
@@ -28,29 +26,6 @@
 #include "registry.h"
 
 using namespace kestrum;
-
-namespace {
-
-// Writes `image` as the program reads it at start-up: the pixels a PNG file
-// of it decodes to, stored as they lie in memory (pictures::readImage), so
-// that nothing is decoded then.
-bool writeDecoded(const QImage& image, const QString& path)
-{
-    QBuffer png;
-    png.open(QIODevice::ReadWrite);
-    if (!image.save(&png, "PNG")) return false;
-    png.seek(0);
-    QImageReader reader(&png, "png");
-    const QImage decoded = reader.read();
-    QFile file(path);
-    if (decoded.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray head = pictures::imageHead(decoded);
-    if (file.write(head) != head.size()) return false;
-    const auto size = static_cast<qint64>(decoded.sizeInBytes());
-    return file.write(reinterpret_cast<const char*>(decoded.constBits()), size) == size && file.flush();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -130,7 +105,7 @@ int main(int argc, char* argv[])
         }
         painter.end();
         const QString name = QString::fromUtf8(pictures::kToolbarStrip).mid(QStringLiteral(":/pictures/").size());
-        if (!writeDecoded(strip, out.filePath(QStringLiteral("pictures/") + name))) {
+        if (!strip.save(out.filePath(QStringLiteral("pictures/") + name), "PNG")) {
             std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(name));
             return 1;
         }
@@ -150,7 +125,7 @@ int main(int argc, char* argv[])
             renderer.render(&painter, QRectF(0, 0, size, size));
             painter.end();
             const QString name = pictures::markPath(size).mid(QStringLiteral(":/pictures/").size());
-            if (!writeDecoded(image, out.filePath(QStringLiteral("pictures/") + name))) {
+            if (!image.save(out.filePath(QStringLiteral("pictures/") + name), "PNG")) {
                 std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(name));
                 return 1;
             }
