@@ -47,9 +47,9 @@ quint32 readStart(const uchar* at)
 
 constexpr int kChunks = (kHeight + kChunkRows - 1) / kChunkRows;
 
-// Where a table of `entries` starts ends, each entry no earlier than the one
-// before and the last within `size`: the size of what follows the table, or
-// -1 if the table is broken.
+// Checks the table of `entries` + 1 starts at `data`: each no earlier than
+// the one before, the last within the `size` bytes. Returns the table's own
+// size, or -1 if it is broken.
 qint64 checkedTable(const uchar* data, qint64 size, int entries)
 {
     const qint64 table = 4 * qint64(entries + 1);

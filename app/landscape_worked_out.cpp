@@ -15,7 +15,7 @@
 // Worked out here, a row of pixels at a time, when the program is built
 // (tools/render_pictures), and built in as runs of pixels (landscape.h):
 // working it out took about 17 million instructions, the largest part of
-// the main window's first frame, where reading the runs takes about 3.
+// the main window's first frame, where reading the runs takes about 6.
 // Kept whole once decoded, the 1024 x 768 picture would hold 3 MiB: the main
 // window with three calculators peaks at about 34 MiB against the plain Qt
 // window's 27, and 3 MiB more would take that ratio from 1.27 to about 1.38,
