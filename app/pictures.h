@@ -50,6 +50,10 @@ inline constexpr const char* kToolbarArt[] = {
 static_assert(std::size(kToolbarArt) == ui::main_window::kToolbarPictures);
 inline constexpr char kToolbarStrip[] = ":/pictures/toolbar.png";
 
+// The main window's landscape, worked out from its shapes and stored as runs
+// of pixels (landscape.h).
+inline constexpr char kLandscapeRuns[] = ":/pictures/landscape.runs";
+
 // The program's icon, drawn from art/mark.svg at the sizes desktops ask for.
 inline constexpr int kMarkSizes[] = {16, 24, 32, 48, 64, 128, 256};
 inline QString markPath(int size)

@@ -1,8 +1,9 @@
 // Draws every calculator's pictures from the SVG files under art/ into PNG
 // files, at exactly the size each window shows them and for each device pixel
 // ratio the program carries; the main window's toolbar pictures into one
-// strip; the program's icon at the sizes desktops ask for; and writes the Qt
-// resource list of them all.
+// strip; the program's icon at the sizes desktops ask for; the main window's
+// landscape, worked out, as runs of pixels; and writes the Qt resource list
+// of them all.
 //
 // Usage: render_pictures ART_DIR FONT_FILE OUTPUT_DIR
 // The pictures land in OUTPUT_DIR/pictures, the list in OUTPUT_DIR/pictures.qrc.
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <set>
 
+#include "landscape.h"
 #include "pictures.h"
 #include "registry.h"
 
@@ -129,6 +131,18 @@ int main(int argc, char* argv[])
             }
             files.insert(name);
         }
+    }
+
+    {
+        const QString name = QString::fromUtf8(pictures::kLandscapeRuns).mid(QStringLiteral(":/pictures/").size());
+        QFile runs(out.filePath(QStringLiteral("pictures/") + name));
+        const QByteArray data = art::landscapeRuns(art::workOutLandscape());
+        if (!runs.open(QIODevice::WriteOnly | QIODevice::Truncate) || runs.write(data) != data.size() ||
+            !runs.flush()) {
+            std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+        files.insert(name);
     }
 
     QFile qrc(out.filePath(QStringLiteral("pictures.qrc")));

@@ -116,6 +116,52 @@ private slots:
         QVERIFY(once.pixel(10, 10) != once.pixel(10, 400));
     }
 
+    // The landscape built into the program is, pixel for pixel, the one its
+    // shapes work out to, whole and in pieces; and its runs give back any
+    // picture of its size they are made of.
+    void builtInLandscapeIsTheWorkedOutOne()
+    {
+        using namespace ui::main_window;
+        const QImage worked = art::workOutLandscape();
+        QImage built(worked.size(), QImage::Format_RGB32);
+        built.fill(Qt::magenta);
+        {
+            QPainter p(&built);
+            art::paintLandscape(p, built.rect());
+        }
+        QCOMPARE(built, worked);
+        const QRect piece(301, 140, 7, 333);
+        QImage painted(worked.size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        {
+            QPainter p(&painted);
+            p.setClipRect(piece);
+            art::paintWorkedOutLandscape(p, piece);
+        }
+        QImage expected(worked.size(), QImage::Format_RGB32);
+        expected.fill(Qt::magenta);
+        {
+            QPainter p(&expected);
+            p.drawImage(piece.topLeft(), worked, piece);
+        }
+        QCOMPARE(painted, expected);
+
+        // Long runs, lone pixels and pairs across a row's end: every one comes back.
+        QImage odd(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
+        for (int y = 0; y < odd.height(); ++y)
+            for (int x = 0; x < odd.width(); ++x)
+                odd.setPixel(
+                    x, y, (x * 7 + y) % 5 == 0 || y % 3 == 0 ? qRgb(1, 2, 3) : qRgb(x % 256, y % 256, (x ^ y) % 256));
+        const QByteArray runs = art::landscapeRuns(odd);
+        QVERIFY(runs.size() > 4 * (kBackgroundHeight + 1));
+        QCOMPARE(art::decodeLandscapeRuns(runs), odd);
+        // Cut short or with a chunk spoilt, they give nothing rather than a wrong picture.
+        QVERIFY(art::decodeLandscapeRuns(runs.left(runs.size() - 1)).isNull());
+        QByteArray spoilt = runs;
+        spoilt[spoilt.size() - 10] = char(spoilt[spoilt.size() - 10] ^ 0x55);
+        QVERIFY(art::decodeLandscapeRuns(spoilt).isNull());
+    }
+
     void init() { startCase(); }
     void cleanup() { finishCase(); }
 
