@@ -12,7 +12,7 @@
     <name>Designer</name>
     <message>
         <source>材料“%1”没有对应的钢丝牌号，请选择材料牌号。</source>
-        <translation>No wire grade matches the material "%1": choose a grade.</translation>
+        <translation>No wire grade matches the material &quot;%1&quot;: choose a grade.</translation>
     </message>
     <message>
         <source>小外径大于大外径，已将较大者作为大端外径 De1。</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>重量计算的材料中没有与“%1”相当的，未计算：请选择材料后按“=”。</source>
-        <translation>The weight window has no material like "%1", so nothing was calculated: choose a material and press "=".</translation>
+        <translation>The weight window has no material like &quot;%1&quot;, so nothing was calculated: choose a material and press &quot;=&quot;.</translation>
     </message>
     <message>
         <source>d × De1/De2 × n：%1 × %2/%3 × %4</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>计算后再校核：请先按“%1”算出结果。</source>
-        <translation>Calculate before checking: press "%1" first.</translation>
+        <translation>Calculate before checking: press &quot;%1&quot; first.</translation>
     </message>
     <message>
         <source>%1（%2）</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>材料的最小抗拉强度按 Rm = a − b·lg d 计算，是对标准表格的拟合。线径在该牌号标准规定的范围内为通过；超出范围时公式只是外推，强度不可靠，判为注意。</source>
-        <translation>The minimum tensile strength of the wire is Rm = a − b·lg d, a fit to the standard's table. A wire diameter within the range the grade's standard covers passes; outside it the formula only extrapolates, the strength is uncertain, and the check warns.</translation>
+        <translation>The minimum tensile strength of the wire is Rm = a − b·lg d, a fit to the standard&apos;s table. A wire diameter within the range the grade&apos;s standard covers passes; outside it the formula only extrapolates, the strength is uncertain, and the check warns.</translation>
     </message>
     <message>
         <source>压并长度 Lc 由总圈数和端部型式得出（并紧磨平 Lc = nt·d），最小间隙和 Sa = n·(0.0015·D²/d + 0.1·d)，最小工作长度 Ln = Lc + Sa。自由长度不大于 Lc 或工作长度 L2 小于 Lc 为不合格（压不到）；L2 小于 Ln 为注意（各圈间隙不足）；否则通过。</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>弹簧特性只在压并变形量 sc 的中段近似线性。s1 ≥ 0.2·sc 且 s2 ≤ 0.8·sc 为通过，否则为注意：载荷不够准确。</source>
-        <translation>A spring's rate is close to linear only in the middle of its deflection to solid sc. s1 ≥ 0.2·sc and s2 ≤ 0.8·sc passes, otherwise it warns: the loads are less accurate.</translation>
+        <translation>A spring&apos;s rate is close to linear only in the middle of its deflection to solid sc. s1 ≥ 0.2·sc and s2 ≤ 0.8·sc passes, otherwise it warns: the loads are less accurate.</translation>
     </message>
     <message>
         <source>按 EN 15800 二级精度给出自由长度、载荷和外径的公差。只在 4 ≤ C ≤ 20、n ≥ 2、0.07 ≤ d ≤ 16、0.63 ≤ D ≤ 200、L0 ≤ 630 时适用并通过；超出范围不给公差，判为注意。</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>扭转弹簧沿卷绕方向扭转时圈径变小：D2 = D·n/(n + θ2/360)，内径 Di2 = D2 − d。只在输入芯轴直径时校核：Di2 ≥ 1.1 倍芯轴直径通过，Di2 ≥ 芯轴直径注意，否则不合格：弹簧会抱死在芯轴上。</source>
-        <translation>Twisted in its winding direction a torsion spring's coils get smaller: D2 = D·n/(n + θ2/360), inner diameter Di2 = D2 − d. Checked only when an arbor diameter is entered: Di2 ≥ 1.1 times the arbor passes, Di2 ≥ the arbor warns, otherwise it fails: the spring would seize on the arbor.</translation>
+        <translation>Twisted in its winding direction a torsion spring&apos;s coils get smaller: D2 = D·n/(n + θ2/360), inner diameter Di2 = D2 − d. Checked only when an arbor diameter is entered: Di2 ≥ 1.1 times the arbor passes, Di2 ≥ the arbor warns, otherwise it fails: the spring would seize on the arbor.</translation>
     </message>
     <message>
         <source>按等节距模型计算：大圈先并紧，随后刚度逐渐增大。压并长度 Lc 可按图纸输入，否则由圈径差算出。自由长度不大于 Lc 或工作长度 L2 小于 Lc 为不合格（压不到），否则通过。</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>循环载荷（约 10⁷ 次）下按修正 Goodman 线和 Zimmerli 疲劳数据校核：应力幅 τa 与平均应力 τm 由两个工作长度下的修正应力求得，Ssu = 0.67·Rm，Sse = Ssa/(1 − Ssm/Ssu)（未喷丸 Ssa 241、Ssm 379 MPa，喷丸 398、534 MPa），安全系数 n = 1/(τa/Sse + τm/Ssu)。n ≥ 1.2 通过，1.0 ≤ n &lt; 1.2 注意，否则不合格。铜合金或 Ssu ≤ Ssm 时没有疲劳数据，判为注意。</source>
-        <translation>Under cyclic load (about 10⁷ cycles), checked on the modified Goodman line with Zimmerli's fatigue data: the stress amplitude τa and the mean stress τm come from the corrected stresses at the two working lengths, Ssu = 0.67·Rm, Sse = Ssa/(1 − Ssm/Ssu) (unpeened Ssa 241, Ssm 379 MPa; peened 398, 534 MPa), safety factor n = 1/(τa/Sse + τm/Ssu). n ≥ 1.2 passes, 1.0 ≤ n &lt; 1.2 warns, otherwise it fails. For copper alloys, or when Ssu ≤ Ssm, there are no fatigue data and the check warns.</translation>
+        <translation>Under cyclic load (about 10⁷ cycles), checked on the modified Goodman line with Zimmerli&apos;s fatigue data: the stress amplitude τa and the mean stress τm come from the corrected stresses at the two working lengths, Ssu = 0.67·Rm, Sse = Ssa/(1 − Ssm/Ssu) (unpeened Ssa 241, Ssm 379 MPa; peened 398, 534 MPa), safety factor n = 1/(τa/Sse + τm/Ssu). n ≥ 1.2 passes, 1.0 ≤ n &lt; 1.2 warns, otherwise it fails. For copper alloys, or when Ssu ≤ Ssm, there are no fatigue data and the check warns.</translation>
     </message>
     <message>
         <source>按修正 Goodman 线校核弹簧体（方法同压缩弹簧，不计喷丸）：n ≥ 1.2 通过，1.0 ≤ n &lt; 1.2 注意，否则不合格。拉伸弹簧最常断在钩环处，本项不包括钩环。</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>输入激振频率时，弹簧固有频率 fe 宜不小于激振频率的 13 倍：fe/f ≥ 13 通过，否则注意：簧圈可能共振（颤振）。</source>
-        <translation>With an excitation frequency entered, the spring's natural frequency fe should be at least 13 times it: fe/f ≥ 13 passes, otherwise it warns: the coils may resonate (surge).</translation>
+        <translation>With an excitation frequency entered, the spring&apos;s natural frequency fe should be at least 13 times it: fe/f ≥ 13 passes, otherwise it warns: the coils may resonate (surge).</translation>
     </message>
     <message>
         <source>设计校核说明</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>给出两个载荷 F1、F2 及其工作长度 L1、L2，逐一试算标准线径和以 0.1 mm 递增的外径（旋绕比 4～15，并受最大外径、最小内径限制）。每种组合按所需刚度 (F2 − F1)/(L1 − L2) 求有效圈数，取到 1/4 圈，再由 L0 = L1 + F1/R 得自由长度；自由长度超限、F2 偏差超过容差 （默认 5%）或任何一项校核不合格的设计都被舍去。列表中全部通过的设计在前，有“注意”项的在后，各自最轻的在前；“提示”列写出需注意的校核项目，勾选“只显示全部通过”只列前者。双击一行即载入压缩页校核（自由长度取到 0.01 mm），Ctrl+P 打印列表。</source>
-        <translation>Given two loads F1, F2 and their working lengths L1, L2, the search tries every standard wire diameter with ODs in steps of 0.1 mm (spring index 4 to 15, within the maximum OD and minimum ID). For each it takes the active coils for the rate needed, (F2 − F1)/(L1 − L2), to a quarter coil, then the free length L0 = L1 + F1/R; designs whose free length is over its limit, whose F2 misses by more than the tolerance (5% unless given), or that fail any check are dropped. The list shows the designs that pass everything first, then those with a warning, each lightest first; the "Notes" column names the checks that warn, and "Passing only" lists only the former. Double-click a row to check it on the compression tab (free length to 0.01 mm); Ctrl+P prints the list.</translation>
+        <translation>Given two loads F1, F2 and their working lengths L1, L2, the search tries every standard wire diameter with ODs in steps of 0.1 mm (spring index 4 to 15, within the maximum OD and minimum ID). For each it takes the active coils for the rate needed, (F2 − F1)/(L1 − L2), to a quarter coil, then the free length L0 = L1 + F1/R; designs whose free length is over its limit, whose F2 misses by more than the tolerance (5% unless given), or that fail any check are dropped. The list shows the designs that pass everything first, then those with a warning, each lightest first; the &quot;Notes&quot; column names the checks that warn, and &quot;Passing only&quot; lists only the former. Double-click a row to check it on the compression tab (free length to 0.01 mm); Ctrl+P prints the list.</translation>
     </message>
     <message>
         <source>无法保存 %1：%2</source>
@@ -235,7 +235,7 @@
         <translation>Results</translation>
     </message>
     <message>
-        <source>校核　%1</source>
+        <source>校核&#x3000;%1</source>
         <translation>Checks  %1</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>%1–%2 curve</translation>
     </message>
     <message>
-        <source>　　Goodman 图（应力幅–平均应力）</source>
+        <source>&#x3000;&#x3000;Goodman 图（应力幅–平均应力）</source>
         <translation>    Goodman diagram (amplitude–mean stress)</translation>
     </message>
     <message>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>尚未计算：结果栏为空。输入参数后按“%1”，再打印计算单。</source>
-        <translation>Not calculated yet: the results are empty. Enter the inputs, press "%1", then print the sheet.</translation>
+        <translation>Not calculated yet: the results are empty. Enter the inputs, press &quot;%1&quot;, then print the sheet.</translation>
     </message>
     <message>
         <source>报价单</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>尚未计算价格：价格栏为空。输入各项成本后按“%1”，再打印报价单。</source>
-        <translation>Not priced yet: the price is empty. Enter the costs, press "%1", then print the quotation.</translation>
+        <translation>Not priced yet: the price is empty. Enter the costs, press &quot;%1&quot;, then print the quotation.</translation>
     </message>
     <message>
         <source>报价人（签字）：</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>无法打开打印预览：程序目录中缺少打印模块 kestrum_print。</source>
-        <translation>Cannot open the print preview: the print module kestrum_print is missing from the program's folder.</translation>
+        <translation>Cannot open the print preview: the print module kestrum_print is missing from the program&apos;s folder.</translation>
     </message>
     <message>
         <source>导出PDF…</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>说明：                                                               如果知道弹簧的展开长度，那么就只输入材料宽度和厚度以及直线长度就可以了，不必输入外径和圈数资料。</source>
-        <translation>Note: if you know the spring's developed length, enter only the width, the thickness and that length as the straight length; the OD and the coils are then not needed.</translation>
+        <translation>Note: if you know the spring&apos;s developed length, enter only the width, the thickness and that length as the straight length; the OD and the coils are then not needed.</translation>
     </message>
     <message>
         <source>发条蜗卷簧重量计算</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>说明：                                                               压簧、拉簧计算必须输入线径、外径、圈数；扭簧计算还必须输入直线部分长度；如果知道弹簧的展开长度，那么就只输入线径和直线长就可以了，不必输入外径和圈数资料。</source>
-        <translation>Note: compression and extension springs need the wire d, the OD and the coils; torsion springs the straight length too. If you know the spring's developed length, enter only the wire d and that length as the straight length.</translation>
+        <translation>Note: compression and extension springs need the wire d, the OD and the coils; torsion springs the straight length too. If you know the spring&apos;s developed length, enter only the wire d and that length as the straight length.</translation>
     </message>
     <message>
         <source>一般弹簧重量计算</source>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <source>材料：</source>
-        <translation>Mat'l:</translation>
+        <translation>Mat&apos;l:</translation>
     </message>
     <message>
         <source>波距：</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>访问作者主页：</source>
-        <translation>Author's website:</translation>
+        <translation>Author&apos;s website:</translation>
     </message>
     <message>
         <source>请联系作者：</source>
@@ -1122,27 +1122,27 @@
     </message>
     <message>
         <source>未知的弹簧种类“%1”</source>
-        <translation>unknown spring kind "%1"</translation>
+        <translation>unknown spring kind &quot;%1&quot;</translation>
     </message>
     <message>
         <source>“%1”应为文本</source>
-        <translation>"%1" should be a text</translation>
+        <translation>&quot;%1&quot; should be a text</translation>
     </message>
     <message>
         <source>“%1”应为对象</source>
-        <translation>"%1" should be an object</translation>
+        <translation>&quot;%1&quot; should be an object</translation>
     </message>
     <message>
         <source>“%1”出现了两次</source>
-        <translation>"%1" appears twice</translation>
+        <translation>&quot;%1&quot; appears twice</translation>
     </message>
     <message>
         <source>没有输入项“%1”</source>
-        <translation>no input "%1" in this kind</translation>
+        <translation>no input &quot;%1&quot; in this kind</translation>
     </message>
     <message>
         <source>无法打开设计文件“%1”：%2</source>
-        <translation>Cannot open design file "%1": %2</translation>
+        <translation>Cannot open design file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>静载荷</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>抗剪强度 Ssu = %1 不大于耐久数据的平均应力 Ssm = %2，超出耐久数据的适用范围，未给出疲劳安全系数</source>
-        <translation>Shear strength Ssu = %1 is not above the endurance data's mean stress Ssm = %2: outside the data's range, no fatigue safety factor given</translation>
+        <translation>Shear strength Ssu = %1 is not above the endurance data&apos;s mean stress Ssm = %2: outside the data&apos;s range, no fatigue safety factor given</translation>
     </message>
     <message>
         <source>；只校核弹簧体，拉簧最常断裂的钩环不在其内</source>
@@ -2563,153 +2563,6 @@
     </message>
 </context>
 <context>
-    <name>kestrum::designer_ui</name>
-    <message>
-        <source>材料“%1”没有对应的钢丝牌号，请选择材料牌号。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>小外径大于大外径，已将较大者作为大端外径 De1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>由塔形弹簧窗口带入线径、大小外径、有效圈数、自由高度（L0）和荷重高（L1）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>计算</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重量计算的材料中没有与“%1”相当的，未计算：请选择材料后按“=”。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>由压力弹簧窗口带入（压缩量1 = %1 mm，压缩量2 = %2 mm）：输入自由长度 L0 后，L1 = L0 − 压缩量1，L2 = L0 − 压缩量2。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未给出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力 Fi = 初拉力Po %1 gf。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>由拉力弹簧窗口带入：L1 = L0 + 拉伸量1，L2 = L0 + 拉伸量2；初拉力取推荐范围中值。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>由扭力弹簧窗口带入线径、外径、圈数和扭转角。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校核此弹簧…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>计算后再校核：请先按“%1”算出结果。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设计校核说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每项校核给出三种结论之一：通过（绿）、注意（黄）、不合格（红），并用一句话写出所依据的数值。应力类校核取利用率 u = 应力/许用应力：u ≤ 0.9 通过，0.9 &lt; u ≤ 1.0 注意，u &gt; 1.0 不合格。所有数值按名义尺寸计算，单位为 mm、N、MPa；选择循环载荷时另作疲劳校核。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>反求设计</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给出两个载荷 F1、F2 及其工作长度 L1、L2，逐一试算标准线径和以 0.1 mm 递增的外径（旋绕比 4～15，并受最大外径、最小内径限制）。每种组合按所需刚度 (F2 − F1)/(L1 − L2) 求有效圈数，取到 1/4 圈，再由 L0 = L1 + F1/R 得自由长度；自由长度超限、F2 偏差超过容差 （默认 5%）或任何一项校核不合格的设计都被舍去。列表中全部通过的设计在前，有“注意”项的在后，各自最轻的在前；“提示”列写出需注意的校核项目，勾选“只显示全部通过”只列前者。双击一行即载入压缩页校核（自由长度取到 0.01 mm），Ctrl+P 打印列表。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法保存 %1：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>输入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数值</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校核项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>平均应力 τm（MPa）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>应力幅 τa（MPa）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不安全区</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Goodman 线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>耐久点</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无耐久数据，不画 Goodman 线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>工作点（%1, %2）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1：通过（%2 项校核全部通过）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1：注意（%2 项需注意，其余通过）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1：不合格（%2 项不合格）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1：不合格（%2 项不合格，%3 项需注意）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>（未给出）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>kestrum::designer_ui::DesignSession</name>
     <message>
         <source>文件(&amp;F)</source>
@@ -2797,11 +2650,11 @@
     </message>
     <message>
         <source>“%1”有未保存的修改，是否保存？</source>
-        <translation>"%1" has unsaved changes. Save them?</translation>
+        <translation>&quot;%1&quot; has unsaved changes. Save them?</translation>
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>取消</source>
@@ -2841,7 +2694,7 @@
     </message>
     <message>
         <source>不恢复</source>
-        <translation>Don't Restore</translation>
+        <translation>Don&apos;t Restore</translation>
     </message>
     <message>
         <source>客户：</source>
@@ -2912,7 +2765,7 @@
     </message>
     <message>
         <source>尚未计算：请先按“计算”，再计算重量或报价。</source>
-        <translation>Nothing calculated yet: press "Calculate" before the weight or a quotation.</translation>
+        <translation>Nothing calculated yet: press &quot;Calculate&quot; before the weight or a quotation.</translation>
     </message>
     <message>
         <source>无法打开计算窗口。</source>
@@ -2927,7 +2780,7 @@
     <name>kestrum::designer_ui::KindPage</name>
     <message>
         <source>请输入参数后按“计算”（回车）。</source>
-        <translation>Enter the data, then press "Calculate" (Enter).</translation>
+        <translation>Enter the data, then press &quot;Calculate&quot; (Enter).</translation>
     </message>
     <message>
         <source>计算</source>
@@ -2975,19 +2828,19 @@
     </message>
     <message>
         <source>请输入自由长度 L0 后按“计算”。</source>
-        <translation>Enter the free length L0, then press "Calculate".</translation>
+        <translation>Enter the free length L0, then press &quot;Calculate&quot;.</translation>
     </message>
     <message>
         <source>请选择材料牌号并输入自由长度 L0 后按“计算”。</source>
-        <translation>Choose a grade and enter the free length L0, then press "Calculate".</translation>
+        <translation>Choose a grade and enter the free length L0, then press &quot;Calculate&quot;.</translation>
     </message>
     <message>
         <source>请选择材料牌号后按“计算”。</source>
-        <translation>Choose a grade, then press "Calculate".</translation>
+        <translation>Choose a grade, then press &quot;Calculate&quot;.</translation>
     </message>
     <message>
         <source>尚未计算：请输入参数后按“计算”。</source>
-        <translation>Nothing calculated yet: enter the data, then press "Calculate".</translation>
+        <translation>Nothing calculated yet: enter the data, then press &quot;Calculate&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3007,10 +2860,6 @@
     <message>
         <source>这种弹簧没有零件图。</source>
         <translation>There is no part drawing for this kind of spring.</translation>
-    </message>
-    <message>
-        <source>弹簧零件图</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>导出零件图</source>
@@ -3045,7 +2894,7 @@
     </message>
     <message>
         <source>输入两个载荷及其工作长度，按“搜索”（回车）列出满足要求的标准线径设计：全部通过的在前，需注意的在后，各自最轻的在前。</source>
-        <translation>Enter two loads and their working lengths, then press "Search" (Enter) to list the standard-wire designs that meet them: those passing everything first, then those with a warning, each lightest first.</translation>
+        <translation>Enter two loads and their working lengths, then press &quot;Search&quot; (Enter) to list the standard-wire designs that meet them: those passing everything first, then those with a warning, each lightest first.</translation>
     </message>
     <message>
         <source>只显示全部通过</source>
@@ -3139,7 +2988,7 @@ L0 (mm)</translation>
     </message>
     <message>
         <source>尚未搜索：输入要求后按“搜索”，再打印。</source>
-        <translation>No search yet: enter the requirements, press "Search", then print.</translation>
+        <translation>No search yet: enter the requirements, press &quot;Search&quot;, then print.</translation>
     </message>
     <message>
         <source>满足要求的设计</source>
@@ -3203,37 +3052,6 @@ L0 (mm)</translation>
     <message>
         <source>白铜、铝青铜线</source>
         <translation>Cu-Ni, Al bronze</translation>
-    </message>
-</context>
-<context>
-    <name>sheet</name>
-    <message>
-        <source>输入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>弹簧设计校核 · %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校核计算单</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>计算结果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校核　</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1–%2曲线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>　　Goodman 图（应力幅–平均应力）</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
