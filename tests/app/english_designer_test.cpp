@@ -201,7 +201,10 @@ TEST_F(EnglishDesigner, SheetsHoldNoChinese)
     const Outcome o = kestrum("LANG=en_US.UTF-8", {"--sheet", file, "-o", path("saved.pdf")});
     ASSERT_EQ(o.out, "0\n") << o.err;
     const std::string text = pdfText("saved.pdf");
-    for (const char* s : {"Customer", "Acme Springs", "Part No./name", "TH-0815 valve spring", "Goodman diagram"})
+    // The sheet is one page: with the notes above them, the English checks
+    // (longer than the Chinese, some over two lines) leave no room for the
+    // chart and the Goodman diagram, which are left off as on any full page.
+    for (const char* s : {"Customer", "Acme Springs", "Part No./name", "TH-0815 valve spring", "Fatigue safety factor"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     const auto found = cjkIn(text);
     EXPECT_TRUE(found.empty()) << listed(found) << text;
