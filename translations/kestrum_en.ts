@@ -219,10 +219,6 @@
         <translation>Explanation</translation>
     </message>
     <message>
-        <source>Kestrum弹簧设计计算软件V2007</source>
-        <translation>Kestrum Spring Design Software V2007</translation>
-    </message>
-    <message>
         <source>弹簧设计校核 · %1</source>
         <translation>Spring design check · %1</translation>
     </message>

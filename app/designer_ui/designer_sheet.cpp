@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app_title.h"
 #include "common/assignments.h"
 #include "common/quoted.h"
 #include "designer/design_file.h"
@@ -12,7 +13,6 @@
 #include "designer_ui/goodman.h"
 #include "qt_text.h"
 #include "sheet/usage_error.h"
-#include "uiconfig.h"
 
 namespace kestrum::designer_ui {
 namespace {
@@ -38,9 +38,7 @@ sheet::Table inputTable(const Kind& kind, const Fields& fields)
 sheet::Page basePage(const Kind& kind, const QDateTime& made)
 {
     sheet::Page page;
-    // The program's name line, written out for lupdate to find.
-    static_assert(std::string_view(ui::kAppTitle) == "Kestrum弹簧设计计算软件V2007");
-    page.title = Designer::tr("Kestrum弹簧设计计算软件V2007");
+    page.title = appTitle();
     page.heading = Designer::tr("弹簧设计校核 · %1").arg(engineText(kind.name));
     page.subheading = Designer::tr("校核计算单");
     page.made = made;

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "common/language.h"
+#include "designer/designer.h"
 #include "designer/fatigue.h"
 #include "designer/grades.h"
 #include "designer/input.h"
@@ -18,7 +18,7 @@ namespace kestrum::designer_ui {
 
 QString engineText(std::string_view source)
 {
-    return toQString(translated("designer", source));
+    return toQString(designer::tableText(source));
 }
 
 QString checkLabel(const Kind& kind, std::string_view id)
@@ -36,7 +36,7 @@ QString unitText(std::string_view unit)
 
 QString verdictText(Verdict v)
 {
-    return engineText(designer::verdictChinese(v));
+    return engineText(designer::verdictWord(v));
 }
 
 QColor verdictColor(Verdict v)
