@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const DesignRead read = parseDesign(input, "f.kestrum");
     if (const auto* e = std::get_if<DesignFileError>(&read)) {
-        const std::string english = e->english(), chinese = e->chinese();
+        const std::string english = e->english(), chinese = e->worded();
         if (!english.starts_with("cannot open design 'f.kestrum': ")) fail("message does not name the file", input);
         if (!chinese.starts_with("无法打开设计文件“f.kestrum”："))
             fail("Chinese message does not name the file", input);

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const double v : {h.d, h.De, h.n, h.L0, h.F1, h.F2, h.mass})
                 checkFinite("search", v, "a found figure");
         if (r.designs.empty()) {
-            if (!validUtf8(emptyReasonChinese(r))) fail("search", "the reason is not UTF-8");
+            if (!validUtf8(emptyReasonWorded(r))) fail("search", "the reason is not UTF-8");
         }
         return 0;
     }

@@ -47,7 +47,7 @@ QAction* relay(QMenu& menu, QWidget& window, const char* targetName, const QStri
 std::variant<Design, QString> readDesign(const QString& path)
 {
     designer::DesignRead read = designer::readDesignFile(path.toStdString());
-    if (auto* error = std::get_if<designer::DesignFileError>(&read)) return toQString(error->chinese());
+    if (auto* error = std::get_if<designer::DesignFileError>(&read)) return toQString(error->worded());
     return std::get<Design>(std::move(read));
 }
 

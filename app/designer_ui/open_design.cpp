@@ -15,7 +15,7 @@ QWidget* openSavedDesign(const QString& path, const std::function<QWidget*(std::
 {
     const auto read = designer::readDesignFile(QFile::encodeName(path).toStdString());
     if (const auto* refused = std::get_if<designer::DesignFileError>(&read)) {
-        messages.show(parent, QString::fromStdString(refused->chinese()));
+        messages.show(parent, QString::fromStdString(refused->worded()));
         return nullptr;
     }
     auto* window = qobject_cast<DesignerWindow*>(open(kDesignerWindowName));

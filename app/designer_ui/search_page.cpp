@@ -163,7 +163,7 @@ bool SearchPage::search()
     table_->horizontalHeader()->setStretchLastSection(true);
     showPassingOnly();
 
-    listed_ = hits_.empty() ? tr("没有满足要求的设计：%1").arg(engineText(designer::emptyReasonChinese(r)))
+    listed_ = hits_.empty() ? tr("没有满足要求的设计：%1").arg(engineText(designer::emptyReasonWorded(r)))
                             : tr("满足要求的设计 %1 个（候选 %2 个），列出 %3 个：全部通过的在前，各自最轻的在前。")
                                   .arg(r.found)
                                   .arg(r.candidates)

@@ -335,7 +335,7 @@ std::string DesignFileError::english() const
     return "cannot open design " + kestrum::quoted(path) + ": " + why;
 }
 
-std::string DesignFileError::chinese() const
+std::string DesignFileError::worded() const
 {
     std::string why;
     const std::string line_ = std::to_string(line), column_ = std::to_string(column);

@@ -82,7 +82,7 @@ struct DesignFileError {
     // One line, naming the file: cannot open design "a.kestrum": line 3, column 5: ...
     std::string english() const;
     // The same for the window, in the language spoken: 无法打开设计文件“a.kestrum”：...
-    std::string chinese() const;
+    std::string worded() const;
 };
 
 using DesignRead = std::variant<Design, DesignFileError>;

@@ -20,7 +20,7 @@ enum class Verdict { Pass, Warn, Fail };
 std::string_view verdictName(Verdict v);  // "PASS", "WARN", "FAIL"
 // The verdict as a reader sees it, in the language spoken: "通过", "注意",
 // "不合格" in Chinese.
-std::string_view verdictChinese(Verdict v);
+std::string_view verdictWord(Verdict v);
 
 // A text of the designer's tables (a kind's name, an input's caption, a
 // quantity's label, a check's, a grade's name, a chart's) in the language

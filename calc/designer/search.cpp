@@ -189,7 +189,7 @@ std::string emptyReason(const SearchResult& r)
            ")";
 }
 
-std::string emptyReasonChinese(const SearchResult& r)
+std::string emptyReasonWorded(const SearchResult& r)
 {
     const auto [limit, count] = worstLimit(r);
     if (r.candidates == 0)

@@ -56,7 +56,7 @@ SearchResult searchCompression(const SearchInput& in, std::size_t top = 20);
 // Why nothing was found: the limit that removed the most candidates, e.g.
 // "every candidate failed the buckling check".
 std::string emptyReason(const SearchResult& r);
-std::string emptyReasonChinese(const SearchResult& r);
+std::string emptyReasonWorded(const SearchResult& r);
 
 // The search's targets and limits, in a sensible order for a form.
 std::span<const InputEntry> searchInputs();

@@ -22,7 +22,7 @@ std::string_view verdictName(Verdict v)
     return "FAIL";
 }
 
-std::string_view verdictChinese(Verdict v)
+std::string_view verdictWord(Verdict v)
 {
     switch (v) {
         case Verdict::Pass:

@@ -661,7 +661,7 @@ private slots:
             const QTreeWidgetItem* item = checks->topLevelItem(i);
             const Verdict v = expected[i].verdict;
             seen.insert(v);
-            QCOMPARE(item->text(0), toQString(designer::verdictChinese(v)));
+            QCOMPARE(item->text(0), toQString(designer::verdictWord(v)));
             QVERIFY2(looksLike(v, item->foreground(0).color()), qPrintable(item->text(1)));
             QCOMPARE(item->text(2), toQString(expected[i].sentence));
         }

@@ -216,7 +216,7 @@ TEST(DesignRefusals, EachSaysWhatIsWrongAndWhere)
             EXPECT_EQ(english, "cannot open design 'f.kestrum': " + c.english);
         }
         EXPECT_EQ(english.find('\n'), std::string::npos);
-        const std::string chinese = e->chinese();
+        const std::string chinese = e->worded();
         EXPECT_TRUE(chinese.starts_with("无法打开设计文件“f.kestrum”：")) << chinese;
         EXPECT_EQ(chinese.find('\n'), std::string::npos);
         if (c.line > 0) {
@@ -243,7 +243,7 @@ TEST(DesignRefusals, MalformedAndUnknownKindMessages)
     for (std::size_t i = 0; i < kinds().size(); ++i)
         known += (i == 0 ? "" : i + 1 == kinds().size() ? " or " : ", ") + std::string(kinds()[i]->id);
     EXPECT_EQ(kind.english(), "cannot open design 'k.kestrum': unknown kind 'leaf' (" + known + ")");
-    EXPECT_EQ(kind.chinese(), "无法打开设计文件“k.kestrum”：未知的弹簧种类“leaf”");
+    EXPECT_EQ(kind.worded(), "无法打开设计文件“k.kestrum”：未知的弹簧种类“leaf”");
 }
 
 // A design saved under a Chinese name, in a Chinese folder, reads back as
@@ -360,6 +360,6 @@ TEST_F(DesignFiles, ANumberBeyondEveryDoubleIsRefused)
         R"({"format":"kestrum-design","version":1,"kind":"compression","inputs":{"d":1e99999}})", "huge.kestrum");
     const auto* refused = std::get_if<DesignFileError>(&r);
     ASSERT_NE(refused, nullptr);
-    EXPECT_NE(refused->chinese().find("huge.kestrum"), std::string::npos) << refused->chinese();
-    EXPECT_NE(refused->chinese().find("number overflow"), std::string::npos) << refused->chinese();
+    EXPECT_NE(refused->worded().find("huge.kestrum"), std::string::npos) << refused->worded();
+    EXPECT_NE(refused->worded().find("number overflow"), std::string::npos) << refused->worded();
 }

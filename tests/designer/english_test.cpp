@@ -268,7 +268,7 @@ TEST_F(English, EveryTableTextHasItsEnglish)
     for (const NuChoice& e : nuChoices()) texts.push_back(e.name);
     for (ValueKind k : {ValueKind::Load, ValueKind::YesNo, ValueKind::Hand})
         for (const SwitchChoice& e : switchChoices(k)) texts.push_back(e.name);
-    for (Verdict v : {Verdict::Pass, Verdict::Warn, Verdict::Fail}) texts.push_back(verdictChinese(v));
+    for (Verdict v : {Verdict::Pass, Verdict::Warn, Verdict::Fail}) texts.push_back(verdictWord(v));
     for (const std::string_view text : texts) {
         EXPECT_FALSE(hasCjk(tableText(text))) << text;
         EXPECT_TRUE(text.empty() || tableText(text) != text || !hasCjk(text)) << text;
@@ -283,20 +283,20 @@ TEST_F(English, EveryTableTextHasItsEnglish)
             EXPECT_FALSE(hasCjk(tableText(text)));
         for (const PlotMark& m : p.marks) EXPECT_FALSE(hasCjk(tableText(m.label))) << m.label;
     }
-    EXPECT_EQ(verdictChinese(Verdict::Fail), "Fail");
+    EXPECT_EQ(verdictWord(Verdict::Fail), "Fail");
     EXPECT_EQ(tableText("琴钢线SWP-B"), "Music wire SWP-B");
 }
 
 TEST_F(English, SearchAndDesignFileMessages)
 {
     SearchResult none;
-    EXPECT_EQ(emptyReasonChinese(none),
+    EXPECT_EQ(emptyReasonWorded(none),
               "No standard wire and outer diameter with index 4–15 fit the maximum outer and minimum inner diameters");
     none.candidates = 40;
     none.removedBy = {{"L0_max", 3}, {"buckling", 40}};
-    EXPECT_EQ(emptyReasonChinese(none), "All 40 candidates failed: Buckling check");
+    EXPECT_EQ(emptyReasonWorded(none), "All 40 candidates failed: Buckling check");
     none.removedBy = {{"L0_max", 31}, {"buckling", 12}};
-    EXPECT_EQ(emptyReasonChinese(none), "Most candidates failed: Max. free length (31 / 40)");
+    EXPECT_EQ(emptyReasonWorded(none), "Most candidates failed: Max. free length (31 / 40)");
 
     DesignFileError e;
     e.path = "a.kestrum";
@@ -304,9 +304,9 @@ TEST_F(English, SearchAndDesignFileMessages)
     e.line = 3;
     e.column = 5;
     e.detail = "unexpected end";
-    EXPECT_EQ(e.chinese(), "Cannot open design file \"a.kestrum\": line 3, column 5: malformed JSON (unexpected end)");
+    EXPECT_EQ(e.worded(), "Cannot open design file \"a.kestrum\": line 3, column 5: malformed JSON (unexpected end)");
     kestrum::setLanguage(Language::Chinese);
-    EXPECT_EQ(e.chinese(), "无法打开设计文件“a.kestrum”：第 3 行第 5 列 JSON 格式有误（unexpected end）");
+    EXPECT_EQ(e.worded(), "无法打开设计文件“a.kestrum”：第 3 行第 5 列 JSON 格式有误（unexpected end）");
 }
 
 TEST(SentencePattern, EachPlaceIsFilledOnceFromItsPart)

@@ -205,7 +205,7 @@ TEST(Search, EmptyNamesTheLimitThatRemovedMost)
     r = searchCompression(in);
     EXPECT_TRUE(r.designs.empty());
     EXPECT_EQ(emptyReason(r), "every candidate failed the buckling check");
-    EXPECT_EQ(emptyReasonChinese(r), "所有 " + std::to_string(r.candidates) + " 个候选设计都未满足屈曲校核");
+    EXPECT_EQ(emptyReasonWorded(r), "所有 " + std::to_string(r.candidates) + " 个候选设计都未满足屈曲校核");
 
     // Diameter limits that leave no candidate at all.
     in = smallSearch();
