@@ -18,6 +18,9 @@ float lookupMaterialSingle(std::span<const Material> items, std::string_view tex
 
 std::string_view materialItem(const MaterialList& list, std::string_view text)
 {
+    // In Chinese every item is shown as itself: nothing to look for, once a
+    // row of a batch of millions.
+    if (language() != Language::English) return text;
     for (const Material& m : list.items)
         if (materialName(m.item) == text) return m.item;
     return text;
