@@ -2332,6 +2332,10 @@
         <source>并紧应力 %1，为并紧许用应力 %2 的 %3，压并时会产生永久变形</source>
         <translation>Solid stress %1 is %3 of the allowable solid stress %2: pressed solid, it takes a permanent set</translation>
     </message>
+    <message>
+        <source>校核中的数值</source>
+        <translation>A figure in the checks</translation>
+    </message>
 </context>
 <context>
     <name>drawing</name>

@@ -112,11 +112,15 @@ InputError refusedAsNonFinite(const Kind& kind, const Fields& fields, const std:
 
 Evaluated evaluate(const Kind& kind, const Fields& fields, int curvePoints)
 {
+    detail::takeUnprintedFigures();
     Evaluated result = kind.work(fields, curvePoints);
     if (auto* e = std::get_if<Evaluation>(&result)) {
         // Once here, not in each kind: no figure that is not a number is
-        // ever shown, printed or charted.
+        // ever shown, printed or charted. A ratio in a sentence (s1/sc as a
+        // percentage) can overflow where the quantities it is made of do not.
         if (const std::string what = nonFinite(*e); !what.empty()) return refusedAsNonFinite(kind, fields, what);
+        if (detail::takeUnprintedFigures() > 0)
+            return refusedAsNonFinite(kind, fields, std::string(KTR("designer", "校核中的数值")));
         e->kind = &kind;
         e->inputs.reserve(kind.inputs.size());
         for (const InputEntry& input : kind.inputs) {

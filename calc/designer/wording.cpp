@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/shortest.h"
 
@@ -85,8 +86,18 @@ void fill(std::string& s, std::string_view pattern, std::initializer_list<Part> 
     s.append(pattern.data() + from, pattern.size() - from);
 }
 
+namespace {
+thread_local int unprinted = 0;
+}  // namespace
+
+int takeUnprintedFigures()
+{
+    return std::exchange(unprinted, 0);
+}
+
 void append(std::string& s, const Figure& f)
 {
+    if (!std::isfinite(f.value)) ++unprinted;
     if (std::isinf(f.value)) {
         s.append(f.value > 0 ? "∞" : "-∞");
     } else if (std::isnan(f.value)) {
@@ -105,6 +116,7 @@ void append(std::string& s, const Figure& f)
         // A value that rounds to zero shows as zero, without a minus sign.
         if (!digits.empty() && digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
             digits.remove_prefix(1);
+        if (digits.empty()) ++unprinted;
         s.append(digits.empty() ? std::string_view("?") : digits);
     }
     s.append(f.unit);

@@ -75,6 +75,11 @@ private:
 
 void append(std::string& s, const Figure& f);
 
+// How many figures that are not numbers (shown as "∞" or "?") this thread
+// has worded since it last asked, counting back to zero: a design whose
+// sentences would quote one is refused as a whole, not shown.
+int takeUnprintedFigures();
+
 // Appends the sentence `pattern` (in the language spoken: KTR at the call)
 // with %1..%9 filled by the parts, in one pass and in the one buffer, so that
 // every language words the same figures its own way.

@@ -510,6 +510,18 @@ TEST(Evaluate, FigureBeyondDoubleRefusesTheDesign)
         EXPECT_NE(error.message.find("超出双精度范围"), std::string::npos) << error.message;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
+    // A soft spring keeps its loads and stresses inside double range, but the
+    // working deflection as a share of the solid deflection (1e308 / 30 mm,
+    // in %) is not: no sentence may quote it as "∞%".
+    const auto soft = evaluate(compressionKind, {{"grade", "SWP-A"}, {"d", "2"}, {"De", "361"}, {"n", "8"},
+                                                 {"L0", "50"}, {"L1", "-1e308"}});
+    ASSERT_TRUE(std::holds_alternative<InputError>(soft));
+    EXPECT_EQ(std::get<InputError>(soft).field, "L1");
+    EXPECT_NE(std::get<InputError>(soft).message.find("校核中的数值超出双精度范围"), std::string::npos)
+        << std::get<InputError>(soft).message;
+    // The refusal leaves nothing behind: the next design is worded as usual.
+    ASSERT_TRUE(std::holds_alternative<Evaluation>(evaluate(compressionKind, kCompression)));
+
     // The one figure allowed to be unbounded: a stubby spring never buckles.
     const auto stubby = evaluate(compressionKind, kCompression);
     ASSERT_TRUE(std::holds_alternative<Evaluation>(stubby));
