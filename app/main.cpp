@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     platformFailure.reset();
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ks.Kestrum"));
-    kestrum::installLook();
+    kestrum::installLookWithoutIcon();
     kestrum::applyLanguage(kestrum::language());
 
     kestrum::QtMessageBoxes messages;
@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     // The main window discards itself when closed; the program ends when its
     // last window, main or not, has been closed.
     auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
+    kestrum::giveIconAfterFirstFrame(*mainWindow);
     mainWindow->show();
     // A design named on the command line (a file manager's double-click)
     // opens in the designer, in front of the main window.

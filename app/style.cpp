@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QStyleOption>
+#include <QTimer>
 
 #include "fonts.h"
 #include "main_window_art.h"
@@ -55,7 +56,8 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
         case SP_ToolBarHorizontalExtensionButton:
         case SP_ToolBarVerticalExtensionButton: {
             const QPalette palette = option ? option->palette : QApplication::palette();
-            return QIcon(new OverflowArrow(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText)));
+            return QIcon(
+                new OverflowArrow(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText)));
         }
         default:
             return QProxyStyle::standardIcon(icon, option, widget);
@@ -63,7 +65,7 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
 }
 
 QRect Style::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                           const QWidget* widget) const
+                            const QWidget* widget) const
 {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control != CC_ComboBox || !combo || !combo->editable)
@@ -100,17 +102,72 @@ QRect Style::subElementRect(SubElement element, const QStyleOption* option, cons
     const int shift = qRound(wantedBaseline - centredBaseline);
     // The rectangle is also where the text is clipped: it is stretched on
     // one side rather than moved, so nothing of the box's own height is cut.
-    if (shift < 0) rect.setTop(rect.top() + 2 * shift);
-    else rect.setBottom(rect.bottom() + 2 * shift);
+    if (shift < 0)
+        rect.setTop(rect.top() + 2 * shift);
+    else
+        rect.setBottom(rect.bottom() + 2 * shift);
     return rect;
 }
 
-void installLook()
+void installLookWithoutIcon()
 {
     installFonts();
     // QApplication takes the style over.
     if (!dynamic_cast<Style*>(QApplication::style())) QApplication::setStyle(new Style);
+}
+
+void installLook()
+{
+    installLookWithoutIcon();
     QApplication::setWindowIcon(art::applicationIcon());
+}
+
+namespace {
+
+// Waits for the first paint of any of the window's widgets (a window covered
+// by opaque children is never painted itself), or for a while when the
+// window is never drawn (started minimised), then hands the icon out once.
+class IconAfterFirstFrame final : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget& window) : QObject(&window), window_(window)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { give(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            qApp->removeEventFilter(this);
+            // Posted, so that the frame being painted is finished and flushed first.
+            QTimer::singleShot(0, this, [this] { give(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+
+    void give()
+    {
+        if (given_) return;
+        given_ = true;
+        qApp->removeEventFilter(this);
+        QApplication::setWindowIcon(art::applicationIcon());
+        deleteLater();
+    }
+
+    QWidget& window_;
+    bool given_ = false;
+};
+
+}  // namespace
+
+void giveIconAfterFirstFrame(QWidget& window)
+{
+    new IconAfterFirstFrame(window);
 }
 
 }  // namespace kestrum

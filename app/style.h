@@ -33,4 +33,14 @@ inline constexpr int kComboArrowWidth = 17;
 // object is made and before any window.
 void installLook();
 
+// The same without the icon, which giveIconAfterFirstFrame then hands out.
+void installLookWithoutIcon();
+
+// Gives every window the program's icon once `window`, shown next, has drawn
+// its first frame. X is handed each size of a window's icon as the window is
+// made and again as the icon is set, decoded from its file each time, all
+// before the window may be mapped; the desktop wants it only to show the
+// window in its task list.
+void giveIconAfterFirstFrame(QWidget& window);
+
 }  // namespace kestrum

@@ -67,11 +67,12 @@ int main(int argc, char* argv[])
     // As the program starts: its desktop entry's name, then its look.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ks.Kestrum"));
 
-    kestrum::installLook();
+    kestrum::installLookWithoutIcon();
     kestrum::QtMessageBoxes messages;
     kestrum::DesktopShell shell;
     kestrum::WindowRegistry windows({messages, shell});
     auto* mainWindow = new kestrum::MainWindow(windows, {messages, shell});
+    kestrum::giveIconAfterFirstFrame(*mainWindow);
     std::vector<QWidget*> shown{mainWindow};
     if (std::strcmp(mode, "paint") == 0) {
         const long long start = kestrum::bench::harnessStart();

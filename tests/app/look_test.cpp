@@ -264,6 +264,26 @@ private slots:
         }
     }
 
+    // At start the icon is handed out once the main window has drawn its
+    // first frame, and then to every window, that one included: a window
+    // shown before then keeps no icon of its own that would hide it.
+    void iconComesAfterTheFirstFrame()
+    {
+        QApplication::setWindowIcon(QIcon());
+        const auto restore = qScopeGuard([] { QApplication::setWindowIcon(art::applicationIcon()); });
+        QWidget first;
+        first.resize(200, 100);
+        QWidget other;
+        giveIconAfterFirstFrame(first);
+        QVERIFY(QApplication::windowIcon().isNull());
+        other.show();
+        first.show();
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!first.windowIcon().isNull());
+        QVERIFY(!other.windowIcon().isNull());
+        QCOMPARE(first.windowIcon().pixmap(32, 32).toImage(), art::applicationIcon().pixmap(32, 32).toImage());
+    }
+
     // A message box's button reads 确定 in Chinese, OK in English; its title
     // is the name line in that language, and the box is wide enough for the
     // whole title.
