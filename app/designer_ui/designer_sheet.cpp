@@ -79,8 +79,8 @@ sheet::Page designerPage(const Evaluation& o, const QDateTime& made)
     chart.paint = [model](QPainter& p, const QRectF& box) { paintChart(p, box, *model); };
     chart.aspect = 2.2;
     chart.maxHeightMm = kChartHeightMm;
-    // Under cyclic load the Goodman diagram stands beside the chart: the
-    // sheet is one page, and the space under the checks is all it has.
+    // Under cyclic load the Goodman diagram stands beside the chart, the two
+    // sharing one height, so that they most often fit under the checks.
     if (auto goodman = goodmanOf(o.quantities, o.checks)) {
         auto diagram = std::make_shared<const GoodmanModel>(std::move(*goodman));
         chart.caption += Designer::tr("　　Goodman 图（应力幅–平均应力）");

@@ -94,29 +94,57 @@ double tableHeightMm(const std::vector<int>& lines)
     return look::kTableHeadingMm + total * look::kTableLineMm + 1;
 }
 
-// Draws one page from top to bottom, keeping track of where the next block goes.
+// A figure squeezed under this share of its full height is no longer read:
+// the chart's axis figures and captions keep their print size, and below
+// half its height they crowd the curve into a strip. It goes on a page of
+// its own instead.
+constexpr double kLegibleShare = 0.5;
+
+// Draws the page from top to bottom, keeping track of where the next block
+// goes, and carries on on a new page, framed as the first, when a block
+// does not fit on the page it is on and `turn` can start another.
 class Renderer {
 public:
-    Renderer(QPainter& painter, const QRectF& area)
-        : p_(painter), area_(area), mm_(painter.device()->logicalDpiY() / 25.4), y_(area.top())
+    Renderer(QPainter& painter, const QRectF& area, const std::function<bool()>& turn)
+        : p_(painter), area_(area), turn_(turn), mm_(painter.device()->logicalDpiY() / 25.4), y_(area.top())
     {
     }
 
     void draw(const Page& page)
     {
+        page_ = &page;
         p_.save();
         p_.setRenderHint(QPainter::Antialiasing);
         p_.setRenderHint(QPainter::SmoothPixmapTransform);
-        bottom_ = footer(page.footer);
-        header(page);
+        frameThePage();
         for (const Block& block : page.blocks) {
-            if (y_ >= bottom_) break;  // one page: what does not fit is left off
+            // What does not fit is left off only when no other page can be had.
+            if (y_ >= bottom_ && !turnThePage()) break;
             std::visit([this](const auto& b) { this->block(b); }, block);
+            ++blocksOnPage_;
         }
         p_.restore();
     }
 
 private:
+    void frameThePage()
+    {
+        y_ = area_.top();
+        bottom_ = footer(page_->footer);
+        header(*page_);
+        blocksOnPage_ = 0;
+    }
+
+    // Starts a new page for what follows; false, leaving the page as it is,
+    // when there is none to be had or this one holds nothing yet (a block
+    // that does not fit on an empty page would fit on no other).
+    bool turnThePage()
+    {
+        if (!turn_ || blocksOnPage_ == 0 || !turn_()) return false;
+        frameThePage();
+        return true;
+    }
+
     double mm(double millimetres) const { return millimetres * mm_; }
 
     QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, p_.device()); }
@@ -248,7 +276,11 @@ private:
         const double captionHeight = figure.caption.isEmpty() ? 0 : measure(figure.caption, font, area_.width(), 0);
         const double aspect =
             !figure.image.isNull() ? double(figure.image.width()) / std::max(1, figure.image.height()) : figure.aspect;
-        const std::optional<QRectF> box = frame(aspect, figure.maxHeightMm, captionHeight);
+        std::optional<QRectF> box = frame(aspect, figure.maxHeightMm, captionHeight);
+        // Its full height: as tall as it may be, or as the text's width lets it.
+        const double full = std::min(mm(figure.maxHeightMm), aspect > 0 ? area_.width() / aspect : 0.0);
+        if ((!box || box->height() < kLegibleShare * full) && turnThePage())
+            box = frame(aspect, figure.maxHeightMm, captionHeight);
         if (!box) return;
         if (!figure.image.isNull()) {
             p_.drawImage(*box, figure.image);
@@ -268,7 +300,10 @@ private:
     {
         const std::vector<int> lines = tableLines(table);
         const double heightMm = tableHeightMm(lines);
-        const std::optional<QRectF> box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
+        // A table is drawn smaller to stay on its page; only one left with
+        // no room at all goes on to the next.
+        std::optional<QRectF> box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
+        if (!box && turnThePage()) box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
         if (!box) return;
         p_.save();
         p_.setClipRect(*box);
@@ -416,9 +451,12 @@ private:
 
     QPainter& p_;
     QRectF area_;
+    const std::function<bool()>& turn_;
+    const Page* page_ = nullptr;
     double mm_;  // device units to a millimetre
     double y_;
     double bottom_ = 0;
+    int blocksOnPage_ = 0;
 };
 
 QPageLayout sheetLayout()
@@ -435,9 +473,9 @@ QString programFooter()
     return QStringLiteral("%1 · Kestrum %2").arg(appTitle(), QStringLiteral(KESTRUM_VERSION));
 }
 
-void render(const Page& page, QPainter& painter, const QRectF& area)
+void render(const Page& page, QPainter& painter, const QRectF& area, const std::function<bool()>& turn)
 {
-    Renderer(painter, area).draw(page);
+    Renderer(painter, area, turn).draw(page);
 }
 
 bool renderOn(const Page& page, QPagedPaintDevice& device)
@@ -447,8 +485,12 @@ bool renderOn(const Page& page, QPagedPaintDevice& device)
     if (!painter.begin(&device)) return false;
     // Paged devices put the painter's origin at the top left of the printable area.
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    render(page, painter, QRectF(0, 0, paintRect.width(), paintRect.height()));
-    return painter.end();
+    bool turned = true;
+    render(page, painter, QRectF(0, 0, paintRect.width(), paintRect.height()), [&device, &turned] {
+        turned = device.newPage();
+        return turned;
+    });
+    return painter.end() && turned;
 }
 
 bool writePdf(const Page& page, const QString& path, QString* reason)
@@ -464,7 +506,7 @@ bool writePdf(const Page& page, const QString& path, QString* reason)
     return !failed;
 }
 
-QImage toImage(const Page& page, int widthPx)
+std::vector<QImage> toImages(const Page& page, int widthPx)
 {
     const QPageLayout layout = sheetLayout();
     const QSizeF sizeMm = layout.fullRect(QPageLayout::Millimeter).size();
@@ -473,12 +515,44 @@ QImage toImage(const Page& page, int widthPx)
     image.setDotsPerMeterX(qRound(pxPerMm * 1000));
     image.setDotsPerMeterY(qRound(pxPerMm * 1000));
     image.fill(Qt::white);
+    std::vector<QImage> pages;
     QPainter painter(&image);
     const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+    // A page is done when the next is begun: it is kept, and the same
+    // picture wiped for the next, the painter as it was.
+    const std::function<bool()> turn = [&] {
+        pages.push_back(image.copy());
+        painter.save();
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.restore();
+        return true;
+    };
     render(page, painter,
            QRectF(m.left() * pxPerMm, m.top() * pxPerMm, (sizeMm.width() - m.left() - m.right()) * pxPerMm,
-                  (sizeMm.height() - m.top() - m.bottom()) * pxPerMm));
-    return image;
+                  (sizeMm.height() - m.top() - m.bottom()) * pxPerMm),
+           turn);
+    painter.end();
+    pages.push_back(image);
+    return pages;
+}
+
+QImage toImage(const Page& page, int widthPx)
+{
+    std::vector<QImage> pages = toImages(page, widthPx);
+    if (pages.size() == 1) return pages.front();
+    // Page under page, parted by a grey band as in a print preview.
+    const int gap = std::max(1, widthPx / 60);
+    const int pageHeight = pages.front().height();
+    QImage all(widthPx, static_cast<int>(pages.size()) * (pageHeight + gap) - gap, QImage::Format_RGB32);
+    all.setDotsPerMeterX(pages.front().dotsPerMeterX());
+    all.setDotsPerMeterY(pages.front().dotsPerMeterY());
+    all.fill(QColor(0xa0, 0xa0, 0xa0));
+    QPainter painter(&all);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        painter.drawImage(QPoint(0, static_cast<int>(i) * (pageHeight + gap)), pages[i]);
+    return all;
 }
 
 }  // namespace kestrum::sheet

@@ -105,16 +105,27 @@ QString programFooter();
 
 // Draws the page into `area` (device coordinates) with the painter's device
 // resolution: fonts keep their point sizes, lengths their millimetres.
-void render(const Page& page, QPainter& painter, const QRectF& area);
+// A sheet is one page as long as it fits. A figure that would be left out,
+// or squeezed to less than half its height, goes on a new page at its full
+// size, as does a table left no room at all, and what follows them goes
+// with them. For that `turn` is called: it ends the page drawn and begins
+// the next in the same `area`, the painter kept, and says whether it could.
+// Without it whatever does not fit is left off.
+void render(const Page& page, QPainter& painter, const QRectF& area, const std::function<bool()>& turn = {});
 
-// The page onto a paged device (a printer, a PDF writer) as one A4 page
-// with the sheet's margins. False when the device could not be painted on.
+// The page onto a paged device (a printer, a PDF writer) as A4 pages with
+// the sheet's margins, each framed with the sheet's title and footer. False
+// when the device could not be painted on.
 bool renderOn(const Page& page, QPagedPaintDevice& device);
 
-// Writes the page as a one-page PDF. False, with a reason, when it could not.
+// Writes the page as a PDF. False, with a reason, when it could not.
 bool writePdf(const Page& page, const QString& path, QString* reason = nullptr);
 
-// The page as a picture `widthPx` wide, at the page's proportions.
+// The sheet's pages as pictures `widthPx` wide, at the page's proportions.
+std::vector<QImage> toImages(const Page& page, int widthPx);
+
+// The same as one picture: the pages one under another, parted by a grey
+// band; a one-page sheet is just its page.
 QImage toImage(const Page& page, int widthPx);
 
 }  // namespace kestrum::sheet

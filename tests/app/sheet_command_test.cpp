@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -405,10 +406,18 @@ TEST(SheetCommand, SavedDesignPrintsWithItsNotes)
     const std::string all = joined(a);
     for (const char* note : {"客户 钢丝弹簧", "图号/品名 TH-0815 压簧", "备注 两端并紧磨平"})
         EXPECT_TRUE(hasLine(a, note)) << note << "\n" << all;
+    // The notes may push the chart onto a second page, which repeats the
+    // sheet's frame (footer, title, heading, date): it is counted once.
+    std::set<std::string> frame;
+    for (const std::string& line : a) {
+        frame.insert(line);
+        if (line.starts_with("日期：")) break;
+    }
+    std::set<std::string> framed;
     std::vector<std::string> rest;
     for (const std::string& line : a)
         if (line.find("钢丝弹簧") == std::string::npos && line.find("TH-0815") == std::string::npos &&
-            line.find("两端并紧磨平") == std::string::npos)
+            line.find("两端并紧磨平") == std::string::npos && (!frame.contains(line) || framed.insert(line).second))
             rest.push_back(line);
     // The minute a sheet was made may differ between the two runs.
     const auto timeless = [](std::vector<std::string> lines) {
@@ -443,6 +452,119 @@ TEST(SheetCommand, SavedDesignPrintsWithItsNotes)
     std::filesystem::remove(file);
     std::filesystem::remove(broken);
     std::filesystem::remove(refused);
+}
+
+// The sheet's pages, each as its lines: pdftotext ends every page with a form feed.
+std::vector<std::vector<std::string>> sheetPages(const std::string& pdf)
+{
+    std::vector<std::vector<std::string>> pages(1);
+    const Outcome text = runProgram(PDFTOTEXT, {"-raw", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    std::string line;
+    for (char c : text.out) {
+        if (c == '\f') {
+            if (!line.empty()) pages.back().push_back(line);
+            line.clear();
+            pages.emplace_back();
+        } else if (c == '\n') {
+            pages.back().push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) pages.back().push_back(line);
+    // The last form feed ends the last page: nothing follows it.
+    if (pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+// A chart that finds no room under the checks, or only a strip, goes on a
+// second page at its full size, framed as the first: title, what the sheet
+// is, date, footer. One that fits keeps the sheet to one page. The spring
+// under cyclic load has its chart and Goodman diagram side by side; its
+// notes take their room (in English, where the checks' sentences run to
+// two lines, all of it; in Chinese all but 9 mm).
+TEST(SheetCommand, ChartWithoutRoomGoesOnASecondPage)
+{
+    const std::string inputs = R"("grade": "SWP-A", "d": "2", "De": "18", "n": "8", "L0": "50", "L1": "40",)"
+                               R"( "L2": "30", "dynamic": "1")";
+    const std::string withNotes = kestrum::testing::tempFile("notes") + ".kestrum";
+    std::ofstream(withNotes) << R"({ "format": "kestrum-design", "version": 1, "kind": "compression", "inputs": { )"
+                             << inputs
+                             << R"( }, "notes": { "customer": "Acme", "part": "ZX-2044", "remark": "Peened" } })";
+    const std::string without = kestrum::testing::tempFile("bare") + ".kestrum";
+    std::ofstream(without) << R"({ "format": "kestrum-design", "version": 1, "kind": "compression", "inputs": { )"
+                           << inputs << " } }";
+    struct Language {
+        const char* lang;
+        std::string title, heading, checks;
+        std::vector<std::string> charts;  // their captions and axes
+    } const languages[] = {
+        {"en",
+         "Kestrum Spring Design Calculator V2007",
+         "Spring design check · Compression spring",
+         "Checks ",
+         {"Load F–Length L curve", "Goodman diagram", "Length L (mm)", "Mean stress τm (MPa)"}},
+        {"zh",
+         "Kestrum弹簧设计计算软件V2007",
+         "弹簧设计校核 · 压缩弹簧",
+         "校核 ",
+         {"载荷 F–长度 L曲线", "Goodman 图", "长度 L（mm）", "平均应力 τm（MPa）"}},
+    };
+    struct Case {
+        const std::string* file;
+        std::size_t pages;
+    } const cases[] = {{&withNotes, 2}, {&without, 1}};
+    const std::regex made("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}$");  // the date line
+    for (const Language& l : languages)
+        for (const Case& c : cases) {
+            const std::string what = std::string(l.lang) + (c.pages == 2 ? " with notes" : " without notes");
+            const std::string pdf = pdfPath(std::string("pages_") + l.lang);
+            const Outcome o = runProgram(KESTRUM, {"--lang", l.lang, "--sheet", *c.file, "-o", pdf});
+            ASSERT_EQ(o.status, 0) << o.err;
+            const std::vector<std::vector<std::string>> pages = sheetPages(pdf);
+            std::filesystem::remove(pdf);
+            ASSERT_EQ(pages.size(), c.pages) << what;
+            const auto has = [](const std::vector<std::string>& lines, const std::string& part) {
+                return std::any_of(lines.begin(), lines.end(),
+                                   [&](const std::string& line) { return line.find(part) != std::string::npos; });
+            };
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                const std::string all = joined(pages[i]);
+                EXPECT_TRUE(hasLine(pages[i], l.title)) << what << " page " << i + 1 << "\n" << all;
+                EXPECT_TRUE(hasLine(pages[i], l.heading)) << what << " page " << i + 1 << "\n" << all;
+                EXPECT_TRUE(has(pages[i], l.title + " · Kestrum ")) << what << " page " << i + 1 << "\n" << all;
+                EXPECT_EQ(std::count_if(pages[i].begin(), pages[i].end(),
+                                        [&made](const std::string& line) { return std::regex_search(line, made); }),
+                          1)
+                    << what << " page " << i + 1 << "\n"
+                    << all;
+            }
+            // The checks on the first page; the chart and the diagram, with
+            // their captions and axes, on the last.
+            EXPECT_TRUE(has(pages.front(), l.checks)) << what << "\n" << joined(pages.front());
+            for (const std::string& caption : l.charts) {
+                EXPECT_TRUE(has(pages.back(), caption)) << what << ": " << caption << "\n" << joined(pages.back());
+                if (c.pages == 2) {
+                    EXPECT_FALSE(has(pages.front(), caption)) << what << ": " << caption << "\n"
+                                                              << joined(pages.front());
+                }
+            }
+        }
+    std::filesystem::remove(withNotes);
+    std::filesystem::remove(without);
+
+    // Every calculator's sheet and the 报价单 of an order fit on one page, as they always have.
+    for (const Example& example : kEveryForm) {
+        const std::string pdf = pdfPath(std::string("pages_") + example.form);
+        std::vector<std::string> args{"--sheet", example.form, "-o", pdf};
+        args.insert(args.end(), example.assignments.begin(), example.assignments.end());
+        const Outcome o = runProgram(KESTRUM, args);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(sheetPages(pdf).size(), 1u) << example.form;
+        std::filesystem::remove(pdf);
+    }
 }
 
 // Where -o may stand, and that it is said once.

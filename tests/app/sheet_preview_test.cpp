@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -89,6 +90,43 @@ private slots:
         QCOMPARE(label, QStringLiteral("数量："));
         QVERIFY(taken != refused);
         QCOMPARE(refused, QColor(Qt::red));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // A sheet that runs over its page is previewed, and so printed, page
+    // by page: the figure that found no room is on the second.
+    void sheetOfTwoPagesPreviewsBoth()
+    {
+        sheet::Page page;
+        page.heading = QStringLiteral("校核");
+        page.footer = sheet::programFooter();
+        int painted = 0;
+        const auto figure = [&painted](double maxHeightMm, double aspect) {
+            return sheet::Figure{.caption = {},
+                                 .image = {},
+                                 .paint =
+                                     [&painted](QPainter& p, const QRectF& box) {
+                                         ++painted;
+                                         p.fillRect(box, Qt::gray);
+                                     },
+                                 .aspect = aspect,
+                                 .maxHeightMm = maxHeightMm};
+        };
+        // The first takes the page's height, leaving the second no room.
+        page.blocks.push_back(figure(1000, 0.05));
+        page.blocks.push_back(figure(60, 2));
+        // The tool bar counts the pages shown ("/ 2"); this test is not
+        // linked to Qt Print Support, so it reads what the user reads.
+        QString count;
+        modalWatch_->expect([&](QWidget* modal) {
+            QCoreApplication::sendPostedEvents();
+            for (QLabel* label : modal->findChildren<QLabel*>())
+                if (label->text().startsWith(QLatin1String("/ "))) count = label->text();
+        });
+        sheet::QtSheetDialogs dialogs;
+        QVERIFY(dialogs.preview(nullptr, page));
+        QCOMPARE(count, QStringLiteral("/ 2"));
+        QVERIFY(painted >= 2);
         QVERIFY(messages_.shown.isEmpty());
     }
 

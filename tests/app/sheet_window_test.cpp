@@ -54,6 +54,56 @@ QAction* action(QWidget* window, const char* name)
     return nullptr;
 }
 
+// A figure painted by its own code, recording where and how often it is painted.
+struct Painted {
+    QRectF box;
+    int calls = 0;
+};
+
+sheet::Figure paintedFigure(Painted& painted, double maxHeightMm, double aspect, const QColor& color)
+{
+    return sheet::Figure{.caption = {},
+                         .image = {},
+                         .paint =
+                             [&painted, color](QPainter& p, const QRectF& box) {
+                                 ++painted.calls;
+                                 painted.box = box;
+                                 p.fillRect(box, color);
+                             },
+                         .aspect = aspect,
+                         .maxHeightMm = maxHeightMm};
+}
+
+// A sheet framed as the printed ones are: title, heading, date, footer.
+sheet::Page framedPage()
+{
+    sheet::Page page;
+    page.title = QStringLiteral("Kestrum弹簧设计计算软件V2007");
+    page.heading = QStringLiteral("校核");
+    page.made = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
+    page.footer = sheet::programFooter();
+    return page;
+}
+
+// A millimetre on a sheet's picture 840 px wide, as the sheet measures it:
+// at the picture's whole dots per inch.
+double sheetPxPerMm()
+{
+    return sheet::toImages(sheet::Page{}, 840).front().logicalDpiY() / 25.4;
+}
+
+// Where the first block of a framed page starts, and the height a figure
+// there may take at most, in pixels of a page 840 px wide: found by a figure
+// far taller than the page.
+std::pair<double, double> roomOnAFramedPage()
+{
+    sheet::Page probe = framedPage();
+    Painted tall;
+    probe.blocks.push_back(paintedFigure(tall, 1000, 0.01, Qt::gray));
+    sheet::toImages(probe, 840);
+    return {tall.box.top(), tall.box.height()};
+}
+
 bool resultsAreInputs(const WindowTable& form)
 {
     for (const Field& r : form.readouts) {
@@ -299,6 +349,111 @@ private slots:
         dialogs_.previewSucceeds = false;
         action(window, sheet::kPrintActionName)->trigger();
         QCOMPARE(messages_.shown.size(), 1);
+    }
+
+    // A figure that would be left out, or squeezed under half its height,
+    // goes on a second page at its full size, framed as the first; one
+    // squeezed less stays where it is, as before. `roomMm` is what the
+    // blocks before it leave it.
+    void figureWithoutRoomGoesOnANewPage_data()
+    {
+        QTest::addColumn<double>("roomMm");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<double>("heightMm");
+        QTest::newRow("fits") << 60.0 << 1 << 50.0;
+        QTest::newRow("squeezed to 80%") << 40.0 << 1 << 40.0;
+        QTest::newRow("squeezed to 54%") << 27.0 << 1 << 27.0;
+        QTest::newRow("squeezed to 46%") << 23.0 << 2 << 50.0;
+        QTest::newRow("squeezed to 20%") << 10.0 << 2 << 50.0;
+        QTest::newRow("no room") << 3.0 << 2 << 50.0;
+    }
+    void figureWithoutRoomGoesOnANewPage()
+    {
+        QFETCH(double, roomMm);
+        QFETCH(int, pages);
+        QFETCH(double, heightMm);
+        const double pxPerMm = sheetPxPerMm();
+        const auto [top, available] = roomOnAFramedPage();
+        // The filler and the gap under it (1 + 6 mm) leave the room asked for.
+        const double fillerMm = available / pxPerMm - 7 - roomMm;
+        sheet::Page page = framedPage();
+        Painted filler, figure, after;
+        page.blocks.push_back(paintedFigure(filler, fillerMm, 0.5, Qt::blue));
+        page.blocks.push_back(paintedFigure(figure, 50, 2.0, Qt::red));
+        // On a new page there is room for one more.
+        if (pages > 1) page.blocks.push_back(paintedFigure(after, 10, 1.0, Qt::green));
+        const std::vector<QImage> images = sheet::toImages(page, 840);
+        QCOMPARE(int(images.size()), pages);
+        QCOMPARE(filler.calls, 1);
+        QCOMPARE(figure.calls, 1);
+        QVERIFY2(qAbs(filler.box.height() - fillerMm * pxPerMm) < 1, qPrintable(QString::number(filler.box.height())));
+        QVERIFY2(qAbs(figure.box.height() - heightMm * pxPerMm) < 1, qPrintable(QString::number(figure.box.height())));
+        QVERIFY(qAbs(figure.box.width() / figure.box.height() - 2.0) < 0.01);
+        const QImage& last = images.back();
+        QCOMPARE(last.pixelColor(figure.box.center().toPoint()), QColor(Qt::red));
+        if (pages == 1) {
+            QVERIFY(figure.box.top() > filler.box.bottom());
+            QCOMPARE(sheet::toImage(page, 840), images.front());
+            return;
+        }
+        // On the new page the figure is the first block, under the same
+        // title, heading and date, over the same footer; the first page
+        // keeps the filler and nothing of the figure's.
+        QVERIFY(qAbs(figure.box.top() - top) < 1);
+        // What follows the figure follows it onto its page.
+        QCOMPARE(after.calls, 1);
+        QCOMPARE(last.pixelColor(after.box.center().toPoint()), QColor(Qt::green));
+        QVERIFY(after.box.top() > figure.box.bottom());
+        const int headerRows = int(top) - 2, footerTop = int(top + available) + 4;
+        QCOMPARE(images[1].copy(0, 0, 840, headerRows), images[0].copy(0, 0, 840, headerRows));
+        QCOMPARE(images[1].copy(0, footerTop, 840, images[1].height() - footerTop),
+                 images[0].copy(0, footerTop, 840, images[0].height() - footerTop));
+        int red = 0;
+        for (int y = 0; y < images[0].height(); y += 2)
+            for (int x = 0; x < images[0].width(); x += 2) red += images[0].pixelColor(x, y) == QColor(Qt::red);
+        QCOMPARE(red, 0);
+        QCOMPARE(images[0].pixelColor(filler.box.center().toPoint()), QColor(Qt::blue));
+        // As one picture, page under page.
+        const QImage all = sheet::toImage(page, 840);
+        QVERIFY(all.height() > 2 * images[0].height());
+        QCOMPARE(all.copy(0, 0, 840, images[0].height()), images[0]);
+        QCOMPARE(all.copy(0, all.height() - images[1].height(), 840, images[1].height()), images[1]);
+    }
+
+    // A table is drawn smaller to stay on its page, as it always was; only
+    // one left no room at all goes on to a new page.
+    void tableGoesOnANewPageOnlyWithoutRoom_data()
+    {
+        QTest::addColumn<double>("roomMm");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("shrunk") << 12.0 << 1;
+        QTest::newRow("no room") << 3.0 << 2;
+    }
+    void tableGoesOnANewPageOnlyWithoutRoom()
+    {
+        QFETCH(double, roomMm);
+        QFETCH(int, pages);
+        const double pxPerMm = sheetPxPerMm();
+        const auto [top, available] = roomOnAFramedPage();
+        sheet::Page page = framedPage();
+        Painted filler;
+        page.blocks.push_back(paintedFigure(filler, available / pxPerMm - 7 - roomMm, 0.5, Qt::blue));
+        sheet::Table table;
+        table.heading = QStringLiteral("计算结果");
+        table.columns = 2;
+        for (int i = 0; i < 12; ++i)
+            table.cells.push_back(
+                {QStringLiteral("载荷 F%1").arg(i), QStringLiteral("12.5"), QStringLiteral("N"), {}, {}});
+        page.blocks.push_back(table);
+        const std::vector<QImage> images = sheet::toImages(page, 840);
+        QCOMPARE(int(images.size()), pages);
+        // The table's ink lies under the filler on the first page, or under the header on the second.
+        const QImage& last = images.back();
+        const int from = pages == 1 ? int(filler.box.bottom()) + 2 : int(top);
+        int ink = 0;
+        for (int y = from; y < from + int(roomMm * pxPerMm); ++y)
+            for (int x = 0; x < last.width(); ++x) ink += qGray(last.pixel(x, y)) < 128;
+        QVERIFY2(ink > 50, qPrintable(QString::number(ink)));
     }
 
     // A figure drawn by its owner's code gets a box on the page, at its
