@@ -121,7 +121,7 @@ public:
             // What does not fit is left off only when no other page can be had.
             if (y_ >= bottom_ && !turnThePage()) break;
             std::visit([this](const auto& b) { this->block(b); }, block);
-            ++blocksOnPage_;
+            ++drawnOnPage_;  // a block, or the last of its lines
         }
         p_.restore();
     }
@@ -132,7 +132,7 @@ private:
         y_ = area_.top();
         bottom_ = footer(page_->footer);
         header(*page_);
-        blocksOnPage_ = 0;
+        drawnOnPage_ = 0;
     }
 
     // Starts a new page for what follows; false, leaving the page as it is,
@@ -140,7 +140,7 @@ private:
     // that does not fit on an empty page would fit on no other).
     bool turnThePage()
     {
-        if (!turn_ || blocksOnPage_ == 0 || !turn_()) return false;
+        if (!turn_ || drawnOnPage_ == 0 || !turn_()) return false;
         frameThePage();
         return true;
     }
@@ -233,10 +233,12 @@ private:
         const double unitLeft = valueLeft + valueWidth + mm(look::kColumnGapMm);
         const double unitWidth = area_.right() - unitLeft;
         for (const Row& r : rows.rows) {
-            if (y_ >= bottom_) return;
             const double h = std::max({measure(r.label, font, labelWidth, Qt::AlignLeft),
                                        measure(r.value, font, valueWidth, Qt::AlignLeft),
                                        measure(r.unit, font, unitWidth, Qt::AlignLeft)});
+            // A row that would run into the footer goes on with the rest on
+            // the next page; where there is none, it is drawn as far as it goes.
+            if (y_ + h > bottom_ && !turnThePage() && y_ >= bottom_) return;
             text(r.label, font, labelLeft, y_, labelWidth, Qt::AlignLeft);
             text(r.value, font, valueLeft + mm(1), y_, valueWidth - mm(1), Qt::AlignLeft,
                  r.color.isValid() ? r.color : look::kInk);
@@ -244,6 +246,7 @@ private:
             // The value stands on a line, as in a box of the window.
             rule(y_ + h + mm(0.6), valueLeft, valueLeft + valueWidth);
             y_ += h + mm(look::kRowGapMm);
+            ++drawnOnPage_;
         }
         y_ += mm(look::kBlockGapMm - look::kRowGapMm);
     }
@@ -390,12 +393,14 @@ private:
 
     void block(const Listing& table)
     {
-        blockHeading(table.heading);
         const QFont font = face::font(look::kSmallPt);
         const QFont bold = face::font(look::kSmallPt, true);
         const QFontMetricsF fm = metrics(font), fmBold = metrics(bold);
         const std::size_t columns = table.columns.size();
-        if (columns == 0) return;
+        if (columns == 0) {
+            blockHeading(table.heading);
+            return;
+        }
         std::vector<double> widths(columns);
         // A heading may break into lines of its own ("质量\n(g)"): its widest line counts.
         for (std::size_t c = 0; c < columns; ++c)
@@ -424,11 +429,15 @@ private:
             lefts[c] = x;
             x += widths[c] + gap;
         }
-        // One line of cells; false, drawing nothing, when it does not fit above the footer.
-        const auto line = [&](auto&& cellOf, const QFont& f) {
+        const auto height = [&](auto&& cellOf, const QFont& f) {
             double h = 0;
             for (std::size_t c = 0; c < columns; ++c)
                 h = std::max(h, measure(cellOf(c).text, f, widths[c], Qt::AlignLeft));
+            return h;
+        };
+        // One line of cells; false, drawing nothing, when it does not fit above the footer.
+        const auto line = [&](auto&& cellOf, const QFont& f) {
+            const double h = height(cellOf, f);
             if (y_ + h > bottom_) return false;
             for (std::size_t c = 0; c < columns; ++c) {
                 const ListingCell cell = cellOf(c);
@@ -438,12 +447,34 @@ private:
             y_ += h;
             return true;
         };
-        if (!line([&](std::size_t c) { return ListingCell{table.columns[c]}; }, bold)) return;
-        y_ += mm(0.8);
-        rule(y_, area_.left(), area_.right());
-        y_ += mm(1.2);
+        const auto titles = [&](std::size_t c) { return ListingCell{table.columns[c]}; };
+        const auto headings = [&] {
+            if (!line(titles, bold)) return false;
+            y_ += mm(0.8);
+            rule(y_, area_.left(), area_.right());
+            y_ += mm(1.2);
+            return true;
+        };
+        // The list begins on the next page when its heading, its column
+        // titles and its first line do not fit together on this one.
+        double start = height(titles, bold) + mm(2);
+        if (!table.heading.isEmpty())
+            start += measure(table.heading, face::font(look::kBlockHeadingPt, true), area_.width(), Qt::AlignLeft) +
+                     mm(0.8) + mm(look::kRowGapMm);
+        if (!table.rows.empty()) {
+            const auto& first = table.rows.front();
+            start += height([&](std::size_t c) { return c < first.size() ? first[c] : ListingCell{}; }, font);
+        }
+        if (y_ + start > bottom_) turnThePage();
+        blockHeading(table.heading);
+        if (!headings()) return;
         for (const auto& row : table.rows) {
-            if (!line([&](std::size_t c) { return c < row.size() ? row[c] : ListingCell{}; }, font)) return;
+            const auto cells = [&](std::size_t c) { return c < row.size() ? row[c] : ListingCell{}; };
+            // A long list goes on over the pages, its column titles at the
+            // head of each.
+            if (y_ + height(cells, font) > bottom_ && (!turnThePage() || !headings())) return;
+            if (!line(cells, font)) return;
+            ++drawnOnPage_;
             y_ += mm(1.2);
         }
         y_ += mm(look::kBlockGapMm - 1.2);
@@ -456,7 +487,7 @@ private:
     double mm_;  // device units to a millimetre
     double y_;
     double bottom_ = 0;
-    int blocksOnPage_ = 0;
+    int drawnOnPage_ = 0;
 };
 
 QPageLayout sheetLayout()

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -454,6 +456,42 @@ private slots:
         for (int y = from; y < from + int(roomMm * pxPerMm); ++y)
             for (int x = 0; x < last.width(); ++x) ink += qGray(last.pixel(x, y)) < 128;
         QVERIFY2(ink > 50, qPrintable(QString::number(ink)));
+    }
+
+    // A list longer than a page (the search's, up to a thousand designs)
+    // goes on over as many pages as it needs, its column titles at the head
+    // of each, and so do rows after it: no line is left out, none is drawn
+    // twice, none runs into the footer.
+    void longListsGoOnOverThePages()
+    {
+        sheet::Page page = framedPage();
+        sheet::Listing list{QStringLiteral("满足要求的设计"), {QStringLiteral("序号"), QStringLiteral("线径")}, {}};
+        for (int i = 1; i <= 150; ++i)
+            list.rows.push_back({{QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'))}, {QStringLiteral("2")}});
+        page.blocks.push_back(list);
+        sheet::Rows rows{QStringLiteral("备注"), {}};
+        for (int i = 1; i <= 80; ++i)
+            rows.rows.push_back({QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("x"), {}});
+        page.blocks.push_back(rows);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(sheet::writePdf(page, pdf));
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
+        for (int i = 1; i <= 150; ++i) QCOMPARE(text.count(QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'))), 1);
+        for (int i = 1; i <= 80; ++i) QCOMPARE(text.count(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'))), 1);
+        for (const QString& one : pages) {
+            if (one.contains(QLatin1Char('L'))) QVERIFY(one.contains(QStringLiteral("序号")));
+            // The footer closes every page: nothing of the list or the rows comes after it.
+            const qsizetype footer = one.lastIndexOf(QStringLiteral("Kestrum"));
+            QVERIFY(footer >= 0);
+            QVERIFY(!one.mid(footer).contains(QRegularExpression(QStringLiteral("[LR][0-9]{3}"))));
+        }
     }
 
     // A figure drawn by its owner's code gets a box on the page, at its
