@@ -123,6 +123,7 @@ public:
             std::visit([this](const auto& b) { this->block(b); }, block);
             ++drawnOnPage_;  // a block, or the last of its lines
         }
+        if (pageNumber_ > 1) numberThePage();
         p_.restore();
     }
 
@@ -140,9 +141,23 @@ private:
     // that does not fit on an empty page would fit on no other).
     bool turnThePage()
     {
-        if (!turn_ || drawnOnPage_ == 0 || !turn_()) return false;
+        if (!turn_ || drawnOnPage_ == 0) return false;
+        numberThePage();
+        if (!turn_()) return false;
+        ++pageNumber_;
         frameThePage();
         return true;
+    }
+
+    // A sheet of more than one page numbers each, at the right of its
+    // footer; a sheet of one page is as it always was.
+    void numberThePage()
+    {
+        if (page_->footer.isEmpty()) return;
+        p_.setFont(face::font(look::kSmallPt));
+        p_.setPen(look::kFaint);
+        p_.drawText(QRectF(area_.left(), footerTop_, area_.width(), area_.bottom() - footerTop_), Qt::AlignRight,
+                    SheetText::tr("第 %1 页").arg(pageNumber_));
     }
 
     double mm(double millimetres) const { return millimetres * mm_; }
@@ -204,6 +219,7 @@ private:
         const QFont font = face::font(look::kSmallPt);
         const double h = measure(s, font, area_.width(), Qt::AlignHCenter);
         const double top = area_.bottom() - h;
+        footerTop_ = top;
         bottom_ = area_.bottom();
         text(s, font, area_.left(), top, area_.width(), Qt::AlignHCenter, look::kFaint);
         rule(top - mm(1.5), area_.left(), area_.right());
@@ -488,6 +504,8 @@ private:
     double y_;
     double bottom_ = 0;
     int drawnOnPage_ = 0;
+    int pageNumber_ = 1;
+    double footerTop_ = 0;
 };
 
 QPageLayout sheetLayout()

@@ -400,7 +400,11 @@ TEST(SheetCommand, SavedDesignPrintsWithItsNotes)
     for (const auto& [k, v] : inputs) args.push_back(k + "=" + v);
     const Outcome typed = runProgram(KESTRUM, args);
     ASSERT_EQ(typed.status, 0) << typed.err;
-    const std::vector<std::string> a = sheetLines(fromFile), b = sheetLines(fromArgs);
+    std::vector<std::string> a = sheetLines(fromFile);
+    const std::vector<std::string> b = sheetLines(fromArgs);
+    // A sheet of more than one page numbers its pages; the one-page sheet has no number.
+    const std::regex pageNumber("第 \\d+ 页");
+    std::erase_if(a, [&](const std::string& line) { return std::regex_match(line, pageNumber); });
     std::filesystem::remove(fromFile);
     std::filesystem::remove(fromArgs);
     const std::string all = joined(a);

@@ -408,8 +408,11 @@ private slots:
         QVERIFY(after.box.top() > figure.box.bottom());
         const int headerRows = int(top) - 2, footerTop = int(top + available) + 4;
         QCOMPARE(images[1].copy(0, 0, 840, headerRows), images[0].copy(0, 0, 840, headerRows));
-        QCOMPARE(images[1].copy(0, footerTop, 840, images[1].height() - footerTop),
-                 images[0].copy(0, footerTop, 840, images[0].height() - footerTop));
+        // The footer is the same but for the page's number at its right end.
+        QCOMPARE(images[1].copy(0, footerTop, 700, images[1].height() - footerTop),
+                 images[0].copy(0, footerTop, 700, images[0].height() - footerTop));
+        QVERIFY(images[1].copy(700, footerTop, 140, images[1].height() - footerTop) !=
+                images[0].copy(700, footerTop, 140, images[0].height() - footerTop));
         int red = 0;
         for (int y = 0; y < images[0].height(); y += 2)
             for (int x = 0; x < images[0].width(); x += 2) red += images[0].pixelColor(x, y) == QColor(Qt::red);
@@ -485,8 +488,11 @@ private slots:
         QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
         for (int i = 1; i <= 150; ++i) QCOMPARE(text.count(QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'))), 1);
         for (int i = 1; i <= 80; ++i) QCOMPARE(text.count(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'))), 1);
-        for (const QString& one : pages) {
+        for (int n = 0; n < pages.size(); ++n) {
+            const QString& one = pages[n];
             if (one.contains(QLatin1Char('L'))) QVERIFY(one.contains(QStringLiteral("序号")));
+            // Each page of a sheet of several says which it is.
+            QCOMPARE(one.count(QStringLiteral("第 %1 页").arg(n + 1)), 1);
             // The footer closes every page: nothing of the list or the rows comes after it.
             const qsizetype footer = one.lastIndexOf(QStringLiteral("Kestrum"));
             QVERIFY(footer >= 0);
