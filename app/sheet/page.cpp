@@ -99,6 +99,7 @@ double tableHeightMm(const std::vector<int>& lines)
 // half its height they crowd the curve into a strip. It goes on a page of
 // its own instead.
 constexpr double kLegibleShare = 0.5;
+constexpr double kReadableTableShare = 0.75;
 
 // Draws the page from top to bottom, keeping track of where the next block
 // goes, and carries on on a new page, framed as the first, when a block
@@ -319,10 +320,12 @@ private:
     {
         const std::vector<int> lines = tableLines(table);
         const double heightMm = tableHeightMm(lines);
-        // A table is drawn smaller to stay on its page; only one left with
-        // no room at all goes on to the next.
+        // A table is drawn smaller to stay on its page, but its text shrinks
+        // with it: one that would come out under three quarters of its size
+        // (its 8 pt under 6 pt), or find no room at all, goes on to the next.
         std::optional<QRectF> box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
-        if (!box && turnThePage()) box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
+        if ((!box || box->height() < kReadableTableShare * mm(heightMm)) && turnThePage())
+            box = frame(look::kTableWidthMm / heightMm, heightMm, 0);
         if (!box) return;
         p_.save();
         p_.setClipRect(*box);

@@ -425,16 +425,19 @@ private slots:
         QCOMPARE(all.copy(0, all.height() - images[1].height(), 840, images[1].height()), images[1]);
     }
 
-    // A table is drawn smaller to stay on its page, as it always was; only
-    // one left no room at all goes on to a new page.
-    void tableGoesOnANewPageOnlyWithoutRoom_data()
+    // A table is drawn smaller to stay on its page, as it always was, as
+    // long as its text stays readable; one that would shrink under three
+    // quarters of its size (its twelve cells take 32.6 mm), or that is left
+    // no room at all, goes on to a new page.
+    void tableGoesOnWhenItWouldNotRead_data()
     {
         QTest::addColumn<double>("roomMm");
         QTest::addColumn<int>("pages");
-        QTest::newRow("shrunk") << 12.0 << 1;
+        QTest::newRow("shrunk a little") << 30.0 << 1;
+        QTest::newRow("shrunk past reading") << 20.0 << 2;
         QTest::newRow("no room") << 3.0 << 2;
     }
-    void tableGoesOnANewPageOnlyWithoutRoom()
+    void tableGoesOnWhenItWouldNotRead()
     {
         QFETCH(double, roomMm);
         QFETCH(int, pages);
