@@ -454,9 +454,8 @@ private:
                 h = std::max(h, measure(cellOf(c).text, f, widths[c], Qt::AlignLeft));
             return h;
         };
-        // One line of cells; false, drawing nothing, when it does not fit above the footer.
-        const auto line = [&](auto&& cellOf, const QFont& f) {
-            const double h = height(cellOf, f);
+        // One line of cells `h` high; false, drawing nothing, when it does not fit above the footer.
+        const auto line = [&](auto&& cellOf, const QFont& f, double h) {
             if (y_ + h > bottom_) return false;
             for (std::size_t c = 0; c < columns; ++c) {
                 const ListingCell cell = cellOf(c);
@@ -467,8 +466,12 @@ private:
             return true;
         };
         const auto titles = [&](std::size_t c) { return ListingCell{table.columns[c]}; };
+        const auto cellsOf = [](const std::vector<ListingCell>& row) {
+            return [&row](std::size_t c) { return c < row.size() ? row[c] : ListingCell{}; };
+        };
+        const double titlesHeight = height(titles, bold);
         const auto headings = [&] {
-            if (!line(titles, bold)) return false;
+            if (!line(titles, bold, titlesHeight)) return false;
             y_ += mm(0.8);
             rule(y_, area_.left(), area_.right());
             y_ += mm(1.2);
@@ -476,23 +479,21 @@ private:
         };
         // The list begins on the next page when its heading, its column
         // titles and its first line do not fit together on this one.
-        double start = height(titles, bold) + mm(2);
+        double start = titlesHeight + mm(2);
         if (!table.heading.isEmpty())
             start += measure(table.heading, face::font(look::kBlockHeadingPt, true), area_.width(), Qt::AlignLeft) +
                      mm(0.8) + mm(look::kRowGapMm);
-        if (!table.rows.empty()) {
-            const auto& first = table.rows.front();
-            start += height([&](std::size_t c) { return c < first.size() ? first[c] : ListingCell{}; }, font);
-        }
+        if (!table.rows.empty()) start += height(cellsOf(table.rows.front()), font);
         if (y_ + start > bottom_) turnThePage();
         blockHeading(table.heading);
         if (!headings()) return;
         for (const auto& row : table.rows) {
-            const auto cells = [&](std::size_t c) { return c < row.size() ? row[c] : ListingCell{}; };
+            const auto cells = cellsOf(row);
+            const double h = height(cells, font);
             // A long list goes on over the pages, its column titles at the
             // head of each.
-            if (y_ + height(cells, font) > bottom_ && (!turnThePage() || !headings())) return;
-            if (!line(cells, font)) return;
+            if (y_ + h > bottom_ && (!turnThePage() || !headings())) return;
+            if (!line(cells, font, h)) return;
             ++drawnOnPage_;
             y_ += mm(1.2);
         }
